@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Creates a new collection in a folder: KR_VELOR.mdb with the starter content (and, when asked,
+// an invented sample collection) and KR_VELOR.mdw with the program's account.
+class CollectionInitializer {
+public:
+    struct Options {
+        int sampleCards = 0;
+        int hashIterations = 0; // 0: the full default strength
+    };
+
+    // Throws AppError and leaves nothing half-made when either file already exists.
+    static void create(const QString& directory, const Options& options);
+};

@@ -1,0 +1,167 @@
+#include "data/Schema.h"
+
+#include "data/Database.h"
+#include "data/LookupCatalogue.h"
+
+namespace {
+QString textColumns(const QString& prefix, int first, int last) {
+    QStringList parts;
+    for (int i = first; i <= last; ++i)
+        parts << prefix + QString::number(i) + QStringLiteral(" TEXT COLLATE NOCASE");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString cardInfoTable() {
+    QString sql = QStringLiteral("CREATE TABLE Card_Info (Card_Name TEXT COLLATE NOCASE NOT NULL "
+                                 "PRIMARY KEY, Card_Type TEXT COLLATE NOCASE, Rarity TEXT COLLATE "
+                                 "NOCASE, Related_Affiliation TEXT COLLATE NOCASE, "
+                                 "Related_Points INTEGER, Notes TEXT COLLATE NOCASE");
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        sql += QStringLiteral(", Owned_CardSet_%1 TEXT COLLATE NOCASE, Owned_BorderType_%1 TEXT "
+                              "COLLATE NOCASE, Owned_%1 INTEGER, Owned_Value_%1 REAL")
+                   .arg(n);
+    }
+    return sql + QStringLiteral(", ") + textColumns(QStringLiteral("Special_Icon_"), 1, 6) +
+           QStringLiteral(")");
+}
+
+QString missionTable() {
+    return QStringLiteral("CREATE TABLE Card_Info_Mission (Card_Name TEXT COLLATE NOCASE NOT NULL "
+                          "PRIMARY KEY, Mission_Icon TEXT COLLATE NOCASE, ") +
+           textColumns(QStringLiteral("Affiliation"), 1, 6) + QStringLiteral(", Span INTEGER)");
+}
+
+QString personnelTable() {
+    return QStringLiteral("CREATE TABLE Card_Info_Personnel (Card_Name TEXT COLLATE NOCASE NOT "
+                          "NULL PRIMARY KEY, Uniqueness TEXT COLLATE NOCASE, ") +
+           textColumns(QStringLiteral("Affiliation"), 1, 3) + QStringLiteral(", ") +
+           textColumns(QStringLiteral("Command_Ability_"), 1, 3) +
+           QStringLiteral(", Personnel_Classification TEXT COLLATE NOCASE, ") +
+           textColumns(QStringLiteral("Skill_"), 1, 10) +
+           QStringLiteral(", Integrity INTEGER, Cunning INTEGER, Strength INTEGER, Lore_Words "
+                          "TEXT COLLATE NOCASE)");
+}
+
+QString shipTable() {
+    return QStringLiteral("CREATE TABLE Card_Info_Ship (Card_Name TEXT COLLATE NOCASE NOT NULL "
+                          "PRIMARY KEY, Uniqueness TEXT COLLATE NOCASE, Ship_Classification TEXT "
+                          "COLLATE NOCASE, ") +
+           textColumns(QStringLiteral("Affiliation"), 1, 2) +
+           QStringLiteral(", Commander TEXT COLLATE NOCASE, ") +
+           textColumns(QStringLiteral("Command_Ability"), 1, 7) + QStringLiteral(", ") +
+           textColumns(QStringLiteral("Ship_Equipment"), 1, 4) +
+           QStringLiteral(", Range INTEGER, Weapons INTEGER, Shields INTEGER)");
+}
+
+QString lookupTable(const QString& table, const QString& column) {
+    return QStringLiteral("CREATE TABLE %1 (%2 TEXT COLLATE NOCASE NOT NULL PRIMARY KEY)")
+        .arg(table, column);
+}
+} // namespace
+
+QStringList Schema::version1Statements() {
+    QStringList sql{
+        cardInfoTable(),
+        missionTable(),
+        personnelTable(),
+        shipTable(),
+        QStringLiteral("CREATE TABLE Card_Picture (Card_Name TEXT COLLATE NOCASE NOT NULL PRIMARY "
+                       "KEY, Picture_Location TEXT COLLATE NOCASE)"),
+        // Set_ID stays in front: the set editor reads the set's columns by position.
+        QStringLiteral("CREATE TABLE Card_Set (Set_ID INTEGER PRIMARY KEY, Card_Set_Name TEXT "
+                       "COLLATE NOCASE NOT NULL UNIQUE, Release_Date TEXT COLLATE NOCASE, "
+                       "Number_Of_Cards INTEGER, Number_Cards_Needed INTEGER, Border_Type_1 TEXT "
+                       "COLLATE NOCASE, Border_Type_1_Value REAL, Border_Type_2 TEXT COLLATE "
+                       "NOCASE, Border_Type_2_Value REAL, Release_Options INTEGER, Notes TEXT "
+                       "COLLATE NOCASE)"),
+        QStringLiteral("CREATE TABLE Set_Picture (Set_Name TEXT COLLATE NOCASE NOT NULL PRIMARY "
+                       "KEY, Picture TEXT COLLATE NOCASE)"),
+        QStringLiteral("CREATE TABLE Prog_Options (Option TEXT COLLATE NOCASE CONSTRAINT "
+                       "MyTableConstraint PRIMARY KEY, Setting TEXT COLLATE NOCASE)"),
+        QStringLiteral("CREATE TABLE Grid_Setup (Item_Number INTEGER NOT NULL, Grid_Field TEXT "
+                       "COLLATE NOCASE NOT NULL)"),
+    };
+    QStringList widths;
+    for (int i = 1; i <= 11; ++i)
+        widths << QStringLiteral("Field_%1 INTEGER").arg(i);
+    sql << QStringLiteral("CREATE TABLE Field_Definitions (") + widths.join(QStringLiteral(", ")) +
+               QStringLiteral(")");
+    for (const LookupList& list : LookupCatalogue::all())
+        sql << lookupTable(list.table, list.column);
+    return sql;
+}
+
+QStringList Schema::version2Statements() {
+    // The card list's five orders, and the set and single-column lookups of the cascades.
+    return {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Type ON Card_Info (Card_Type, "
+                       "Related_Affiliation, Card_Name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Set ON Card_Info "
+                       "(Owned_CardSet_1, Card_Name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Set_Type ON Card_Info "
+                       "(Owned_CardSet_1, Card_Type, Related_Affiliation, Card_Name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Type_Set ON Card_Info (Card_Type, "
+                       "Owned_CardSet_1, Related_Affiliation, Card_Name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Set_2 ON Card_Info "
+                       "(Owned_CardSet_2)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Set_3 ON Card_Info "
+                       "(Owned_CardSet_3)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Rarity ON Card_Info (Rarity)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Card_Info_By_Affiliation ON Card_Info "
+                       "(Related_Affiliation)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Grid_Setup_By_Item ON Grid_Setup "
+                       "(Item_Number)"),
+    };
+}
+
+void Schema::create(Database& db) {
+    db.transaction([&] {
+        for (const QString& statement : version1Statements())
+            db.exec(statement);
+        for (const QString& statement : version2Statements())
+            db.exec(statement);
+        db.setUserVersion(currentVersion);
+    });
+}
+
+void Schema::upgrade(Database& db) {
+    const int version = db.userVersion();
+    if (version >= currentVersion)
+        return;
+    db.transaction([&] {
+        // Version 1 (or an unversioned file) holds the tables; version 2 adds the indexes.
+        for (const QString& statement : version2Statements())
+            db.exec(statement);
+        db.setUserVersion(currentVersion);
+    });
+}
+
+bool Schema::isNewer(Database& db) {
+    return db.userVersion() > currentVersion;
+}
+
+QStringList Schema::tableNames() {
+    QStringList names{QStringLiteral("Card_Info"),           QStringLiteral("Card_Info_Mission"),
+                      QStringLiteral("Card_Info_Personnel"), QStringLiteral("Card_Info_Ship"),
+                      QStringLiteral("Card_Picture"),        QStringLiteral("Card_Set"),
+                      QStringLiteral("Set_Picture"),         QStringLiteral("Prog_Options"),
+                      QStringLiteral("Grid_Setup"),          QStringLiteral("Field_Definitions")};
+    for (const LookupList& list : LookupCatalogue::all())
+        names << list.table;
+    return names;
+}
+
+QStringList Schema::cardInfoColumns() {
+    QStringList columns{QStringLiteral("Card_Name"),      QStringLiteral("Card_Type"),
+                        QStringLiteral("Rarity"),         QStringLiteral("Related_Affiliation"),
+                        QStringLiteral("Related_Points"), QStringLiteral("Notes")};
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        columns << QStringLiteral("Owned_CardSet_") + n << QStringLiteral("Owned_BorderType_") + n
+                << QStringLiteral("Owned_") + n << QStringLiteral("Owned_Value_") + n;
+    }
+    for (int i = 1; i <= 6; ++i)
+        columns << QStringLiteral("Special_Icon_%1").arg(i);
+    return columns;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+class Database;
+
+// The tables of KR_VELOR.mdb. Text columns compare without regard to case (COLLATE NOCASE, which
+// every SQLite tool understands); counts are integers, money values are numbers.
+class Schema {
+public:
+    // Version 1: the tables. Version 2: the indexes the card list orders and the cascades use.
+    static constexpr int currentVersion = 2;
+
+    static void create(Database& db);
+    // Brings an older file up to currentVersion; a file without a version counts as version 1.
+    static void upgrade(Database& db);
+    // True when the file was written by a newer program than this one.
+    static bool isNewer(Database& db);
+
+    static QStringList tableNames();
+    static QStringList cardInfoColumns();
+
+private:
+    static QStringList version1Statements();
+    static QStringList version2Statements();
+};

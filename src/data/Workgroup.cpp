@@ -1,0 +1,40 @@
+#include "data/Workgroup.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "data/PasswordHash.h"
+
+void Workgroup::create(const QString& path, const QString& user, const QString& password,
+                       int iterations) {
+    Database db(path, Database::Mode::Create);
+    const QByteArray salt = PasswordHash::newSalt();
+    db.transaction([&] {
+        db.exec(QStringLiteral("CREATE TABLE Accounts (User_Name TEXT COLLATE NOCASE PRIMARY KEY, "
+                               "Salt BLOB NOT NULL, Iterations INTEGER NOT NULL, "
+                               "Password_Hash BLOB NOT NULL)"));
+        db.exec(QStringLiteral("INSERT INTO Accounts VALUES (?, ?, ?, ?)"),
+                {user, salt, iterations, PasswordHash::derive(password, salt, iterations)});
+    });
+}
+
+void Workgroup::verify(const QString& path, const QString& user, const QString& password) {
+    const auto invalid = [] {
+        return AppError::program(AppError::InvalidAccount,
+                                 QStringLiteral("Not a valid account name or password."));
+    };
+    Database db(path, Database::Mode::ReadOnly);
+    if (!db.tableExists(QStringLiteral("Accounts")))
+        throw invalid();
+    const auto rows = db.rows(
+        QStringLiteral("SELECT Salt, Iterations, Password_Hash FROM Accounts WHERE User_Name = ?"),
+        {user});
+    if (rows.isEmpty())
+        throw invalid();
+    const QVariantList& row = rows.first();
+    const int iterations = row.at(1).toInt();
+    if (iterations < 1)
+        throw invalid();
+    const QByteArray hash = PasswordHash::derive(password, row.at(0).toByteArray(), iterations);
+    if (!PasswordHash::equal(hash, row.at(2).toByteArray()))
+        throw invalid();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's pictures, drawn rather than shipped as files: the button bar's tile and
+// buttons, the program icon and the splash picture.
+class Artwork {
+public:
+    static QPixmap barTile();
+    static QPixmap cardListButton();
+    static QPixmap reportButton();
+    static QIcon programIcon();
+    static QPixmap splash(const QSize& size);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <array>
+#include <memory>
+
+// The state start-up fills and every window reads: the open database, the two option flags and
+// the card list's eleven column widths.
+class ProgramState {
+public:
+    static constexpr int widthCount = 11;
+
+    Database* database() const { return m_database.get(); }
+    void setDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
+    // Closes the database; the lock on the file goes with it.
+    void releaseDatabase() { m_database.reset(); }
+
+    bool cardEntryView() const { return m_cardEntryView; }
+    void setCardEntryView(bool on) { m_cardEntryView = on; }
+    bool manualRefresh() const { return m_manualRefresh; }
+    void setManualRefresh(bool on) { m_manualRefresh = on; }
+
+    qint32 columnWidth(int index) const { return m_columnWidths.at(index); }
+    const std::array<qint32, widthCount>& columnWidths() const { return m_columnWidths; }
+    void setColumnWidths(const std::array<qint32, widthCount>& widths) { m_columnWidths = widths; }
+
+private:
+    std::unique_ptr<Database> m_database;
+    bool m_cardEntryView = false;
+    bool m_manualRefresh = false;
+    std::array<qint32, widthCount> m_columnWidths{};
+};

@@ -1,0 +1,167 @@
+#include "shell/StartupSequence.h"
+
+#include "data/AccountSettings.h"
+#include "data/AppError.h"
+#include "data/Compactor.h"
+#include "data/Database.h"
+#include "data/ErrorText.h"
+#include "data/ProgramDirectory.h"
+#include "data/Schema.h"
+#include "data/Workgroup.h"
+#include "shell/AppVersion.h"
+#include "shell/OptionStore.h"
+#include "shell/ProgramState.h"
+#include "shell/StartupHost.h"
+
+#include <QFileInfo>
+
+namespace {
+QString missingFileText(const QString& what) {
+    return what + QStringLiteral(" could not be located in the installed application directory.") +
+           ErrorText::crlf() +
+           QStringLiteral("Please locate this database file and move it to the application "
+                          "directory or reinstall the program.");
+}
+
+AppError inUse() {
+    return AppError::program(AppError::DatabaseInUse,
+                             QStringLiteral("The database KR_VELOR.mdb is in use by another "
+                                            "program or another copy of RUVIZIZ. Close it and "
+                                            "start RUVIZIZ again."));
+}
+} // namespace
+
+StartupSequence::StartupSequence(ProgramState& state, StartupHost& host)
+    : m_state(state), m_host(host) {}
+
+Notice StartupSequence::fileNotFound(const QString& text) {
+    return Notice{QStringLiteral("File Not Found"), text, Notice::Icon::Exclamation};
+}
+
+bool StartupSequence::filesPresent() {
+    if (!QFileInfo::exists(ProgramDirectory::databasePath())) {
+        m_host.notify(fileNotFound(missingFileText(QStringLiteral("The database KR_VELOR.mdb"))));
+        return false;
+    }
+    if (!QFileInfo::exists(ProgramDirectory::workgroupPath())) {
+        m_host.notify(
+            fileNotFound(missingFileText(QStringLiteral("The database file KR_VELOR.mdw"))));
+        return false;
+    }
+    return true;
+}
+
+bool StartupSequence::OpenDatabase() {
+    if (!filesPresent())
+        return false;
+    try {
+        Workgroup::verify(ProgramDirectory::workgroupPath(), AccountSettings::userName(),
+                          AccountSettings::password());
+        for (int attempt = 1;; ++attempt) {
+            try {
+                openOnce();
+                return true;
+            } catch (const AppError& error) {
+                if (!error.isBusy())
+                    throw;
+                if (attempt >= m_retry.tries)
+                    throw inUse();
+                m_host.pause(m_retry.pauseMs);
+            }
+        }
+    } catch (const AppError& error) {
+        m_state.releaseDatabase();
+        m_host.notify(Notice{QStringLiteral("DB Open Error"),
+                             ErrorText::dbOpen(error.description()), Notice::Icon::Exclamation});
+    }
+    return false;
+}
+
+void StartupSequence::openOnce() {
+    const QString database = ProgramDirectory::databasePath();
+    // A left-over KR_VELORa.mdb is the remains of an interrupted compaction: the collection
+    // itself was never renamed away, so the file is removed and start-up goes on.
+    Compactor::compact(database, ProgramDirectory::compactTargetPath());
+    m_host.processEvents();
+    auto db = std::make_unique<Database>(database, Database::Mode::ReadWrite);
+    db->holdExclusively();
+    if (Schema::isNewer(*db))
+        throw AppError::program(AppError::NewerDatabase,
+                                QStringLiteral("The database was written by a newer version of "
+                                               "RUVIZIZ than this one."));
+    m_state.setDatabase(std::move(db));
+}
+
+void StartupSequence::reportShared(const AppError& error, const QString& procedure) {
+    m_host.notify(Notice{AppVersion::applicationTitle(),
+                         ErrorText::shared(error, ErrorText::moduleLocation(procedure))});
+}
+
+void StartupSequence::CheckUpdates() {
+    try {
+        CreateProgOptions();
+        CheckReportDB();
+        Schema::upgrade(*m_state.database());
+    } catch (const AppError& error) {
+        reportShared(error, QStringLiteral("CheckUpdates"));
+    }
+}
+
+void StartupSequence::CreateProgOptions() {
+    Database& db = *m_state.database();
+    try {
+        try {
+            db.exec(QStringLiteral("CREATE TABLE Prog_Options (Option TEXT COLLATE NOCASE "
+                                   "CONSTRAINT MyTableConstraint PRIMARY KEY, Setting TEXT "
+                                   "COLLATE NOCASE)"));
+        } catch (const AppError& error) {
+            if (!error.isTableExists())
+                throw;
+        }
+        m_host.processEvents();
+        const QList<QPair<QString, QString>> defaults{{QStringLiteral("CardEntryView"), "1"},
+                                                      {QStringLiteral("ManualRefresh"), "1"},
+                                                      {QStringLiteral("Sorting"), "0"}};
+        for (const auto& [option, setting] : defaults) {
+            // Existing rows are never changed here.
+            db.exec(
+                QStringLiteral("INSERT INTO Prog_Options (Option, Setting) SELECT ?, ? "
+                               "WHERE NOT EXISTS (SELECT 1 FROM Prog_Options WHERE Option = ?)"),
+                {option, setting, option});
+        }
+    } catch (const AppError& error) {
+        m_host.notify(Notice{AppVersion::applicationTitle(), ErrorText::progOptions(error)});
+    }
+}
+
+void StartupSequence::CheckReportDB() {
+    // The report table is prepared by the report selection itself.
+}
+
+void StartupSequence::LoadProgOptions() {
+    try {
+        Database& db = *m_state.database();
+        m_state.setCardEntryView(OptionStore::setting(db, QStringLiteral("CardEntryView")) ==
+                                 QLatin1String("1"));
+        m_state.setManualRefresh(OptionStore::setting(db, QStringLiteral("ManualRefresh")) ==
+                                 QLatin1String("1"));
+    } catch (const AppError& error) {
+        reportShared(error, QStringLiteral("LoadProgOptions"));
+    }
+}
+
+void StartupSequence::LoadGridDefs() {
+    try {
+        const auto rows = m_state.database()->rows(
+            QStringLiteral("SELECT * FROM Field_Definitions WHERE Field_1 <> 88888"));
+        if (rows.isEmpty())
+            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        std::array<qint32, ProgramState::widthCount> widths{};
+        const QVariantList& row = rows.first();
+        for (int i = 0; i < ProgramState::widthCount && i < row.size(); ++i)
+            widths[i] = static_cast<qint32>(row.at(i).toLongLong());
+        m_state.setColumnWidths(widths);
+    } catch (const AppError& error) {
+        reportShared(error, QStringLiteral("LoadGridDefs"));
+    }
+}

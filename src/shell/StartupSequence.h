@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class AppError;
+class ProgramState;
+class StartupHost;
+struct Notice;
+
+// The start-up steps that need no window: checking the files, signing in to the workgroup,
+// compacting and opening the database, preparing the options table and reading the options and
+// column widths into the program state. Problems reach the user through the host.
+class StartupSequence {
+public:
+    struct RetryPolicy {
+        int tries = 10;    // attempts while the database is held elsewhere
+        int pauseMs = 300; // pause between attempts
+    };
+
+    StartupSequence(ProgramState& state, StartupHost& host);
+
+    void setRetryPolicy(RetryPolicy policy) { m_retry = policy; }
+
+    // Checks the files, signs in, compacts and opens the database. False when start-up must
+    // end; the user has then been told why.
+    bool OpenDatabase();
+
+    void CheckUpdates();
+    void CreateProgOptions();
+    void CheckReportDB();
+    void LoadProgOptions();
+    void LoadGridDefs();
+
+private:
+    bool filesPresent();
+    void openOnce();
+    void reportShared(const AppError& error, const QString& procedure);
+    static Notice fileNotFound(const QString& text);
+
+    ProgramState& m_state;
+    StartupHost& m_host;
+    RetryPolicy m_retry;
+};

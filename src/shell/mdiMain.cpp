@@ -1,0 +1,247 @@
+#include "shell/mdiMain.h"
+
+#include "data/AppError.h"
+#include "data/LookupCatalogue.h"
+#include "data/ProgramDirectory.h"
+#include "shell/AppVersion.h"
+#include "shell/Artwork.h"
+#include "shell/ErrorBox.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/Twips.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/modMain.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolButton>
+
+mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(caption());
+    setWindowIcon(Artwork::programIcon());
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createButtonBar());
+    m_mdiArea = new QMdiArea(central);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(m_mdiArea, 1);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    createMenus();
+    syncOptionChecks();
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("shortcutHelp"));
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &mdiMain::showHelp);
+
+    resize(std::max(minimumOuterWidth(), 1024), 720);
+}
+
+int mdiMain::minimumOuterWidth() {
+    return Twips::toPixels(11500);
+}
+
+QAction* mdiMain::action(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+QWidget* mdiMain::createButtonBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Picture1"));
+    bar->setFixedWidth(Twips::toPixels(1200));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setBrush(QPalette::Window, QBrush(Artwork::barTile()));
+    bar->setPalette(palette);
+    createBarButton(bar, QStringLiteral("cmdViewCardList"), Artwork::cardListButton(),
+                    QStringLiteral("View the card list"), 300);
+    createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
+                    QStringLiteral("Generate reports"), 1575);
+    return bar;
+}
+
+QToolButton* mdiMain::createBarButton(QWidget* bar, const QString& name, const QPixmap& picture,
+                                      const QString& tip, int topTwips) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setToolTip(tip);
+    button->setGeometry(Twips::toPixels(135), Twips::toPixels(topTwips), Twips::toPixels(855),
+                        Twips::toPixels(885));
+    // The card list and the report selection open their windows once those exist.
+    button->setEnabled(false);
+    return button;
+}
+
+QAction* mdiMain::addItem(QMenu* menu, const QString& name, const QString& caption,
+                          const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    return item;
+}
+
+void mdiMain::createMenus() {
+    createFileMenu();
+    createEditMenu();
+    createViewMenu();
+    createOptionsMenu();
+    createHelpMenu();
+}
+
+void mdiMain::createFileMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")),
+            &QAction::triggered, this, &QWidget::close);
+}
+
+void mdiMain::createEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    for (const LookupList& list : LookupCatalogue::all()) {
+        QKeySequence shortcut;
+        if (list.menuName == QLatin1String("mnuEditShipEquip"))
+            shortcut = QKeySequence(Qt::Key_F7);
+        else if (list.menuName == QLatin1String("mnuEditSkills"))
+            shortcut = QKeySequence(Qt::Key_F8);
+        // The lookup list editor is opened from here once it exists.
+        addItem(edit, list.menuName, list.menuCaption, shortcut)->setEnabled(false);
+    }
+}
+
+void mdiMain::createViewMenu() {
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    const QList<std::tuple<QString, QString, QKeySequence>> items{
+        {QStringLiteral("mnuViewCardList"), QStringLiteral("Card List"), {}},
+        {QStringLiteral("mnuEditCardSet"), QStringLiteral("Card Set"),
+         QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {QStringLiteral("mnuViewFieldDef"), QStringLiteral("Field Definitions"), {}},
+        {QStringLiteral("mnuViewGridSetup"), QStringLiteral("Grid Setup"), {}},
+        {QStringLiteral("mnuViewQuick"), QStringLiteral("Quick Inventory"),
+         QKeySequence(Qt::CTRL | Qt::Key_F2)},
+        {QStringLiteral("mnuViewPrice"), QStringLiteral("Quick Price"),
+         QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {QStringLiteral("mnuEditSetPics"), QStringLiteral("Set Pictures"), {}},
+    };
+    for (const auto& [name, text, shortcut] : items)
+        addItem(view, name, text, shortcut)->setEnabled(false);
+    view->addSeparator();
+    addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
+            QKeySequence(Qt::Key_F5))
+        ->setEnabled(false);
+}
+
+void mdiMain::createOptionsMenu() {
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    QAction* full = addItem(options, QStringLiteral("mnuOptionsFullCardEntry"),
+                            QStringLiteral("Show Full Card Entry"));
+    QAction* manual = addItem(options, QStringLiteral("mnuOptionsManualRefresh"),
+                              QStringLiteral("Manual Cardlist Refresh"));
+    for (QAction* item : {full, manual})
+        item->setCheckable(true);
+    connect(full, &QAction::triggered, this, [this, full] {
+        toggleOption(OptionStore::Flag::CardEntryView, full,
+                     QStringLiteral("mnuOptionsFullCardEntry_Click"));
+    });
+    connect(manual, &QAction::triggered, this, [this, manual] {
+        toggleOption(OptionStore::Flag::ManualRefresh, manual,
+                     QStringLiteral("mnuOptionsManualRefresh_Click"));
+    });
+
+    QMenu* sorting = options->addMenu(QStringLiteral("Cardlist Sorting"));
+    sorting->setObjectName(QStringLiteral("mnuOptionsSorting"));
+    sorting->menuAction()->setObjectName(QStringLiteral("mnuOptionsSortingItem"));
+    // These items carry no command: the card list's own sort chooser sets the order.
+    const QList<std::tuple<QString, QString, QKeySequence>> orders{
+        {QStringLiteral("mnuSortByName"), QStringLiteral("Name Only"),
+         QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        {QStringLiteral("mnuSortByType"), QStringLiteral("Type Only"),
+         QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+        {QStringLiteral("mnuSortBySetsName"), QStringLiteral("Sets -> Name"),
+         QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+        {QStringLiteral("mnuSortBySetsType"), QStringLiteral("Sets -> Type"),
+         QKeySequence(Qt::SHIFT | Qt::Key_F4)},
+    };
+    for (const auto& [name, text, shortcut] : orders)
+        addItem(sorting, name, text, shortcut)->setEnabled(false);
+}
+
+void mdiMain::createHelpMenu() {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("Contents")),
+            &QAction::triggered, this, &mdiMain::showHelp);
+    help->addSeparator();
+    connect(addItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About")),
+            &QAction::triggered, this, &mdiMain::showAbout);
+}
+
+void mdiMain::syncOptionChecks() {
+    const ProgramState& state = m_shell.state();
+    action(QStringLiteral("mnuOptionsFullCardEntry"))->setChecked(state.cardEntryView());
+    action(QStringLiteral("mnuOptionsManualRefresh"))->setChecked(state.manualRefresh());
+}
+
+void mdiMain::toggleOption(OptionStore::Flag flag, QAction* item, const QString& handler) {
+    try {
+        OptionStore::toggle(m_shell.state(), flag);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, handler);
+    }
+    // The check mark always shows the flag, which changed only if its row was stored.
+    item->setChecked(OptionStore::flag(m_shell.state(), flag));
+}
+
+void mdiMain::showAbout() {
+    frmAbout about(this);
+    ModalDialog::exec(about);
+}
+
+void mdiMain::showHelp() {
+    if (!m_help)
+        m_help = new frmHelp(this);
+    const QString index = m_shell.helpFile();
+    if (!m_help->showContents(index)) {
+        MessageBox::show(this, AppVersion::applicationTitle(),
+                         QStringLiteral("The help file %1 could not be found.")
+                             .arg(QDir::toNativeSeparators(index)),
+                         MessageBox::Icon::Exclamation);
+        return;
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void mdiMain::closeEvent(QCloseEvent* event) {
+    // Closing cannot be cancelled: the program ends here, whatever else is open.
+    event->accept();
+    m_shell.ExitProgram();
+}
+
+void mdiMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const int frameExtra = frameGeometry().width() - width();
+    const int outer = frameGeometry().width();
+    if (outer < minimumOuterWidth())
+        resize(minimumOuterWidth() - frameExtra, height());
+}

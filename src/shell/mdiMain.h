@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/OptionStore.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QToolButton;
+class frmHelp;
+class modMain;
+
+// The main window: the button bar on the left, the card list's room on the right, the menus
+// from which every other window is reached, and the two option toggles.
+class mdiMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit mdiMain(modMain& shell, QWidget* parent = nullptr);
+
+    static QString caption() { return QStringLiteral("KR VELOR Database 0.9 BETA"); }
+    // Outer width below which the window snaps back (11500 twips).
+    static int minimumOuterWidth();
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QAction* action(const QString& name) const;
+
+    // Opens the manual at its contents page (F1 and Help > Contents).
+    void showHelp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* createButtonBar();
+    QToolButton* createBarButton(QWidget* bar, const QString& name, const QPixmap& picture,
+                                 const QString& tip, int topTwips);
+    void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void createOptionsMenu();
+    void createHelpMenu();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+    void toggleOption(OptionStore::Flag flag, QAction* item, const QString& handler);
+    void showAbout();
+    void syncOptionChecks();
+
+    modMain& m_shell;
+    QMdiArea* m_mdiArea = nullptr;
+    frmHelp* m_help = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "shell/AppVersion.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "shell/mdiMain.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_gui = std::make_unique<GuiTestEnvironment>(); }
+    void cleanup() { m_gui.reset(); }
+
+    void aboutShowsTitleVersionAndNotice() {
+        frmAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About RUVIZIZ"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+                 QStringLiteral("RUVIZIZ - Inventory and Reporting System"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 AppVersion::text());
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("lblNotice"))
+                    ->text()
+                    .contains(QLatin1String("licensed product.  No references")));
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("lblDisclaimer")));
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("picIcon")));
+    }
+
+    void withoutAViewerSystemInfoSaysSo() {
+        QTemporaryDir emptyPath;
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        frmAbout about;
+        about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+        qputenv("PATH", oldPath);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("RUVIZIZ"));
+        QCOMPARE(MessageBox::shown().first().text,
+                 QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::None);
+    }
+
+    void theAboutItemOpensTheWindowModally() {
+        TestProgramDir dir;
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QString seen;
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            seen = dialog.windowTitle();
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return dialog.result();
+        });
+        shell.mainWindow()->action(QStringLiteral("mnuHelpAbout"))->trigger();
+        QCOMPARE(ModalDialog::shownNames(), QStringList{"frmAbout"});
+        QCOMPARE(seen, QStringLiteral("About RUVIZIZ"));
+    }
+
+    void splashShowsVersionAndActivity() {
+        frmSplash splash;
+        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+                 AppVersion::text());
+        splash.setActivity(QStringLiteral("Opening connection to database..."));
+        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("lblActivity"))->text(),
+                 QStringLiteral("Opening connection to database..."));
+    }
+
+private:
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+};
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"

@@ -1,0 +1,159 @@
+#include "shell/MessageBox.h"
+#include "shell/Twips.h"
+#include "shell/frmHelp.h"
+#include "shell/mdiMain.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// "name|caption|shortcut|enabled" for every item of a menu, separators as "-".
+QStringList describe(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << QStringLiteral("-");
+            continue;
+        }
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        items << QStringLiteral("%1|%2|%3|%4")
+                     .arg(name, action->text(), action->shortcut().toString(),
+                          action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    return items;
+}
+
+QMenu* menu(mdiMain* window, const char* name) {
+    return window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+bool copyManual(const QString& target) {
+    const QDir source(QStringLiteral(RUVIZIZ_SOURCE_DIR "/docs/manual"));
+    QDir().mkpath(target);
+    for (const QString& file : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(file), QDir(target).filePath(file)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_gui = std::make_unique<GuiTestEnvironment>();
+        m_dir = std::make_unique<TestProgramDir>();
+        m_shell = std::make_unique<RecordingShell>();
+        QVERIFY(m_shell->Main());
+        m_window = m_shell->mainWindow();
+    }
+    void cleanup() {
+        m_shell.reset();
+        m_dir.reset();
+        m_gui.reset();
+    }
+
+    void menusInOrderWithCaptionsAndShortcuts() {
+        QStringList menus;
+        for (QAction* action : m_window->menuBar()->actions())
+            menus << action->menu()->objectName() + '|' + action->text();
+        QCOMPARE(menus, QStringList({"mnuFile|&File", "mnuEdit|&Edit", "mnuView|View",
+                                     "mnuOptions|&Options", "mnuHelp|&Help"}));
+        QCOMPARE(describe(menu(m_window, "mnuFile")), QStringList{"mnuFileExit|E&xit||on"});
+        QCOMPARE(
+            describe(menu(m_window, "mnuEdit")),
+            QStringList(
+                {"mnuEditAffiliation|Affiliation||off", "mnuEditBorderTypes|Border Types||off",
+                 "mnuEditCardType|Card Type||off", "mnuEditCommandAbility|Command Ability||off",
+                 "mnuEditMissionIcon|Mission Icon||off",
+                 "mnuEditPersClass|Personnel Classification||off", "mnuEditRarity|Rarity||off",
+                 "mnuEditShipClass|Ship Classification||off",
+                 "mnuEditShipEquip|Ship Equipment|F7|off", "mnuEditSkills|Skills|F8|off",
+                 "mnuEditSpecialIcons|Special Icons||off", "mnuEditUnique|Uniqueness||off"}));
+        QCOMPARE(describe(menu(m_window, "mnuView")),
+                 QStringList(
+                     {"mnuViewCardList|Card List||off", "mnuEditCardSet|Card Set|Ctrl+F1|off",
+                      "mnuViewFieldDef|Field Definitions||off", "mnuViewGridSetup|Grid Setup||off",
+                      "mnuViewQuick|Quick Inventory|Ctrl+F2|off",
+                      "mnuViewPrice|Quick Price|Ctrl+F3|off", "mnuEditSetPics|Set Pictures||off",
+                      "-", "mnuViewRefresh|Refresh Card List|F5|off"}));
+        QCOMPARE(describe(menu(m_window, "mnuOptions")),
+                 QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
+                              "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
+                              "mnuOptionsSorting|Cardlist Sorting||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuOptionsSorting")),
+                 QStringList({"mnuSortByName|Name Only|Shift+F1|off",
+                              "mnuSortByType|Type Only|Shift+F2|off",
+                              "mnuSortBySetsName|Sets -> Name|Shift+F3|off",
+                              "mnuSortBySetsType|Sets -> Type|Shift+F4|off"}));
+        QCOMPARE(describe(menu(m_window, "mnuHelp")),
+                 QStringList({"mnuHelpContents|Contents||on", "-", "mnuHelpAbout|&About||on"}));
+    }
+
+    void buttonBarOnTheLeft() {
+        auto* bar = m_window->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(bar);
+        QCOMPARE(bar->width(), Twips::toPixels(1200));
+        QCOMPARE(bar->mapTo(m_window, QPoint(0, 0)).x(), 0);
+        auto* cards = bar->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"));
+        auto* reports = bar->findChild<QToolButton*>(QStringLiteral("cmdViewReport"));
+        QCOMPARE(cards->toolTip(), QStringLiteral("View the card list"));
+        QCOMPARE(reports->toolTip(), QStringLiteral("Generate reports"));
+        QVERIFY(cards->geometry().bottom() < reports->geometry().top());
+        QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("StatusBar1")));
+    }
+
+    void theWindowCannotBeMadeNarrowerThanItsMinimum() {
+        m_window->resize(400, 500);
+        QTRY_VERIFY(m_window->frameGeometry().width() >= mdiMain::minimumOuterWidth());
+        QCOMPARE(m_window->height(), 500);
+        m_window->resize(mdiMain::minimumOuterWidth() + 200, 500);
+        QCOMPARE(m_window->width(), mdiMain::minimumOuterWidth() + 200);
+    }
+
+    void aMinimizedWindowIsLeftAlone() {
+        m_window->showMinimized();
+        m_window->resize(300, 300);
+        if (!m_window->isMinimized())
+            QSKIP("this window system does not minimize windows");
+        QCOMPARE(m_window->width(), 300);
+    }
+
+    void helpOpensTheManualOrSaysItIsMissing() {
+        m_window->action(QStringLiteral("mnuHelpContents"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String("help")));
+
+        QVERIFY(copyManual(m_dir->file(QStringLiteral("help"))));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_F1);
+        auto* help = m_window->findChild<frmHelp*>(QStringLiteral("frmHelp"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    }
+
+    void exitClosesTheProgram() {
+        m_window->action(QStringLiteral("mnuFileExit"))->trigger();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_shell->state().database());
+    }
+
+private:
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<RecordingShell> m_shell;
+    mdiMain* m_window = nullptr;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

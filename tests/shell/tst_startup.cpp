@@ -1,0 +1,231 @@
+#include "data/AccountSettings.h"
+#include "data/Database.h"
+#include "data/ErrorText.h"
+#include "shell/MessageBox.h"
+#include "shell/mdiMain.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+QStringList listing(const QString& path) {
+    return QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void execute(const QString& path, const QString& sql) {
+    Database db(path, Database::Mode::ReadWrite);
+    db.exec(sql);
+}
+
+QString setting(Database& db, const char* option) {
+    return db
+        .scalar(QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = ?"),
+                {QString::fromLatin1(option)})
+        .toString();
+}
+
+const QString missingDatabaseText = QStringLiteral(
+    "The database KR_VELOR.mdb could not be located in the installed application directory.\r\n"
+    "Please locate this database file and move it to the application directory or reinstall the "
+    "program.");
+const QString missingWorkgroupText = QStringLiteral(
+    "The database file KR_VELOR.mdw could not be located in the installed application "
+    "directory.\r\nPlease locate this database file and move it to the application directory or "
+    "reinstall the program.");
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_gui = std::make_unique<GuiTestEnvironment>(); }
+    void cleanup() { m_gui.reset(); }
+
+    void aNormalStartCompactsOpensAndShowsTheMainWindow() {
+        TestProgramDir dir({true, 50});
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(shell.activities, QStringList({"Opening connection to database...",
+                                                "Pre-loading database information..."}));
+        QVERIFY(shell.mainWindow()->isVisible());
+        QCOMPARE(shell.mainWindow()->windowTitle(), QStringLiteral("KR VELOR Database 0.9 BETA"));
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+        QCOMPARE(shell.state()
+                     .database()
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Card_Info"))
+                     .toInt(),
+                 50);
+        QVERIFY(shell.state().cardEntryView());
+        QVERIFY(shell.state().manualRefresh());
+        QCOMPARE(shell.state().columnWidth(0), 220);
+        QCOMPARE(shell.state().columnWidth(10), 130);
+    }
+
+    void missingFilesEndStartUpWithTheirBox_data() {
+        QTest::addColumn<bool>("removeDatabase");
+        QTest::addColumn<bool>("removeWorkgroup");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("database") << true << false << missingDatabaseText;
+        QTest::newRow("both: only the database box") << true << true << missingDatabaseText;
+        QTest::newRow("workgroup") << false << true << missingWorkgroupText;
+    }
+    void missingFilesEndStartUpWithTheirBox() {
+        QFETCH(bool, removeDatabase);
+        QFETCH(bool, removeWorkgroup);
+        QFETCH(QString, text);
+        TestProgramDir dir;
+        if (removeDatabase)
+            QFile::remove(dir.databasePath());
+        if (removeWorkgroup)
+            QFile::remove(dir.workgroupPath());
+        const QStringList before = listing(dir.path());
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("File Not Found"));
+        QCOMPARE(MessageBox::shown().first().text, text);
+        QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(listing(dir.path()), before);
+        QVERIFY(!shell.mainWindow());
+    }
+
+    void missingOptionRowsAreAddedAndExistingOnesKept_data() {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QStringList>("expected"); // CardEntryView, ManualRefresh, Sorting
+        QTest::newRow("no table") << "DROP TABLE Prog_Options" << QStringList{"1", "1", "0"};
+        QTest::newRow("some rows") << "DELETE FROM Prog_Options WHERE Option <> 'Sorting'; "
+                                      "UPDATE Prog_Options SET Setting = '3'"
+                                   << QStringList{"1", "1", "3"};
+        QTest::newRow("settings kept")
+            << "UPDATE Prog_Options SET Setting = '0'" << QStringList{"0", "0", "0"};
+    }
+    void missingOptionRowsAreAddedAndExistingOnesKept() {
+        QFETCH(QString, prepare);
+        QFETCH(QStringList, expected);
+        TestProgramDir dir;
+        execute(dir.databasePath(), prepare);
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(MessageBox::shown().isEmpty());
+        Database& db = *shell.state().database();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Prog_Options")).toInt(), 3);
+        QCOMPARE(QStringList({setting(db, "CardEntryView"), setting(db, "ManualRefresh"),
+                              setting(db, "Sorting")}),
+                 expected);
+        QCOMPARE(shell.state().cardEntryView(), expected.at(0) == QLatin1String("1"));
+        QCOMPARE(shell.state().manualRefresh(), expected.at(1) == QLatin1String("1"));
+    }
+
+    void aLeftOverCompactionFileIsRemovedAndTheCollectionKept() {
+        TestProgramDir dir({true, 30});
+        {
+            Database stale(dir.compactTargetPath(), Database::Mode::Create);
+            stale.exec(QStringLiteral("CREATE TABLE Leftover (x)"));
+        }
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+        QCOMPARE(shell.state()
+                     .database()
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Card_Info"))
+                     .toInt(),
+                 30);
+    }
+
+    void aHeldDatabaseIsRetriedABoundedNumberOfTimes() {
+        TestProgramDir dir({true, 10});
+        Database other(dir.databasePath(), Database::Mode::ReadWrite);
+        other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        RecordingShell shell;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!shell.Main());
+        QVERIFY(timer.elapsed() < 30000);
+        QCOMPARE(shell.pauses, 2); // three tries, two pauses between them
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown box = MessageBox::shown().first();
+        QCOMPARE(box.title, QStringLiteral("DB Open Error"));
+        QVERIFY(box.text.startsWith(QStringLiteral("Unable to open database.  Reason: \r\n\r\n")));
+        QVERIFY(box.text.contains(QLatin1String("in use")));
+        QVERIFY(box.text.endsWith(QStringLiteral("\r\nmodMain::Main")));
+        other.exec(QStringLiteral("ROLLBACK"));
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+    }
+
+    void aSecondCopyOfTheProgramCannotStart() {
+        TestProgramDir dir({true, 10});
+        RecordingShell first;
+        QVERIFY(first.Main());
+        RecordingShell second;
+        QVERIFY(!second.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String("in use")));
+        // The first copy's collection is intact and still usable.
+        first.state().database()->exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = 2"));
+        QCOMPARE(first.state()
+                     .database()
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Card_Info"))
+                     .toInt(),
+                 10);
+    }
+
+    void aWrongAccountPasswordEndsStartUp() {
+        TestProgramDir dir;
+        {
+            QSettings settings(dir.file(QStringLiteral("ruviziz.ini")), QSettings::IniFormat);
+            settings.setValue(AccountSettings::settingKey(), QStringLiteral("not the password"));
+        }
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown box = MessageBox::shown().first();
+        QCOMPARE(box.title, QStringLiteral("DB Open Error"));
+        QVERIFY(!box.text.contains(QLatin1String("not the password")));
+        QVERIFY(!box.text.contains(QLatin1String("pk7mw")));
+    }
+
+    void aDatabaseFromANewerProgramIsNotOpened() {
+        TestProgramDir dir;
+        execute(dir.databasePath(), QStringLiteral("PRAGMA user_version = 99"));
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Open Error"));
+        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String("newer version")));
+    }
+
+    // A width row that is missing is reported; start-up goes on with zero widths.
+    void noWidthRowIsReportedAndStartUpGoesOn() {
+        TestProgramDir dir;
+        execute(dir.databasePath(), QStringLiteral("UPDATE Field_Definitions SET Field_1 = 88888"));
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.startsWith(
+            QStringLiteral("Error: 3021\r\nLocation: RUVIZIZ MODULE.LoadGridDefs\r\n")));
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("RUVIZIZ"));
+        QCOMPARE(shell.state().columnWidth(0), 0);
+        QVERIFY(shell.mainWindow()->isVisible());
+    }
+
+    void exitReleasesTheDatabase() {
+        TestProgramDir dir({true, 5});
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        shell.mainWindow()->close();
+        QVERIFY(!shell.state().database());
+        // The lock went with it: another program can now open and change the file.
+        execute(dir.databasePath(), QStringLiteral("DELETE FROM Card_Info"));
+    }
+
+private:
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
