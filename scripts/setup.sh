@@ -23,7 +23,7 @@ done
 bash scripts/install-deps.sh
 build_dir=build-release
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" --target ruviziz ruviziz-tool
 cmake --install "$build_dir" --prefix "$install_dir" >/dev/null
 
 if [ -e "$install_dir/KR_VELOR.mdb" ] || [ -e "$install_dir/KR_VELOR.mdw" ]; then

@@ -26,9 +26,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(Artwork::programIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
+    icon->setFixedWidth(64);
     top->addWidget(icon);
     auto* texts = new QVBoxLayout;
-    top->addLayout(texts);
+    top->addLayout(texts, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
 

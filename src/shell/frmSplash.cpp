@@ -3,7 +3,9 @@
 #include "shell/AppVersion.h"
 #include "shell/Artwork.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 frmSplash::frmSplash(QWidget* parent)
@@ -13,7 +15,7 @@ frmSplash::frmSplash(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgSplash"));
-    picture->setPixmap(Artwork::splash(QSize(440, 140)));
+    picture->setPixmap(Artwork::splash(QSize(500, 150)));
     layout->addWidget(picture);
 
     auto* version = new QLabel(AppVersion::text(), this);
@@ -29,6 +31,8 @@ frmSplash::frmSplash(QWidget* parent)
     owner->setObjectName(QStringLiteral("lblOwner"));
     layout->addWidget(owner);
     setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmSplash::setActivity(const QString& text) {
