@@ -190,6 +190,42 @@ private Q_SLOTS:
         QVERIFY(!box.text.contains(QLatin1String("pk7mw")));
     }
 
+    void aFileThatIsNotADatabaseIsReportedAndLeftAlone() {
+        TestProgramDir dir;
+        QFile file(dir.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, '\x5a'));
+        file.close();
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Open Error"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(8192, '\x5a'));
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+    }
+
+    // Failures while the options are prepared and read are reported, and start-up goes on.
+    void optionFailuresAreReportedAndStartUpGoesOn() {
+        TestProgramDir dir;
+        execute(dir.databasePath(),
+                QStringLiteral("DROP TABLE Prog_Options; CREATE VIEW Prog_Options AS "
+                               "SELECT 'CardEntryView' AS Option, '0' AS Setting"));
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 2);
+        const MessageBox::Shown create = MessageBox::shown().at(0);
+        QCOMPARE(create.title, QStringLiteral("RUVIZIZ"));
+        QCOMPARE(create.icon, MessageBox::Icon::None);
+        QVERIFY(create.text.startsWith(QStringLiteral("ERR: ")));
+        QVERIFY(create.text.endsWith(QStringLiteral("\r\nfrmUpdate::cmdUpdate_Click")));
+        QVERIFY(
+            MessageBox::shown().at(1).text.contains(QLatin1String(" MODULE.LoadProgOptions\r\n")));
+        QVERIFY(!shell.state().cardEntryView());
+        QVERIFY(!shell.state().manualRefresh());
+        QVERIFY(shell.mainWindow()->isVisible());
+    }
+
     void aDatabaseFromANewerProgramIsNotOpened() {
         TestProgramDir dir;
         execute(dir.databasePath(), QStringLiteral("PRAGMA user_version = 99"));
