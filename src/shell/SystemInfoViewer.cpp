@@ -3,6 +3,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace {
+QStringList& overridePaths() {
+    static QStringList paths;
+    return paths;
+}
+} // namespace
+
 QStringList SystemInfoViewer::candidates() {
     return {QStringLiteral("hardinfo2"),
             QStringLiteral("hardinfo"),
@@ -13,9 +20,19 @@ QStringList SystemInfoViewer::candidates() {
             QStringLiteral("xfce4-taskmanager")};
 }
 
+QStringList SystemInfoViewer::searchPaths() {
+    if (!overridePaths().isEmpty())
+        return overridePaths();
+    return {QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+}
+
+void SystemInfoViewer::setSearchPaths(const QStringList& paths) {
+    overridePaths() = paths;
+}
+
 QString SystemInfoViewer::find() {
     for (const QString& name : candidates()) {
-        const QString path = QStandardPaths::findExecutable(name);
+        const QString path = QStandardPaths::findExecutable(name, searchPaths());
         if (!path.isEmpty())
             return path;
     }

@@ -1,6 +1,7 @@
 #include "shell/AppVersion.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/SystemInfoViewer.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "shell/mdiMain.h"
@@ -35,17 +36,34 @@ private Q_SLOTS:
     }
 
     void withoutAViewerSystemInfoSaysSo() {
-        QTemporaryDir emptyPath;
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", emptyPath.path().toLocal8Bit());
+        QTemporaryDir noViewers;
+        SystemInfoViewer::setSearchPaths({noViewers.path()});
         frmAbout about;
         about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
-        qputenv("PATH", oldPath);
+        SystemInfoViewer::setSearchPaths({});
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("RUVIZIZ"));
         QCOMPARE(MessageBox::shown().first().text,
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::None);
+    }
+
+    // A viewer found in the system's folders is started directly, with no arguments.
+    void anInstalledViewerIsStarted() {
+        QTemporaryDir folder;
+        const QString marker = folder.filePath(QStringLiteral("started"));
+        const QString viewer = folder.filePath(QStringLiteral("hardinfo"));
+        QFile script(viewer);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SystemInfoViewer::setSearchPaths({folder.path()});
+        frmAbout about;
+        about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+        SystemInfoViewer::setSearchPaths({});
+        QVERIFY(MessageBox::shown().isEmpty());
+        QTRY_VERIFY(QFile::exists(marker));
     }
 
     void theAboutItemOpensTheWindowModally() {
