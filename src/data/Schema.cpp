@@ -77,8 +77,7 @@ QStringList Schema::version1Statements() {
                        "COLLATE NOCASE)"),
         QStringLiteral("CREATE TABLE Set_Picture (Set_Name TEXT COLLATE NOCASE NOT NULL PRIMARY "
                        "KEY, Picture TEXT COLLATE NOCASE)"),
-        QStringLiteral("CREATE TABLE Prog_Options (Option TEXT COLLATE NOCASE CONSTRAINT "
-                       "MyTableConstraint PRIMARY KEY, Setting TEXT COLLATE NOCASE)"),
+        progOptionsTable(),
         QStringLiteral("CREATE TABLE Grid_Setup (Item_Number INTEGER NOT NULL, Grid_Field TEXT "
                        "COLLATE NOCASE NOT NULL)"),
     };
@@ -90,6 +89,11 @@ QStringList Schema::version1Statements() {
     for (const LookupList& list : LookupCatalogue::all())
         sql << lookupTable(list.table, list.column);
     return sql;
+}
+
+QString Schema::progOptionsTable() {
+    return QStringLiteral("CREATE TABLE Prog_Options (Option TEXT COLLATE NOCASE CONSTRAINT "
+                          "MyTableConstraint PRIMARY KEY, Setting TEXT COLLATE NOCASE)");
 }
 
 QStringList Schema::version2Statements() {

@@ -17,6 +17,9 @@ public:
     // True when the file was written by a newer program than this one.
     static bool isNewer(Database& db);
 
+    // The options table; start-up creates it when a file lacks it.
+    static QString progOptionsTable();
+
     static QStringList tableNames();
     static QStringList cardInfoColumns();
 

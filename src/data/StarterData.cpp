@@ -100,6 +100,12 @@ QList<int> StarterData::fieldWidths() {
     return {220, 90, 80, 130, 100, 80, 60, 70, 60, 260, 130};
 }
 
+QList<QPair<QString, QString>> StarterData::optionDefaults() {
+    return {{QStringLiteral("CardEntryView"), QStringLiteral("1")},
+            {QStringLiteral("ManualRefresh"), QStringLiteral("1")},
+            {QStringLiteral("Sorting"), QStringLiteral("0")}};
+}
+
 void StarterData::fillLookups(Database& db) {
     for (const LookupList& list : LookupCatalogue::all()) {
         const QString sql =
@@ -126,10 +132,7 @@ void StarterData::fillLayout(Database& db) {
 }
 
 void StarterData::fillOptions(Database& db) {
-    const QList<QPair<QString, QString>> options{{QStringLiteral("CardEntryView"), "1"},
-                                                 {QStringLiteral("ManualRefresh"), "1"},
-                                                 {QStringLiteral("Sorting"), "0"}};
-    for (const auto& [option, setting] : options)
+    for (const auto& [option, setting] : optionDefaults())
         db.exec(QStringLiteral("INSERT INTO Prog_Options (Option, Setting) VALUES (?, ?)"),
                 {option, setting});
 }

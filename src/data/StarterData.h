@@ -13,6 +13,8 @@ public:
     static QStringList entries(const QString& lookupTable);
     static QStringList gridLayout();
     static QList<int> fieldWidths();
+    // The rows of Prog_Options with the settings they start with.
+    static QList<QPair<QString, QString>> optionDefaults();
 
 private:
     static void fillLookups(Database& db);

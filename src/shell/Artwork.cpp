@@ -31,7 +31,6 @@ template <typename Draw> QPixmap transparentPicture(int side, Draw draw) {
 
 QPixmap Artwork::barTile() {
     QPixmap tile(32, 32);
-    tile.fill(deepBlue);
     QPainter p(&tile);
     QLinearGradient gradient(0, 0, 32, 32);
     gradient.setColorAt(0, midBlue);

@@ -7,6 +7,7 @@
 #include "data/ErrorText.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
+#include "data/StarterData.h"
 #include "data/Workgroup.h"
 #include "shell/AppVersion.h"
 #include "shell/OptionStore.h"
@@ -111,18 +112,13 @@ void StartupSequence::CreateProgOptions() {
     Database& db = *m_state.database();
     try {
         try {
-            db.exec(QStringLiteral("CREATE TABLE Prog_Options (Option TEXT COLLATE NOCASE "
-                                   "CONSTRAINT MyTableConstraint PRIMARY KEY, Setting TEXT "
-                                   "COLLATE NOCASE)"));
+            db.exec(Schema::progOptionsTable());
         } catch (const AppError& error) {
             if (!error.isTableExists())
                 throw;
         }
         m_host.processEvents();
-        const QList<QPair<QString, QString>> defaults{{QStringLiteral("CardEntryView"), "1"},
-                                                      {QStringLiteral("ManualRefresh"), "1"},
-                                                      {QStringLiteral("Sorting"), "0"}};
-        for (const auto& [option, setting] : defaults) {
+        for (const auto& [option, setting] : StarterData::optionDefaults()) {
             // Existing rows are never changed here.
             db.exec(
                 QStringLiteral("INSERT INTO Prog_Options (Option, Setting) SELECT ?, ? "
