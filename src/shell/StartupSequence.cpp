@@ -1,5 +1,6 @@
 #include "shell/StartupSequence.h"
 
+#include "cardlist/FieldDefinitions.h"
 #include "data/AccountSettings.h"
 #include "data/AppError.h"
 #include "data/Compactor.h"
@@ -148,15 +149,7 @@ void StartupSequence::LoadProgOptions() {
 
 void StartupSequence::LoadGridDefs() {
     try {
-        const auto rows = m_state.database()->rows(
-            QStringLiteral("SELECT * FROM Field_Definitions WHERE Field_1 <> 88888"));
-        if (rows.isEmpty())
-            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
-        std::array<qint32, ProgramState::widthCount> widths{};
-        const QVariantList& row = rows.first();
-        for (int i = 0; i < ProgramState::widthCount && i < row.size(); ++i)
-            widths[i] = static_cast<qint32>(row.at(i).toLongLong());
-        m_state.setColumnWidths(widths);
+        m_state.setColumnWidths(FieldDefinitions::load(*m_state.database()));
     } catch (const AppError& error) {
         reportShared(error, QStringLiteral("LoadGridDefs"));
     }

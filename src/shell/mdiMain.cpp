@@ -1,5 +1,8 @@
 #include "shell/mdiMain.h"
 
+#include "cardlist/frmCardList.h"
+#include "cardlist/frmFieldDefinitions.h"
+#include "cardlist/frmGridSetup.h"
 #include "data/AppError.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
@@ -17,7 +20,9 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -65,8 +70,11 @@ QWidget* mdiMain::createButtonBar() {
     QPalette palette = bar->palette();
     palette.setBrush(QPalette::Window, QBrush(Artwork::barTile()));
     bar->setPalette(palette);
-    createBarButton(bar, QStringLiteral("cmdViewCardList"), Artwork::cardListButton(),
-                    QStringLiteral("View the card list"), 300);
+    QToolButton* cardList =
+        createBarButton(bar, QStringLiteral("cmdViewCardList"), Artwork::cardListButton(),
+                        QStringLiteral("View the card list"), 300);
+    cardList->setEnabled(true);
+    connect(cardList, &QToolButton::clicked, this, &mdiMain::showCardList);
     createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
                     QStringLiteral("Generate reports"), 1575);
     return bar;
@@ -141,10 +149,18 @@ void mdiMain::createViewMenu() {
     };
     for (const auto& [name, text, shortcut] : items)
         addItem(view, name, text, shortcut)->setEnabled(false);
+    const auto wire = [this](const QString& name, void (mdiMain::*handler)()) {
+        QAction* item = action(name);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, handler);
+    };
+    wire(QStringLiteral("mnuViewCardList"), &mdiMain::showCardList);
+    wire(QStringLiteral("mnuViewGridSetup"), &mdiMain::showGridSetup);
+    wire(QStringLiteral("mnuViewFieldDef"), &mdiMain::showFieldDefinitions);
     view->addSeparator();
-    addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
-            QKeySequence(Qt::Key_F5))
-        ->setEnabled(false);
+    connect(addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
+                    QKeySequence(Qt::Key_F5)),
+            &QAction::triggered, this, &mdiMain::refreshCardList);
 }
 
 void mdiMain::createOptionsMenu() {
@@ -207,6 +223,45 @@ void mdiMain::toggleOption(OptionStore::Flag flag, QAction* item, const QString&
     }
     // The check mark always shows the flag, which changed only if its row was stored.
     item->setChecked(OptionStore::flag(m_shell.state(), flag));
+}
+
+frmCardList* mdiMain::cardList() const {
+    return m_cardListFrame ? qobject_cast<frmCardList*>(m_cardListFrame->widget()) : nullptr;
+}
+
+frmCardList* mdiMain::ensureCardList() {
+    if (frmCardList* list = cardList())
+        return list;
+    // Closing the list unloads it; the next command loads it afresh.
+    auto* list = new frmCardList(m_shell);
+    m_cardListFrame = m_mdiArea->addSubWindow(list);
+    m_cardListFrame->setObjectName(QStringLiteral("frmCardListFrame"));
+    m_cardListFrame->setAttribute(Qt::WA_DeleteOnClose);
+    m_cardListFrame->setWindowTitle(frmCardList::caption());
+    m_cardListFrame->setWindowIcon(Artwork::programIcon());
+    m_cardListFrame->hide();
+    return list;
+}
+
+void mdiMain::showCardList() {
+    frmCardList* list = ensureCardList();
+    m_cardListFrame->showMaximized();
+    m_mdiArea->setActiveSubWindow(m_cardListFrame);
+    list->LoadTheGrid();
+}
+
+void mdiMain::refreshCardList() {
+    ensureCardList()->sortButton()->click();
+}
+
+void mdiMain::showGridSetup() {
+    frmGridSetup setup(m_shell, this);
+    ModalDialog::exec(setup);
+}
+
+void mdiMain::showFieldDefinitions() {
+    frmFieldDefinitions definitions(m_shell, this);
+    ModalDialog::exec(definitions);
 }
 
 void mdiMain::showAbout() {

@@ -3,8 +3,11 @@
 #include "shell/OptionStore.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
+class QMdiSubWindow;
+class frmCardList;
 class QToolButton;
 class frmHelp;
 class modMain;
@@ -26,6 +29,15 @@ public:
     // Opens the manual at its contents page (F1 and Help > Contents).
     void showHelp();
 
+    // The card list window, or nullptr while it is not loaded.
+    frmCardList* cardList() const;
+    // Loads the card list window (hidden) when it is not loaded yet.
+    frmCardList* ensureCardList();
+    // The card list button: loads the list and shows it.
+    void showCardList();
+    // Refresh Card List (F5): presses the list's Sort button, loading the window hidden first.
+    void refreshCardList();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -44,9 +56,12 @@ private:
                      const QKeySequence& shortcut = {});
     void toggleOption(OptionStore::Flag flag, QAction* item, const QString& handler);
     void showAbout();
+    void showGridSetup();
+    void showFieldDefinitions();
     void syncOptionChecks();
 
     modMain& m_shell;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
+    QPointer<QMdiSubWindow> m_cardListFrame;
 };

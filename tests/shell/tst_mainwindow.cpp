@@ -78,13 +78,13 @@ private Q_SLOTS:
                  "mnuEditShipClass|Ship Classification||off",
                  "mnuEditShipEquip|Ship Equipment|F7|off", "mnuEditSkills|Skills|F8|off",
                  "mnuEditSpecialIcons|Special Icons||off", "mnuEditUnique|Uniqueness||off"}));
-        QCOMPARE(describe(menu(m_window, "mnuView")),
-                 QStringList(
-                     {"mnuViewCardList|Card List||off", "mnuEditCardSet|Card Set|Ctrl+F1|off",
-                      "mnuViewFieldDef|Field Definitions||off", "mnuViewGridSetup|Grid Setup||off",
-                      "mnuViewQuick|Quick Inventory|Ctrl+F2|off",
-                      "mnuViewPrice|Quick Price|Ctrl+F3|off", "mnuEditSetPics|Set Pictures||off",
-                      "-", "mnuViewRefresh|Refresh Card List|F5|off"}));
+        QCOMPARE(
+            describe(menu(m_window, "mnuView")),
+            QStringList({"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|off",
+                         "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
+                         "mnuViewQuick|Quick Inventory|Ctrl+F2|off",
+                         "mnuViewPrice|Quick Price|Ctrl+F3|off", "mnuEditSetPics|Set Pictures||off",
+                         "-", "mnuViewRefresh|Refresh Card List|F5|on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",

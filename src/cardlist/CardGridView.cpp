@@ -1,0 +1,59 @@
+#include "cardlist/CardGridView.h"
+
+#include "cardlist/CardCellDelegate.h"
+#include "cardlist/CardListModel.h"
+
+#include <QKeyEvent>
+
+CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
+    setObjectName(QStringLiteral("grdCardList"));
+    setFont(CardListModel::gridFont());
+    auto* rows = new CardRowHeader(this);
+    setVerticalHeader(rows);
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsMovable(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new CardCellDelegate(this));
+}
+
+void CardGridView::setCardModel(CardListModel* model) {
+    m_model = model;
+    setModel(model);
+}
+
+int CardGridView::sizeHintForRow(int row) const {
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return QTableView::sizeHintForRow(row);
+    // The grid line is drawn inside the row's section; without it two-line names lose a line.
+    return m_model->rowHeight(row) + (showGrid() ? 1 : 0);
+}
+
+void CardGridView::refitRows() {
+    verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+void CardGridView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept(); // Enter does nothing in the list
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CardGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT requestEdit(index.row(), index.column());
+}

@@ -1,0 +1,121 @@
+#include "cardlist/CardListLoader.h"
+
+#include "cardlist/SortOrder.h"
+#include "data/AppError.h"
+#include "data/Database.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <charconv>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+[[noreturn]] void fail(sqlite3* handle, int code, std::source_location where) {
+    throw AppError::fromEngine(SQLite::Exception(handle, code), where);
+}
+
+StatementPtr prepare(Database& db, const QString& sql,
+                     std::source_location where = std::source_location::current()) {
+    sqlite3* handle = db.handle().getHandle();
+    sqlite3_stmt* raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int code = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr);
+    StatementPtr statement(raw);
+    if (code != SQLITE_OK)
+        fail(handle, code, where);
+    return statement;
+}
+
+// The text a cell shows: numbers plainly, money without a currency format, nothing for NULL.
+// A whole-number value shows without a decimal point ("3", not "3.0").
+std::string_view cellText(sqlite3_stmt* statement, int column, char (&scratch)[32]) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_FLOAT: {
+        const auto result = std::to_chars(scratch, scratch + sizeof scratch,
+                                          sqlite3_column_double(statement, column));
+        return {scratch, size_t(result.ptr - scratch)};
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return {text, size_t(sqlite3_column_bytes(statement, column))};
+    }
+    }
+}
+} // namespace
+
+QStringList CardListLoader::sources(const QList<GridColumn>& columns) {
+    QStringList names;
+    for (const GridColumn& column : columns)
+        names << column.source;
+    return names;
+}
+
+CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
+    : m_db(db), m_columns(int(columns.size())) {
+    if (m_columns > 0)
+        m_statement = prepare(db, SortOrder::query(sortIndex, sources(columns))).release();
+}
+
+CardListLoader::~CardListLoader() {
+    sqlite3_finalize(m_statement);
+}
+
+void CardListLoader::fill(CardListData& data, const Progress& progress) {
+    if (!m_statement)
+        return;
+    char scratch[32];
+    int rows = 0;
+    for (;;) {
+        const int code = sqlite3_step(m_statement);
+        if (code == SQLITE_DONE)
+            break;
+        if (code != SQLITE_ROW)
+            fail(m_db.handle().getHandle(), code, std::source_location::current());
+        for (int column = 0; column < m_columns; ++column) {
+            const std::string_view text = cellText(m_statement, column, scratch);
+            data.appendCell(text.data(), qsizetype(text.size()));
+        }
+        if (++rows % progressInterval == 0 && progress)
+            progress(rows);
+    }
+}
+
+CardListData CardListLoader::load(Database& db, int sortIndex, const QList<GridColumn>& columns,
+                                  const Progress& progress) {
+    CardListLoader loader(db, sortIndex, columns);
+    CardListData data(int(columns.size()));
+    loader.fill(data, progress);
+    return data;
+}
+
+std::vector<std::string> CardListLoader::loadCard(Database& db, const QString& cardName,
+                                                  const QList<GridColumn>& columns) {
+    std::vector<std::string> cells;
+    if (columns.isEmpty())
+        return cells;
+    StatementPtr statement =
+        prepare(db, QStringLiteral("SELECT ") + sources(columns).join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM Card_Info WHERE Card_Name = ?"));
+    const QByteArray name = cardName.toUtf8();
+    sqlite3_bind_text(statement.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int code = sqlite3_step(statement.get());
+    if (code == SQLITE_DONE)
+        return cells;
+    if (code != SQLITE_ROW)
+        fail(db.handle().getHandle(), code, std::source_location::current());
+    char scratch[32];
+    for (int column = 0; column < int(columns.size()); ++column)
+        cells.emplace_back(cellText(statement.get(), column, scratch));
+    return cells;
+}
+
+int CardListLoader::count(Database& db, int sortIndex) {
+    return db.scalar(SortOrder::countQuery(sortIndex)).toInt();
+}

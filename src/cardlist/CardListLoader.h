@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cardlist/CardListData.h"
+#include "cardlist/GridColumn.h"
+
+#include <QList>
+#include <functional>
+#include <source_location>
+#include <string>
+#include <vector>
+
+class Database;
+
+struct sqlite3_stmt;
+
+// Reads the cards of one sort order into a CardListData, only the columns the list shows, in
+// one pass over SQLite's own text of each cell. Opening the query and reading its rows are two
+// steps, so that a failure to open leaves the list as it was while a failure part-way keeps the
+// rows read so far.
+class CardListLoader {
+public:
+    // Called every few thousand rows with the rows read so far; lets the caller repaint.
+    using Progress = std::function<void(int rowsRead)>;
+
+    // Opens the query; throws AppError.
+    CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns);
+    ~CardListLoader();
+    CardListLoader(const CardListLoader&) = delete;
+    CardListLoader& operator=(const CardListLoader&) = delete;
+
+    // Appends every row to data (whose column count is the number of columns); throws AppError
+    // with the complete rows read so far left in data.
+    void fill(CardListData& data, const Progress& progress = {});
+
+    // Both steps at once.
+    static CardListData load(Database& db, int sortIndex, const QList<GridColumn>& columns,
+                             const Progress& progress = {});
+    // The cells of one card, in the columns given; empty when the card is not there.
+    static std::vector<std::string> loadCard(Database& db, const QString& cardName,
+                                             const QList<GridColumn>& columns);
+    // Number of rows the sort order lists.
+    static int count(Database& db, int sortIndex);
+
+    static constexpr int progressInterval = 2048;
+
+private:
+    Database& m_db;
+    int m_columns;
+    sqlite3_stmt* m_statement = nullptr;
+
+    static QStringList sources(const QList<GridColumn>& columns);
+};

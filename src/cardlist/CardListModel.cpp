@@ -1,0 +1,158 @@
+#include "cardlist/CardListModel.h"
+
+#include "cardlist/CardListLoader.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+CardListModel::CardListModel(QObject* parent)
+    : QAbstractTableModel(parent), m_gridFont(gridFont()), m_nameFont(nameFont()),
+      m_nameWrapper(std::make_unique<TextWrapper>(m_nameFont, TextWrapper::LongWords::Elide)),
+      m_notesWrapper(std::make_unique<TextWrapper>(m_gridFont, TextWrapper::LongWords::Break)),
+      m_plainHeight(QFontMetrics(m_gridFont).height() + 2 * verticalMargin) {}
+
+CardListModel::~CardListModel() = default;
+
+QFont CardListModel::gridFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont CardListModel::nameFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    return font;
+}
+
+qreal CardListModel::textWidth(int columnWidth) {
+    // The grid line takes the last pixel of every cell.
+    return std::max<qreal>(1, columnWidth - 1 - 2 * horizontalMargin);
+}
+
+const TextWrapper* CardListModel::wrapperFor(int column) const {
+    if (column < 0 || column >= m_columns.size())
+        return nullptr;
+    switch (m_columns.at(column).kind) {
+    case GridColumn::Kind::Name:
+        return m_nameWrapper.get();
+    case GridColumn::Kind::Notes:
+        return m_notesWrapper.get();
+    case GridColumn::Kind::Plain:
+        break;
+    }
+    return nullptr;
+}
+
+void CardListModel::setContent(const QList<GridColumn>& columns, CardListData data) {
+    beginResetModel();
+    m_columns = columns;
+    m_data = std::move(data);
+    m_wrapped.clear();
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).visible && wrapperFor(column))
+            m_wrapped.push_back({column, {}});
+    }
+    for (WrappedColumn& wrapped : m_wrapped)
+        measureColumn(wrapped);
+    computeHeights();
+    endResetModel();
+}
+
+void CardListModel::measureColumn(WrappedColumn& wrapped) {
+    const TextWrapper& wrapper = *wrapperFor(wrapped.column);
+    const qreal width = textWidth(m_columns.at(wrapped.column).width);
+    const int rows = m_data.rowCount();
+    wrapped.lines.resize(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const QString text = m_data.text(row, wrapped.column);
+        wrapped.lines[size_t(row)] = quint16(std::min(wrapper.lineCount(text, width), 0xffff));
+    }
+}
+
+int CardListModel::heightOf(int row) const {
+    qreal content = m_plainHeight;
+    for (const WrappedColumn& wrapped : m_wrapped) {
+        const qreal spacing = wrapperFor(wrapped.column)->lineSpacing();
+        content = std::max(content, wrapped.lines[size_t(row)] * spacing + 2 * verticalMargin);
+    }
+    return std::max(minimumRowHeight, int(std::ceil(content)));
+}
+
+void CardListModel::computeHeights() {
+    const int rows = m_data.rowCount();
+    m_heights.resize(size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        m_heights[size_t(row)] = heightOf(row);
+}
+
+bool CardListModel::setColumnWidth(int column, int width) {
+    if (column < 0 || column >= m_columns.size() || m_columns.at(column).width == width)
+        return false;
+    m_columns[column].width = width;
+    for (WrappedColumn& wrapped : m_wrapped) {
+        if (wrapped.column != column)
+            continue;
+        const std::vector<int> before = m_heights;
+        measureColumn(wrapped);
+        computeHeights();
+        return before != m_heights;
+    }
+    return false;
+}
+
+void CardListModel::measureRow(int row) {
+    for (WrappedColumn& wrapped : m_wrapped) {
+        const qreal width = textWidth(m_columns.at(wrapped.column).width);
+        const int lines =
+            wrapperFor(wrapped.column)->lineCount(m_data.text(row, wrapped.column), width);
+        wrapped.lines[size_t(row)] = quint16(std::min(lines, 0xffff));
+    }
+    m_heights[size_t(row)] = heightOf(row);
+}
+
+bool CardListModel::refreshCard(Database& db, const QString& cardName) {
+    const int row = m_data.findRow(cardName.toUtf8());
+    if (row < 0)
+        return false;
+    const std::vector<std::string> cells = CardListLoader::loadCard(db, cardName, m_columns);
+    if (cells.empty())
+        return false;
+    m_data.replaceRow(row, cells);
+    measureRow(row);
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+int CardListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_data.rowCount();
+}
+
+int CardListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant CardListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_data.text(index.row(), index.column());
+    case Qt::FontRole:
+        return m_columns.at(index.column()).kind == GridColumn::Kind::Name ? m_nameFont
+                                                                           : m_gridFont;
+    default:
+        return {};
+    }
+}
+
+QVariant CardListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).header;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "cardlist/CardListData.h"
+#include "cardlist/GridColumn.h"
+#include "cardlist/TextWrapper.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <memory>
+#include <vector>
+
+class Database;
+
+// The rows of the card list's last query, only the columns the layout shows (column 0 the hidden
+// card name), with every row's height worked out from its wrapped name and notes.
+class CardListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Pixels around a cell's text; a row is never lower than minimumRowHeight.
+    static constexpr int horizontalMargin = 3;
+    static constexpr int verticalMargin = 2;
+    static constexpr int minimumRowHeight = 24;
+
+    explicit CardListModel(QObject* parent = nullptr);
+    ~CardListModel() override;
+
+    static QFont gridFont();
+    static QFont nameFont();
+
+    // Replaces columns and rows in one reset.
+    void setContent(const QList<GridColumn>& columns, CardListData data);
+    const QList<GridColumn>& columns() const { return m_columns; }
+    const CardListData& content() const { return m_data; }
+    QString cardName(int row) const { return m_data.cardName(row); }
+
+    // Height of a row in pixels, without the grid line.
+    int rowHeight(int row) const { return m_heights[size_t(row)]; }
+    // A column was resized: its wrapped text is measured again. True when any height changed.
+    bool setColumnWidth(int column, int width);
+    // Reads one card again and shows it in its row; false when the card is not listed.
+    bool refreshCard(Database& db, const QString& cardName);
+
+    // The wrapper of a name or notes column, or nullptr for a one-line column.
+    const TextWrapper* wrapperFor(int column) const;
+    // Width the text of a cell of this column may take.
+    static qreal textWidth(int columnWidth);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    struct WrappedColumn {
+        int column;
+        std::vector<quint16> lines;
+    };
+    void measureColumn(WrappedColumn& wrapped);
+    void measureRow(int row);
+    int heightOf(int row) const;
+    void computeHeights();
+
+    QList<GridColumn> m_columns;
+    CardListData m_data;
+    QFont m_gridFont;
+    QFont m_nameFont;
+    std::unique_ptr<TextWrapper> m_nameWrapper;
+    std::unique_ptr<TextWrapper> m_notesWrapper;
+    std::vector<WrappedColumn> m_wrapped;
+    std::vector<int> m_heights;
+    int m_plainHeight = 0;
+};

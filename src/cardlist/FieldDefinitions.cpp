@@ -1,0 +1,69 @@
+#include "cardlist/FieldDefinitions.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+
+namespace {
+const QString widthRow = QStringLiteral(
+    "(SELECT rowid FROM Field_Definitions WHERE Field_1 <> 88888 ORDER BY rowid LIMIT 1)");
+}
+
+QStringList FieldDefinitions::labels() {
+    return {QStringLiteral("Card Name"),          QStringLiteral("Card Type"),
+            QStringLiteral("Card Rarity"),        QStringLiteral("Card Set"),
+            QStringLiteral("Border Type"),        QStringLiteral("Card Value"),
+            QStringLiteral("Number Owned"),       QStringLiteral("Card Icon"),
+            QStringLiteral("Related Points"),     QStringLiteral("Card Notes"),
+            QStringLiteral("Related Affiliation")};
+}
+
+QString FieldDefinitions::helpText() {
+    return QStringLiteral("The values on this screen reflect their respected field widths on the "
+                          "main card list grid.  Increasing the number increases the initial "
+                          "width of that type of field on the card list grid.");
+}
+
+FieldDefinitions::Widths FieldDefinitions::load(Database& db) {
+    const auto rows =
+        db.rows(QStringLiteral("SELECT * FROM Field_Definitions WHERE rowid = ") + widthRow);
+    if (rows.isEmpty())
+        throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+    Widths widths{};
+    const QVariantList& row = rows.first();
+    for (int i = 0; i < count && i < row.size(); ++i)
+        widths[size_t(i)] = qint32(row.at(i).toLongLong());
+    return widths;
+}
+
+void FieldDefinitions::save(Database& db, const Widths& widths) {
+    QStringList assignments;
+    QVariantList values;
+    for (int i = 0; i < count; ++i) {
+        assignments << QStringLiteral("Field_%1 = ?").arg(i + 1);
+        values << widths[size_t(i)];
+    }
+    db.transaction([&] {
+        if (!db.scalar(QStringLiteral("SELECT count(*) FROM Field_Definitions WHERE rowid = ") +
+                       widthRow)
+                 .toInt())
+            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        db.exec(QStringLiteral("UPDATE Field_Definitions SET ") +
+                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ") +
+                    widthRow,
+                values);
+    });
+}
+
+std::optional<FieldDefinitions::Widths> FieldDefinitions::parse(const QStringList& texts) {
+    if (texts.size() != count)
+        return std::nullopt;
+    Widths widths{};
+    for (int i = 0; i < count; ++i) {
+        const QString& text = texts.at(i);
+        if (text.isEmpty() || text.size() > maximumDigits ||
+            !std::all_of(text.begin(), text.end(), acceptsKey))
+            return std::nullopt;
+        widths[size_t(i)] = text.toInt();
+    }
+    return widths;
+}

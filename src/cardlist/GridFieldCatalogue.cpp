@@ -1,0 +1,115 @@
+#include "cardlist/GridFieldCatalogue.h"
+
+namespace {
+GridFieldCatalogue::Field field(const char* name, const char* key, const char* header, int width) {
+    return {QString::fromUtf8(name), QString::fromUtf8(key), QString::fromUtf8(header), width};
+}
+
+QList<GridFieldCatalogue::Field> buildFields() {
+    QList<GridFieldCatalogue::Field> fields{field("Card Name", "Card_Name", "CardName", 0),
+                                            field("Card Type", "Card_Type", "Type", 1),
+                                            field("Rarity", "Rarity", "Rarity", 2)};
+    const struct {
+        const char* name;
+        const char* key;
+        const char* header;
+        int width;
+    } slots[] = {{"Card Set %1", "Owned_CardSet_%1", "Set %1", 3},
+                 {"Border Type %1", "Owned_BorderType_%1", "Border %1", 4},
+                 {"Card Value %1", "Owned_Value_%1", "Value %1", 5},
+                 {"Owned %1", "Owned_%1", "Owned %1", 6}};
+    for (const auto& slot : slots) {
+        for (int i = 1; i <= 3; ++i) {
+            const QString n = QString::number(i);
+            fields << GridFieldCatalogue::Field{QString::fromUtf8(slot.name).arg(n),
+                                                QString::fromUtf8(slot.key).arg(n),
+                                                QString::fromUtf8(slot.header).arg(n), slot.width};
+        }
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const QString n = QString::number(i);
+        fields << GridFieldCatalogue::Field{QStringLiteral("Icon ") + n,
+                                            QStringLiteral("Special_Icon_") + n,
+                                            QStringLiteral("Icon ") + n, 7};
+    }
+    fields << field("Related Points", "Related_Points", "Points", 8)
+           << field("Card Notes", "Notes", "Notes", 9)
+           << field("Related Affiliation", "Related_Affiliation", "Affiliation", 10);
+    return fields;
+}
+
+GridColumn::Kind kindOf(const QString& key) {
+    if (key == QLatin1String("Card_Name"))
+        return GridColumn::Kind::Name;
+    if (key == QLatin1String("Notes"))
+        return GridColumn::Kind::Notes;
+    return GridColumn::Kind::Plain;
+}
+} // namespace
+
+const QList<GridFieldCatalogue::Field>& GridFieldCatalogue::all() {
+    static const QList<Field> fields = buildFields();
+    return fields;
+}
+
+QStringList GridFieldCatalogue::displayNames() {
+    QStringList names;
+    for (const Field& f : all())
+        names << f.displayName;
+    return names;
+}
+
+std::optional<GridFieldCatalogue::Field> GridFieldCatalogue::find(const QString& displayName) {
+    for (const Field& f : all()) {
+        if (f.displayName == displayName)
+            return f;
+    }
+    return std::nullopt;
+}
+
+GridColumn GridFieldCatalogue::nameColumn() {
+    return {QStringLiteral("CardName1"),
+            QStringLiteral("CName"),
+            QStringLiteral("Card_Name"),
+            50,
+            false,
+            GridColumn::Kind::Plain};
+}
+
+QList<GridColumn> GridFieldCatalogue::defaultColumns() {
+    // The first three keys name no Card_Info column; they show the first set, the type and the
+    // name, which is what their headers promise.
+    return {{QStringLiteral("CardSet"), QStringLiteral("Set"), QStringLiteral("Owned_CardSet_1"),
+             45, true, GridColumn::Kind::Plain},
+            {QStringLiteral("CardType"), QStringLiteral("Type"), QStringLiteral("Card_Type"), 70,
+             true, GridColumn::Kind::Plain},
+            {QStringLiteral("CardName"), QStringLiteral("CardName"), QStringLiteral("Card_Name"),
+             180, true, GridColumn::Kind::Name},
+            {QStringLiteral("Rarity"), QStringLiteral("Rarity"), QStringLiteral("Rarity"), 50, true,
+             GridColumn::Kind::Plain}};
+}
+
+QList<GridColumn> GridFieldCatalogue::columnsFor(const QStringList& layout, const Widths& widths) {
+    QList<GridColumn> columns{nameColumn()};
+    if (layout.isEmpty())
+        return columns + defaultColumns();
+    for (const QString& name : layout) {
+        const auto f = find(name);
+        if (!f)
+            continue;
+        columns << GridColumn{f->key, f->header,     f->key, widths.at(f->widthIndex),
+                              true,   kindOf(f->key)};
+    }
+    return columns;
+}
+
+bool GridFieldCatalogue::columnsMatch(const QStringList& gridKeys, const QStringList& layout) {
+    if (layout.isEmpty() || gridKeys.isEmpty() || gridKeys.first() != nameColumn().key)
+        return false;
+    QStringList wanted;
+    for (const QString& name : layout) {
+        if (const auto f = find(name))
+            wanted << f->key;
+    }
+    return gridKeys.mid(1) == wanted;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The card list's five orders. The chosen index lives in Prog_Options row Sorting.
+class SortOrder {
+public:
+    static constexpr int count = 5;
+
+    // The entries of the sort chooser, in index order.
+    static QStringList entries();
+    // The card query of an order, as the list runs it: "SELECT * FROM Card_Info ... ORDER BY ...".
+    static QString query(int index);
+    // The same rows and order with only the given Card_Info columns selected.
+    static QString query(int index, const QStringList& columns);
+    // Number of rows an order lists.
+    static QString countQuery(int index);
+    // An index outside 0..4 (only possible by editing the file by hand) means the name order.
+    static int normalised(int index) { return index >= 0 && index < count ? index : 0; }
+
+    // Reads the stored index; anything that is not a whole number 0..4 reads as 0. Throws
+    // AppError when the row is missing or the read fails.
+    static int read(Database& db);
+    static void store(Database& db, int index);
+
+private:
+    static QString whereClause(int index);
+    static QString orderBy(int index);
+};

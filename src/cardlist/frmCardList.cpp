@@ -1,0 +1,323 @@
+#include "cardlist/frmCardList.h"
+
+#include "cardlist/CardDeletion.h"
+#include "cardlist/CardGridView.h"
+#include "cardlist/CardListLoader.h"
+#include "cardlist/CardListModel.h"
+#include "cardlist/GridFieldCatalogue.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/SortOrder.h"
+#include "cardlist/frmStatus.h"
+#include "data/AppError.h"
+#include "shell/ErrorBox.h"
+#include "shell/MessageBox.h"
+#include "shell/Twips.h"
+#include "shell/mdiMain.h"
+#include "shell/modMain.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// A load shorter than this shows no progress window at all.
+constexpr int progressDelayMs = 400;
+constexpr int refitDelayMs = 120;
+} // namespace
+
+frmCardList::frmCardList(modMain& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("frmCardList"));
+    setWindowTitle(caption());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createStrip());
+    m_model = new CardListModel(this);
+    m_grid = new CardGridView(this);
+    m_grid->setCardModel(m_model);
+    layout->addWidget(m_grid, 1);
+    m_refitTimer = new QTimer(this);
+    m_refitTimer->setSingleShot(true);
+    m_refitTimer->setInterval(refitDelayMs);
+    connectCommands();
+
+    // The stored order is shown at once; choosing another one stores it but waits for Sort.
+    m_cmbSort->addItems(SortOrder::entries());
+    try {
+        m_cmbSort->setCurrentIndex(SortOrder::read(*m_shell.state().database()));
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
+    }
+}
+
+frmCardList::~frmCardList() = default;
+
+QWidget* frmCardList::createStrip() {
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Picture1"));
+    strip->setFixedHeight(Twips::toPixels(450));
+    m_cmdNewCard = createButton(strip, QStringLiteral("cmdNewCard"), QStringLiteral("New"),
+                                QStringLiteral("Create a new card"), 180);
+    m_cmdView = createButton(strip, QStringLiteral("cmdView"), QStringLiteral("   View"),
+                             QStringLiteral("View the currently selected card"), 1090);
+    m_cmdEditCard = createButton(strip, QStringLiteral("cmdEditCard"), QStringLiteral("   Edit"),
+                                 QStringLiteral("Edit the currently selected card"), 2000);
+    m_cmdDeleteCard = createButton(strip, QStringLiteral("cmdDeleteCard"), QStringLiteral("Delete"),
+                                   QStringLiteral("Delete the currently selected card"), 2910);
+    // The two marks sit on the blank start of the View and Edit captions.
+    m_optView = new QRadioButton(strip);
+    m_optView->setObjectName(QStringLiteral("optOpen0"));
+    m_optView->setToolTip(QStringLiteral("A double-click views the card"));
+    m_optView->move(Twips::toPixels(1140), Twips::toPixels(120));
+    m_optView->setChecked(true);
+    m_optEdit = new QRadioButton(strip);
+    m_optEdit->setObjectName(QStringLiteral("optOpen1"));
+    m_optEdit->setToolTip(QStringLiteral("A double-click edits the card"));
+    m_optEdit->move(Twips::toPixels(2040), Twips::toPixels(120));
+    for (QRadioButton* mark : {m_optView, m_optEdit}) {
+        mark->resize(mark->sizeHint());
+        mark->raise();
+    }
+
+    auto* label = new QLabel(QStringLiteral("Sort Type:"), strip);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->move(Twips::toPixels(3960), Twips::toPixels(105));
+    m_cmbSort = new QComboBox(strip);
+    m_cmbSort->setObjectName(QStringLiteral("cmbSort"));
+    m_cmbSort->setGeometry(Twips::toPixels(4725), Twips::toPixels(60), Twips::toPixels(2055),
+                           Twips::toPixels(315));
+    m_cmdSort = new QPushButton(QStringLiteral("Sort"), strip);
+    m_cmdSort->setObjectName(QStringLiteral("cmdSort"));
+    m_cmdSort->setToolTip(QStringLiteral("Refresh the card list with the selected sort type."));
+    m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75), Twips::toPixels(765),
+                           Twips::toPixels(285));
+    return strip;
+}
+
+QPushButton* frmCardList::createButton(QWidget* strip, const QString& name, const QString& text,
+                                       const QString& tip, int leftTwips) {
+    auto* button = new QPushButton(text, strip);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setGeometry(Twips::toPixels(leftTwips), Twips::toPixels(60), Twips::toPixels(765),
+                        Twips::toPixels(300));
+    return button;
+}
+
+void frmCardList::connectCommands() {
+    connect(m_cmdSort, &QPushButton::clicked, this, &frmCardList::reload);
+    connect(m_cmbSort, &QComboBox::activated, this, &frmCardList::cmbSort_Click);
+    connect(m_cmdView, &QPushButton::clicked, this, &frmCardList::cmdView_Click);
+    connect(m_cmdEditCard, &QPushButton::clicked, this, &frmCardList::cmdEditCard_Click);
+    connect(m_cmdNewCard, &QPushButton::clicked, this, &frmCardList::cmdNewCard_Click);
+    connect(m_cmdDeleteCard, &QPushButton::clicked, this, &frmCardList::cmdDeleteCard_Click);
+    connect(m_grid, &CardGridView::requestEdit, this, &frmCardList::grdCardList_RequestEdit);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &frmCardList::scheduleRefit);
+    connect(m_refitTimer, &QTimer::timeout, this, &frmCardList::refitNow);
+}
+
+void frmCardList::LoadTheGrid() {
+    if (!m_shell.GridListVisible(QStringLiteral("frmCardList"))) {
+        if (QWidget* frame = parentWidget())
+            frame->show();
+        show();
+    }
+    reload();
+}
+
+void frmCardList::setCommandsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_cmdSort, m_cmbSort, m_cmdDeleteCard,
+                                                            m_cmdEditCard, m_cmdView, m_cmdNewCard})
+        control->setEnabled(enabled);
+    if (QWidget* main = m_shell.mainWindow())
+        main->setEnabled(enabled);
+}
+
+void frmCardList::reload() {
+    if (m_loading)
+        return;
+    m_loading = true;
+    refitNow();
+    setCommandsEnabled(false);
+    const auto restore = qScopeGuard([this] {
+        m_grid->setUpdatesEnabled(true);
+        setCommandsEnabled(true);
+        m_loading = false;
+    });
+    QCoreApplication::processEvents();
+    try {
+        Database& db = *m_shell.state().database();
+        const int sortIndex = SortOrder::read(db);
+        const QStringList layout = GridSetupStore::load(db);
+        const bool keep = CheckGrid(layout);
+        const QList<GridColumn> columns =
+            keep ? m_model->columns()
+                 : GridFieldCatalogue::columnsFor(layout, m_shell.state().columnWidths());
+        CardListLoader loader(db, sortIndex, columns);
+        m_grid->setUpdatesEnabled(false);
+        const int previousRow = selectedRow();
+        CardListData data(int(columns.size()));
+        pPopulate(loader, sortIndex, data);
+        m_model->setContent(columns, std::move(data));
+        applyColumns(!keep, previousRow);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
+    }
+}
+
+bool frmCardList::CheckGrid(const QStringList& layout) const {
+    QStringList keys;
+    for (const GridColumn& column : m_model->columns())
+        keys << column.key;
+    return GridFieldCatalogue::columnsMatch(keys, layout);
+}
+
+void frmCardList::pPopulate(CardListLoader& loader, int sortIndex, CardListData& data) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto closeStatus = qScopeGuard([this] { delete m_status; });
+    try {
+        loader.fill(data, [&](int rowsRead) {
+            if (m_status || clock.elapsed() >= progressDelayMs)
+                showProgress(rowsRead, sortIndex);
+        });
+    } catch (const AppError& error) {
+        // The rows read before the failure stay in the list.
+        ErrorBox::showInModule(this, error, QStringLiteral("pPopulate"));
+    }
+}
+
+void frmCardList::showProgress(int rowsRead, int sortIndex) {
+    if (!m_status) {
+        int total = 0;
+        try {
+            total = CardListLoader::count(*m_shell.state().database(), sortIndex);
+        } catch (const AppError&) {
+            // Only the bar's length depends on the count.
+        }
+        m_status = new frmStatus(m_shell.mainWindow() ? static_cast<QWidget*>(m_shell.mainWindow())
+                                                      : this);
+        m_status->setStatus(
+            QStringLiteral("Loading Card List Information"),
+            QStringLiteral("Loading Card List Information -/- Checking Data Integrity..."), total);
+        m_status->show();
+    }
+    m_status->setValue(rowsRead);
+    QCoreApplication::processEvents();
+}
+
+void frmCardList::applyColumns(bool rebuilt, int previousRow) {
+    m_applyingWidths = true;
+    const QList<GridColumn>& columns = m_model->columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        m_grid->setColumnWidth(c, columns.at(c).width);
+        m_grid->setColumnHidden(c, !columns.at(c).visible);
+    }
+    m_applyingWidths = false;
+    // Rebuilt columns start at the first card; kept columns keep the selected row number.
+    selectRow(rebuilt ? 1 : previousRow);
+}
+
+void frmCardList::scheduleRefit(int column, int, int) {
+    if (m_applyingWidths)
+        return;
+    if (!m_pendingRefits.contains(column))
+        m_pendingRefits << column;
+    m_refitTimer->start();
+}
+
+void frmCardList::refitNow() {
+    m_refitTimer->stop();
+    bool changed = false;
+    for (int column : std::exchange(m_pendingRefits, {}))
+        changed |= m_model->setColumnWidth(column, m_grid->columnWidth(column));
+    if (changed)
+        m_grid->refitRows();
+}
+
+int frmCardList::rowCount() const {
+    return m_model->rowCount();
+}
+
+QString frmCardList::cardNameAt(int row) const {
+    return row >= 1 && row <= rowCount() ? m_model->cardName(row - 1) : QString();
+}
+
+int frmCardList::selectedRow() const {
+    const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void frmCardList::selectRow(int row) {
+    if (row < 1 || row > rowCount()) {
+        m_grid->clearSelection();
+        return;
+    }
+    m_grid->selectRow(row - 1);
+}
+
+bool frmCardList::refreshCard(const QString& cardName) {
+    try {
+        return m_model->refreshCard(*m_shell.state().database(), cardName);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
+        return false;
+    }
+}
+
+void frmCardList::cmbSort_Click(int index) {
+    try {
+        SortOrder::store(*m_shell.state().database(), index);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("cmbSort_Click"));
+    }
+}
+
+void frmCardList::cmdNewCard_Click() {
+    Q_EMIT openCardRequested(QStringLiteral("NEW"), QString(), 0);
+}
+
+void frmCardList::cmdEditCard_Click() {
+    if (const int row = selectedRow())
+        Q_EMIT openCardRequested(QStringLiteral("EDIT"), cardNameAt(row), 0);
+}
+
+void frmCardList::cmdView_Click() {
+    if (const int row = selectedRow())
+        Q_EMIT openCardRequested(QStringLiteral("VIEW"), cardNameAt(row), row);
+}
+
+void frmCardList::cmdDeleteCard_Click() {
+    const int row = selectedRow();
+    if (!row)
+        return;
+    const QString name = cardNameAt(row);
+    const auto answer = MessageBox::show(
+        this, CardDeletion::confirmTitle(), CardDeletion::confirmText(name),
+        MessageBox::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+    try {
+        CardDeletion::deleteCard(*m_shell.state().database(), name);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteCard_Click"));
+        return;
+    }
+    if (!m_shell.state().manualRefresh())
+        m_cmdSort->click();
+}
+
+void frmCardList::grdCardList_RequestEdit() {
+    QCoreApplication::processEvents();
+    if (m_optView->isChecked())
+        m_cmdView->click();
+    else
+        m_cmdEditCard->click();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class CardGridView;
+class CardListData;
+class CardListLoader;
+class CardListModel;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class frmStatus;
+class modMain;
+struct GridColumn;
+
+// The card list: every card as one row in the stored sort order, with the columns the user laid
+// out, and the commands on the selected card. Other windows never touch the grid: they press
+// the Sort button (cmdSort), which reloads the list in its stored order.
+class frmCardList : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCardList(modMain& shell, QWidget* parent = nullptr);
+    ~frmCardList() override;
+
+    static QString caption() { return QStringLiteral("VELOR Card List"); }
+
+    // Shows the window when it is not visible, then reloads the whole list.
+    void LoadTheGrid();
+
+    QPushButton* sortButton() const { return m_cmdSort; }
+    CardGridView* grid() const { return m_grid; }
+    CardListModel* model() const { return m_model; }
+
+    // Rows count from 1, as the card editor steps through them.
+    int rowCount() const;
+    QString cardNameAt(int row) const;
+    // 0 when no row is selected.
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // Reads one stored card again and shows it in its row, without reloading the list.
+    bool refreshCard(const QString& cardName);
+
+Q_SIGNALS:
+    // New, Edit and View hand the card to the card editor: mode "NEW", "EDIT" or "VIEW", the
+    // card's name and, for a view, its row.
+    void openCardRequested(const QString& mode, const QString& cardName, int row);
+
+private:
+    QWidget* createStrip();
+    QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
+                              const QString& tip, int leftTwips);
+    void connectCommands();
+    void reload();
+    bool CheckGrid(const QStringList& layout) const;
+    void pPopulate(CardListLoader& loader, int sortIndex, CardListData& data);
+    void applyColumns(bool rebuilt, int previousRow);
+    void setCommandsEnabled(bool enabled);
+    void showProgress(int rowsRead, int sortIndex);
+    void scheduleRefit(int column, int oldSize, int newSize);
+    void refitNow();
+
+    void cmbSort_Click(int index);
+    void cmdView_Click();
+    void cmdEditCard_Click();
+    void cmdNewCard_Click();
+    void cmdDeleteCard_Click();
+    void grdCardList_RequestEdit();
+
+    modMain& m_shell;
+    CardListModel* m_model = nullptr;
+    CardGridView* m_grid = nullptr;
+    QComboBox* m_cmbSort = nullptr;
+    QPushButton* m_cmdSort = nullptr;
+    QPushButton* m_cmdView = nullptr;
+    QPushButton* m_cmdEditCard = nullptr;
+    QPushButton* m_cmdNewCard = nullptr;
+    QPushButton* m_cmdDeleteCard = nullptr;
+    QRadioButton* m_optView = nullptr;
+    QRadioButton* m_optEdit = nullptr;
+    QTimer* m_refitTimer = nullptr;
+    QList<int> m_pendingRefits;
+    QPointer<frmStatus> m_status;
+    bool m_applyingWidths = false;
+    bool m_loading = false;
+};

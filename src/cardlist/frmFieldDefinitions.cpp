@@ -1,0 +1,105 @@
+#include "cardlist/frmFieldDefinitions.h"
+
+#include "cardlist/FieldDefinitions.h"
+#include "cardlist/frmCardList.h"
+#include "data/AppError.h"
+#include "shell/AppVersion.h"
+#include "shell/ErrorBox.h"
+#include "shell/MessageBox.h"
+#include "shell/mdiMain.h"
+#include "shell/modMain.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+frmFieldDefinitions::frmFieldDefinitions(modMain& shell, QWidget* parent)
+    : QDialog(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("frmFieldDefinitions"));
+    setWindowTitle(caption());
+    auto* grid = new QGridLayout(this);
+    // Only digits can be typed; every other key is dropped.
+    auto* digits = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(FieldDefinitions::maximumDigits)),
+        this);
+    const QStringList labels = FieldDefinitions::labels();
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("mskFieldDef%1").arg(i));
+        box->setMaxLength(FieldDefinitions::maximumDigits);
+        box->setValidator(digits);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        auto* label = new QLabel(labels.at(i), this);
+        label->setBuddy(box);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(box, i, 1);
+        m_boxes << box;
+    }
+    auto* help = new QLabel(FieldDefinitions::helpText(), this);
+    help->setObjectName(QStringLiteral("lblHelp"));
+    help->setWordWrap(true);
+    help->setFixedWidth(200);
+    grid->addWidget(help, 0, 2, labels.size(), 1, Qt::AlignTop);
+
+    auto* okCancel = new QDialogButtonBox(this);
+    QPushButton* ok = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* cancel =
+        okCancel->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &frmFieldDefinitions::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addWidget(okCancel, int(labels.size()), 0, 1, 3);
+
+    loadWidths();
+}
+
+void frmFieldDefinitions::loadWidths() {
+    try {
+        const FieldDefinitions::Widths widths = FieldDefinitions::load(*m_shell.state().database());
+        for (int i = 0; i < m_boxes.size(); ++i)
+            m_boxes.at(i)->setText(QString::number(widths[size_t(i)]));
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
+    }
+}
+
+void frmFieldDefinitions::cmdOK_Click() {
+    QStringList texts;
+    for (QLineEdit* box : m_boxes)
+        texts << box->text();
+    const auto widths = FieldDefinitions::parse(texts);
+    if (!widths) {
+        MessageBox::show(this, AppVersion::applicationTitle(), emptyBoxText(),
+                         MessageBox::Icon::Exclamation);
+        for (QLineEdit* box : m_boxes) {
+            if (box->text().isEmpty()) {
+                box->setFocus();
+                break;
+            }
+        }
+        return;
+    }
+    ProgramState& state = m_shell.state();
+    try {
+        FieldDefinitions::save(*state.database(), *widths);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("cmdOK_Click"));
+        return;
+    }
+    QCoreApplication::processEvents();
+    try {
+        state.setColumnWidths(FieldDefinitions::load(*state.database()));
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("LoadGridDefs"));
+    }
+    if (m_shell.GridListVisible(QStringLiteral("frmCardList")) && !state.manualRefresh()) {
+        if (frmCardList* list = m_shell.mainWindow() ? m_shell.mainWindow()->cardList() : nullptr)
+            list->sortButton()->click();
+    }
+    accept();
+}

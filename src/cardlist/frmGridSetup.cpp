@@ -1,0 +1,155 @@
+#include "cardlist/frmGridSetup.h"
+
+#include "cardlist/GridFieldCatalogue.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/LayoutFieldList.h"
+#include "cardlist/frmCardList.h"
+#include "data/AppError.h"
+#include "shell/ErrorBox.h"
+#include "shell/mdiMain.h"
+#include "shell/modMain.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+frmGridSetup::frmGridSetup(modMain& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("frmGridSetup"));
+    setWindowTitle(caption());
+    m_available = new QListWidget(this);
+    m_available->setObjectName(QStringLiteral("lstAvailableFields"));
+    m_available->setDragDropMode(QAbstractItemView::DragOnly);
+    m_available->setDefaultDropAction(Qt::CopyAction);
+    m_selected = new LayoutFieldList(m_available, this);
+    m_selected->setObjectName(QStringLiteral("lstSelectedFields"));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(createButton(QStringLiteral("cmdAddOne"), QStyle::SP_ArrowRight,
+                                    QStringLiteral("Add the selected field"),
+                                    &frmGridSetup::cmdAddOne_Click));
+    buttons->addWidget(createButton(QStringLiteral("cmdAddAll"), QStyle::SP_MediaSeekForward,
+                                    QStringLiteral("Add all fields"),
+                                    &frmGridSetup::cmdAddAll_Click));
+    buttons->addWidget(createButton(QStringLiteral("cmdRemoveOne"), QStyle::SP_ArrowLeft,
+                                    QStringLiteral("Remove the selected field"),
+                                    &frmGridSetup::cmdRemoveOne_Click));
+    buttons->addWidget(createButton(QStringLiteral("cmdRemoveAll"), QStyle::SP_MediaSeekBackward,
+                                    QStringLiteral("Remove all fields"),
+                                    &frmGridSetup::cmdRemoveAll_Click));
+    buttons->addSpacing(12);
+    buttons->addWidget(createButton(QStringLiteral("cmdMoveUp"), QStyle::SP_ArrowUp,
+                                    QStringLiteral("Move the selected field up"),
+                                    &frmGridSetup::cmdMoveUp_Click));
+    buttons->addWidget(createButton(QStringLiteral("cmdMoveDown"), QStyle::SP_ArrowDown,
+                                    QStringLiteral("Move the selected field down"),
+                                    &frmGridSetup::cmdMoveDown_Click));
+    buttons->addStretch();
+
+    auto* okCancel = new QDialogButtonBox(this);
+    QPushButton* ok = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* cancel =
+        okCancel->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &frmGridSetup::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Available Fields"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Current Grid Setup"), this), 0, 2);
+    grid->addWidget(m_available, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(m_selected, 1, 2);
+    grid->addWidget(okCancel, 2, 0, 1, 3);
+    resize(420, 460);
+
+    connect(m_selected, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_layout.select(row); });
+    connect(m_selected, &LayoutFieldList::fieldDropped, this, &frmGridSetup::cmdAddOne_Click);
+
+    LoadAvailableFields();
+    LoadSelectedFields();
+    m_available->setCurrentRow(0);
+}
+
+QToolButton* frmGridSetup::createButton(const QString& name, QStyle::StandardPixmap icon,
+                                        const QString& tip, void (frmGridSetup::*handler)()) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setIcon(style()->standardIcon(icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(false);
+    connect(button, &QToolButton::clicked, this, handler);
+    return button;
+}
+
+void frmGridSetup::LoadAvailableFields() {
+    m_available->addItems(GridFieldCatalogue::displayNames());
+}
+
+void frmGridSetup::LoadSelectedFields() {
+    try {
+        m_layout = GridLayoutList(GridSetupStore::load(*m_shell.state().database()));
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("LoadSelectedFields"));
+    }
+    showLayout();
+}
+
+void frmGridSetup::showLayout() {
+    const QSignalBlocker block(m_selected);
+    m_selected->clear();
+    m_selected->addItems(m_layout.entries());
+    m_selected->setCurrentRow(m_layout.selected());
+}
+
+void frmGridSetup::cmdAddOne_Click() {
+    if (QListWidgetItem* item = m_available->currentItem())
+        m_layout.addOne(item->text());
+    showLayout();
+}
+
+void frmGridSetup::cmdAddAll_Click() {
+    m_layout.addAll(GridFieldCatalogue::displayNames());
+    showLayout();
+}
+
+void frmGridSetup::cmdRemoveOne_Click() {
+    m_layout.removeOne();
+    showLayout();
+}
+
+void frmGridSetup::cmdRemoveAll_Click() {
+    m_layout.removeAll();
+    showLayout();
+}
+
+void frmGridSetup::cmdMoveUp_Click() {
+    m_layout.moveUp();
+    showLayout();
+}
+
+void frmGridSetup::cmdMoveDown_Click() {
+    m_layout.moveDown();
+    showLayout();
+}
+
+void frmGridSetup::cmdOK_Click() {
+    try {
+        GridSetupStore::save(*m_shell.state().database(), m_layout.entries());
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("SaveGridSetup"));
+        return;
+    }
+    hide();
+    if (m_shell.GridListVisible(QStringLiteral("frmCardList")) &&
+        !m_shell.state().manualRefresh()) {
+        if (frmCardList* list = m_shell.mainWindow() ? m_shell.mainWindow()->cardList() : nullptr)
+            list->sortButton()->click();
+    }
+    accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cardlist/GridLayoutList.h"
+
+#include <QDialog>
+#include <QStyle>
+
+class LayoutFieldList;
+class QListWidget;
+class QToolButton;
+class modMain;
+
+// "Card Grid Setup": which columns the card list shows, and in which order.
+class frmGridSetup : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGridSetup(modMain& shell, QWidget* parent = nullptr);
+
+    static QString caption() { return QStringLiteral("Card Grid Setup"); }
+    const GridLayoutList& layoutList() const { return m_layout; }
+
+private:
+    QToolButton* createButton(const QString& name, QStyle::StandardPixmap icon, const QString& tip,
+                              void (frmGridSetup::*handler)());
+    void LoadAvailableFields();
+    void LoadSelectedFields();
+    void showLayout();
+    void cmdAddOne_Click();
+    void cmdAddAll_Click();
+    void cmdRemoveOne_Click();
+    void cmdRemoveAll_Click();
+    void cmdMoveUp_Click();
+    void cmdMoveDown_Click();
+    void cmdOK_Click();
+
+    modMain& m_shell;
+    GridLayoutList m_layout;
+    QListWidget* m_available = nullptr;
+    LayoutFieldList* m_selected = nullptr;
+};

@@ -1,0 +1,372 @@
+// Rules of the card list that need no window: sort orders, stored sort choice, columns and when
+// they are rebuilt, the layout and width tables, and deleting a card.
+#include "cardlist/CardDeletion.h"
+#include "cardlist/CardListLoader.h"
+#include "cardlist/FieldDefinitions.h"
+#include "cardlist/GridFieldCatalogue.h"
+#include "cardlist/GridLayoutList.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/SortOrder.h"
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "support/CardFixture.h"
+#include "support/TestProgramDir.h"
+
+#include <QTest>
+
+namespace {
+QStringList namesInOrder(Database& db, int sortIndex) {
+    const CardListData data =
+        CardListLoader::load(db, sortIndex, {GridFieldCatalogue::nameColumn()});
+    QStringList names;
+    for (int row = 0; row < data.rowCount(); ++row)
+        names << data.cardName(row);
+    return names;
+}
+
+QStringList keys(const QList<GridColumn>& columns) {
+    QStringList result;
+    for (const GridColumn& column : columns)
+        result << column.key;
+    return result;
+}
+
+const GridFieldCatalogue::Widths widths{220, 90, 80, 130, 100, 80, 60, 70, 60, 260, 130};
+} // namespace
+
+class CardListRulesTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<Database> m_db;
+
+    Database& db() { return *m_db; }
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<TestProgramDir>();
+        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
+        CardFixture::clearCards(db());
+    }
+    void cleanup() {
+        m_db.reset();
+        m_dir.reset();
+    }
+
+    void eachOrderListsTheCardsInItsOwnSequence_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("expected");
+        // The reserved row is left out of the name order only.
+        QTest::newRow("0 name") << 0 << QStringList{"alpha", "Beta", "Delta", "Gamma", "Zeta"};
+        QTest::newRow("1 type") << 1 << QStringList{"#%&vAdUda", "Gamma", "Beta",
+                                                    "Delta",     "Zeta",  "alpha"};
+        QTest::newRow("2 sets->name")
+            << 2 << QStringList{"Delta", "Gamma", "Zeta", "#%&vAdUda", "alpha", "Beta"};
+        QTest::newRow("3 sets->type")
+            << 3 << QStringList{"Gamma", "Delta", "Zeta", "#%&vAdUda", "Beta", "alpha"};
+        QTest::newRow("4 type->sets")
+            << 4 << QStringList{"Gamma", "#%&vAdUda", "Delta", "Zeta", "Beta", "alpha"};
+        QTest::newRow("out of range is the name order")
+            << 9 << QStringList{"alpha", "Beta", "Delta", "Gamma", "Zeta"};
+    }
+    void eachOrderListsTheCardsInItsOwnSequence() {
+        QFETCH(int, order);
+        QFETCH(QStringList, expected);
+        const QList<CardFixture::Card> cards{
+            {"#%&vAdUda", "Event", "Set B", "N/A"}, {"Zeta", "Personnel", "Set A", "Blue"},
+            {"alpha", "Ship", "Set B", "Red"},      {"Beta", "Personnel", "Set B", "Amber"},
+            {"Gamma", "Event", "Set A", "N/A"},     {"Delta", "Personnel", "Set A", "Amber"}};
+        for (const CardFixture::Card& card : cards)
+            CardFixture::add(db(), card);
+        QCOMPARE(namesInOrder(db(), order), expected);
+        QCOMPARE(CardListLoader::count(db(), order), expected.size());
+    }
+
+    void theFiveQueriesAreTheListsStatements() {
+        QCOMPARE(SortOrder::query(0),
+                 QStringLiteral("SELECT * FROM Card_Info WHERE Card_Name <> '#%&vAdUda' ORDER BY "
+                                "Card_Name ASC;"));
+        QCOMPARE(SortOrder::query(1), QStringLiteral("SELECT * FROM Card_Info ORDER BY Card_Type "
+                                                     "ASC,Related_Affiliation ASC,  Card_Name "
+                                                     "ASC;"));
+        QCOMPARE(SortOrder::query(4),
+                 QStringLiteral("SELECT * FROM Card_Info ORDER BY Card_Type ASC, Owned_CardSet_1 "
+                                "ASC,Related_Affiliation ASC, Card_Name ASC;"));
+        QCOMPARE(SortOrder::entries(),
+                 QStringList({"Name Only", "Type Only", "Sets->Name", "Sets->Type", "Type->Sets"}));
+    }
+
+    void storedSortingReadsAsAWholeNumberOrFallsBackToName_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("4") << "4" << 4;
+        QTest::newRow("blank around") << " 2 " << 2;
+        QTest::newRow("too large") << "5" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("not a number") << "Name" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void storedSortingReadsAsAWholeNumberOrFallsBackToName() {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        db().exec(QStringLiteral("UPDATE Prog_Options SET Setting = ? WHERE Option = 'Sorting'"),
+                  {stored});
+        QCOMPARE(SortOrder::read(db()), expected);
+        SortOrder::store(db(), 2);
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = 'Sorting'"))
+                .toString(),
+            QStringLiteral("2"));
+    }
+
+    void cellsShowNumbersPlainly() {
+        CardFixture::add(db(), {"Whole", "Event", "Set A", "N/A", {}, 3.0});
+        CardFixture::add(db(), {"Half", "Event", "Set A", "N/A", {}, 2.5});
+        CardFixture::add(db(), {"None"});
+        db().exec(QStringLiteral("UPDATE Card_Info SET Owned_Value_1 = NULL WHERE Card_Name = "
+                                 "'None'"));
+        const QList<GridColumn> columns =
+            GridFieldCatalogue::columnsFor({"Card Value 1", "Owned 1", "Card Notes"}, widths);
+        const CardListData data = CardListLoader::load(db(), 0, columns);
+        QCOMPARE(data.rowCount(), 3);
+        QCOMPARE(data.text(0, 1), QStringLiteral("2.5")); // Half
+        QCOMPARE(data.text(1, 1), QString());             // None
+        QCOMPARE(data.text(2, 1), QStringLiteral("3"));   // Whole
+        QCOMPARE(data.text(2, 2), QStringLiteral("1"));
+        QCOMPARE(data.findRow("wHOLE"), 2);
+        QCOMPARE(data.findRow("Whol"), -1);
+    }
+
+    void anEmptyCollectionGivesNoRows() {
+        const CardListData data =
+            CardListLoader::load(db(), 0, GridFieldCatalogue::columnsFor({"Card Name"}, widths));
+        QCOMPARE(data.rowCount(), 0);
+        QCOMPARE(data.columnCount(), 2);
+    }
+
+    void layoutBecomesColumnsWithTheirKindsWidths() {
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor(
+            {"Card Notes", "Icon 4", "No Such Field", "card name", "Owned 2", "Card Name"}, widths);
+        // Unknown names, and names that differ in case, add no column.
+        QCOMPARE(keys(columns),
+                 QStringList({"CardName1", "Notes", "Special_Icon_4", "Owned_2", "Card_Name"}));
+        QCOMPARE(columns.at(0).header, QStringLiteral("CName"));
+        QCOMPARE(columns.at(0).width, 50);
+        QVERIFY(!columns.at(0).visible);
+        const QList<int> expectedWidths{50, 260, 70, 60, 220};
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(columns.at(i).width, expectedWidths.at(i));
+        QCOMPARE(columns.at(2).header, QStringLiteral("Icon 4"));
+        QCOMPARE(columns.at(4).kind, GridColumn::Kind::Name);
+        QCOMPARE(columns.at(1).kind, GridColumn::Kind::Notes);
+
+        const QList<GridColumn> defaults = GridFieldCatalogue::columnsFor({}, widths);
+        QCOMPARE(keys(defaults),
+                 QStringList({"CardName1", "CardSet", "CardType", "CardName", "Rarity"}));
+        QCOMPARE(defaults.at(1).width, 45);
+        QCOMPARE(defaults.at(3).width, 180);
+        QCOMPARE(GridFieldCatalogue::displayNames().size(), 24);
+    }
+
+    void columnsAreKeptOnlyWhileTheyShowTheLayout_data() {
+        QTest::addColumn<QStringList>("gridKeys");
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<bool>("kept");
+        const QStringList grid{"CardName1", "Card_Name", "Card_Type"};
+        QTest::newRow("same") << grid << QStringList{"Card Name", "Card Type"} << true;
+        QTest::newRow("moved") << grid << QStringList{"Card Type", "Card Name"} << false;
+        QTest::newRow("one more") << grid << QStringList{"Card Name", "Card Type", "Rarity"}
+                                  << false;
+        QTest::newRow("one fewer") << grid << QStringList{"Card Name"} << false;
+        QTest::newRow("unknown name passed over")
+            << grid << QStringList{"Card Name", "Bogus", "Card Type"} << true;
+        QTest::newRow("empty layout")
+            << QStringList{"CardName1", "CardSet", "CardType", "CardName", "Rarity"}
+            << QStringList{} << false;
+        QTest::newRow("no columns yet") << QStringList{} << QStringList{"Card Name"} << false;
+        QTest::newRow("first column not the name")
+            << QStringList{"Card_Name", "Card_Type"} << QStringList{"Card Type"} << false;
+    }
+    void columnsAreKeptOnlyWhileTheyShowTheLayout() {
+        QFETCH(QStringList, gridKeys);
+        QFETCH(QStringList, layout);
+        QFETCH(bool, kept);
+        QCOMPARE(GridFieldCatalogue::columnsMatch(gridKeys, layout), kept);
+    }
+
+    void layoutEditing_data() {
+        QTest::addColumn<QStringList>("start");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("selectedAfter");
+        const QStringList abc{"Card Name", "Card Type", "Rarity"};
+        QTest::newRow("add new") << abc << -1 << "add:Owned 1"
+                                 << QStringList{"Card Name", "Card Type", "Rarity", "Owned 1"}
+                                 << -1;
+        QTest::newRow("add present") << abc << 1 << "add:Card Name" << abc << 1;
+        QTest::newRow("remove one")
+            << abc << 1 << "removeOne" << QStringList{"Card Name", "Rarity"} << -1;
+        QTest::newRow("remove none selected") << abc << -1 << "removeOne" << abc << -1;
+        QTest::newRow("up") << abc << 2 << "up" << QStringList{"Card Name", "Rarity", "Card Type"}
+                            << 1;
+        QTest::newRow("up on first") << abc << 0 << "up" << abc << 0;
+        QTest::newRow("down") << abc << 0 << "down"
+                              << QStringList{"Card Type", "Card Name", "Rarity"} << 1;
+        QTest::newRow("down on last") << abc << 2 << "down" << abc << 2;
+        QTest::newRow("down none selected") << abc << -1 << "down" << abc << -1;
+        QTest::newRow("remove all") << abc << 0 << "removeAll" << QStringList{} << -1;
+        QTest::newRow("add all") << QStringList{"Rarity", "Card Name"} << 0 << "addAll"
+                                 << GridFieldCatalogue::displayNames() << -1;
+    }
+    void layoutEditing() {
+        QFETCH(QStringList, start);
+        QFETCH(int, selected);
+        QFETCH(QString, command);
+        QFETCH(QStringList, expected);
+        QFETCH(int, selectedAfter);
+        GridLayoutList list(start);
+        list.select(selected);
+        if (command.startsWith(QLatin1String("add:")))
+            list.addOne(command.mid(4));
+        else if (command == QLatin1String("addAll"))
+            list.addAll(GridFieldCatalogue::displayNames());
+        else if (command == QLatin1String("removeOne"))
+            list.removeOne();
+        else if (command == QLatin1String("removeAll"))
+            list.removeAll();
+        else if (command == QLatin1String("up"))
+            list.moveUp();
+        else
+            list.moveDown();
+        QCOMPARE(list.entries(), expected);
+        QCOMPARE(list.selected(), selectedAfter);
+    }
+
+    void duplicatesGoAndTheFirstOfEachStays() {
+        QStringList list{"A", "B", "A", "A", "C", "B", "a"};
+        GridLayoutList::RemoveDuplicates(list);
+        QCOMPARE(list, QStringList({"A", "B", "C", "a"}));
+    }
+
+    void storingALayoutNumbersItsEntriesInOrder() {
+        const QStringList layout{"Rarity", "Card Name", "Card Notes", "Owned 3"};
+        GridSetupStore::save(db(), layout);
+        QCOMPARE(GridSetupStore::load(db()), layout);
+        const auto rows = db().rows(
+            QStringLiteral("SELECT Item_Number, Grid_Field FROM Grid_Setup ORDER BY rowid"));
+        QCOMPARE(rows.size(), 4);
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i).at(0).toInt(), i);
+            QCOMPARE(rows.at(i).at(1).toString(), layout.at(i));
+        }
+        GridSetupStore::save(db(), {});
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Grid_Setup")).toInt(), 0);
+    }
+
+    void aLayoutThatCannotBeStoredLeavesTheOldOne() {
+        const QStringList before = GridSetupStore::load(db());
+        QVERIFY(!before.isEmpty());
+        db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Grid_Setup WHEN "
+                                 "NEW.Grid_Field = 'Rarity' BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        QVERIFY_THROWS_EXCEPTION(AppError, GridSetupStore::save(db(), {"Card Name", "Rarity"}));
+        QCOMPARE(GridSetupStore::load(db()), before);
+    }
+
+    void widthsComeFromTheFirstRowThatIsNotReserved() {
+        db().exec(QStringLiteral("DELETE FROM Field_Definitions"));
+        db().exec(QStringLiteral("INSERT INTO Field_Definitions VALUES "
+                                 "(88888,1,1,1,1,1,1,1,1,1,1)"));
+        QVERIFY_THROWS_EXCEPTION(AppError, FieldDefinitions::load(db()));
+        QVERIFY_THROWS_EXCEPTION(AppError, FieldDefinitions::save(db(), {}));
+        db().exec(QStringLiteral("INSERT INTO Field_Definitions VALUES "
+                                 "(200,2,3,4,5,6,7,8,9,10,11)"));
+        QCOMPARE(FieldDefinitions::load(db()),
+                 (FieldDefinitions::Widths{200, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        const FieldDefinitions::Widths stored{1, 22, 333, 0, 999, 6, 7, 8, 9, 10, 11};
+        FieldDefinitions::save(db(), stored);
+        QCOMPARE(FieldDefinitions::load(db()), stored);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Field_2 FROM Field_Definitions WHERE Field_1 "
+                                            "= 88888"))
+                     .toInt(),
+                 1);
+    }
+
+    void typedWidthsMustAllBeNumbers_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("accepted");
+        const QStringList good{"220", "90", "0", "999", "1", "2", "3", "4", "5", "6", "7"};
+        QTest::newRow("all digits") << good << true;
+        QStringList empty = good;
+        empty[4] = QString();
+        QTest::newRow("one empty") << empty << false;
+        QStringList letters = good;
+        letters[0] = QStringLiteral("2a");
+        QTest::newRow("letter") << letters << false;
+        QStringList four = good;
+        four[1] = QStringLiteral("1000");
+        QTest::newRow("four digits") << four << false;
+        QTest::newRow("ten boxes") << good.mid(1) << false;
+    }
+    void typedWidthsMustAllBeNumbers() {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, accepted);
+        QCOMPARE(FieldDefinitions::parse(texts).has_value(), accepted);
+    }
+
+    void deletingACardRemovesEveryRowOfIt_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("detailTable");
+        QTest::newRow("mission") << "Mission"
+                                 << "Card_Info_Mission";
+        QTest::newRow("personnel") << "PERSONNEL"
+                                   << "Card_Info_Personnel";
+        QTest::newRow("ship") << "ship"
+                              << "Card_Info_Ship";
+        QTest::newRow("event (no details)") << "Event" << QString();
+    }
+    void deletingACardRemovesEveryRowOfIt() {
+        QFETCH(QString, type);
+        QFETCH(QString, detailTable);
+        for (const QString& name : {QStringLiteral("Keep"), QStringLiteral("Go")}) {
+            CardFixture::add(db(), {name, type});
+            CardFixture::addDetailsAndPicture(db(), name, type);
+        }
+        CardDeletion::deleteCard(db(), QStringLiteral("Go"));
+        const QStringList tables{"Card_Info", "Card_Info_Mission", "Card_Info_Personnel",
+                                 "Card_Info_Ship", "Card_Picture"};
+        for (const QString& table : tables) {
+            QCOMPARE(CardFixture::rowsFor(db(), table, QStringLiteral("Go")), 0);
+            const bool keepHasRow = table == QLatin1String("Card_Info") ||
+                                    table == QLatin1String("Card_Picture") || table == detailTable;
+            QCOMPARE(CardFixture::rowsFor(db(), table, QStringLiteral("Keep")), keepHasRow ? 1 : 0);
+        }
+    }
+
+    void aNameWithAnApostropheDeletesExactlyThatCard() {
+        for (const char* name : {"Captain O'Dell", "Captain O", "Captain O'Dell's Log"})
+            CardFixture::add(db(), {QString::fromUtf8(name)});
+        CardDeletion::deleteCard(db(), QStringLiteral("Captain O'Dell"));
+        QCOMPARE(namesInOrder(db(), 0), QStringList({"Captain O", "Captain O'Dell's Log"}));
+        QCOMPARE(CardDeletion::confirmText(QStringLiteral("Captain O'Dell")),
+                 QStringLiteral("Are you sure you wish to delete \r\n\r\nCaptain "
+                                "O'Dell\r\n\r\nfrom the database?"));
+    }
+
+    void aDeletionThatFailsLeavesTheCardWhole() {
+        CardFixture::add(db(), {"Stuck", "Ship"});
+        CardFixture::addDetailsAndPicture(db(), QStringLiteral("Stuck"), QStringLiteral("Ship"));
+        db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Card_Picture BEGIN "
+                                 "SELECT RAISE(ABORT, 'picture is locked'); END"));
+        QVERIFY_THROWS_EXCEPTION(AppError, CardDeletion::deleteCard(db(), QStringLiteral("Stuck")));
+        QCOMPARE(CardFixture::rowsFor(db(), QStringLiteral("Card_Info"), QStringLiteral("Stuck")),
+                 1);
+        QCOMPARE(
+            CardFixture::rowsFor(db(), QStringLiteral("Card_Info_Ship"), QStringLiteral("Stuck")),
+            1);
+    }
+};
+
+QTEST_MAIN(CardListRulesTest)
+#include "tst_cardlist_rules.moc"

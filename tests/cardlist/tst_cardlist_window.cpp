@@ -1,0 +1,6 @@
+#include <QTest>
+class CardListWindowTest : public QObject {
+    Q_OBJECT
+};
+QTEST_MAIN(CardListWindowTest)
+#include "tst_cardlist_window.moc"
