@@ -1,32 +1,40 @@
 #include "cardlist/LayoutFieldList.h"
 
-#include <QDropEvent>
+#include "cardlist/AvailableFieldList.h"
 
-LayoutFieldList::LayoutFieldList(QWidget* source, QWidget* parent)
-    : QListWidget(parent), m_source(source) {
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace {
+bool carriesField(const QDropEvent* event) {
+    return event->mimeData() && event->mimeData()->hasFormat(AvailableFieldList::mimeType());
+}
+} // namespace
+
+LayoutFieldList::LayoutFieldList(QWidget* parent) : QListWidget(parent) {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
 }
 
 void LayoutFieldList::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->source() == m_source)
+    if (carriesField(event))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void LayoutFieldList::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->source() == m_source)
+    if (carriesField(event))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void LayoutFieldList::dropEvent(QDropEvent* event) {
-    if (event->source() != m_source) {
+    if (!carriesField(event)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    Q_EMIT fieldDropped();
+    Q_EMIT fieldDropped(QString::fromUtf8(event->mimeData()->data(AvailableFieldList::mimeType())));
 }

@@ -221,6 +221,7 @@ void frmCardList::applyColumns(bool rebuilt, int previousRow) {
         m_grid->setColumnHidden(c, !columns.at(c).visible);
     }
     m_applyingWidths = false;
+    m_grid->refitRows();
     // Rebuilt columns start at the first card; kept columns keep the selected row number.
     selectRow(rebuilt ? 1 : previousRow);
 }

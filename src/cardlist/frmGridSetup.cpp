@@ -1,5 +1,6 @@
 #include "cardlist/frmGridSetup.h"
 
+#include "cardlist/AvailableFieldList.h"
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/LayoutFieldList.h"
@@ -19,11 +20,9 @@
 frmGridSetup::frmGridSetup(modMain& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
     setObjectName(QStringLiteral("frmGridSetup"));
     setWindowTitle(caption());
-    m_available = new QListWidget(this);
+    m_available = new AvailableFieldList(this);
     m_available->setObjectName(QStringLiteral("lstAvailableFields"));
-    m_available->setDragDropMode(QAbstractItemView::DragOnly);
-    m_available->setDefaultDropAction(Qt::CopyAction);
-    m_selected = new LayoutFieldList(m_available, this);
+    m_selected = new LayoutFieldList(this);
     m_selected->setObjectName(QStringLiteral("lstSelectedFields"));
 
     auto* buttons = new QVBoxLayout;
@@ -69,7 +68,10 @@ frmGridSetup::frmGridSetup(modMain& shell, QWidget* parent) : QDialog(parent), m
 
     connect(m_selected, &QListWidget::currentRowChanged, this,
             [this](int row) { m_layout.select(row); });
-    connect(m_selected, &LayoutFieldList::fieldDropped, this, &frmGridSetup::cmdAddOne_Click);
+    connect(m_selected, &LayoutFieldList::fieldDropped, this, [this](const QString& name) {
+        m_layout.addOne(name);
+        showLayout();
+    });
 
     LoadAvailableFields();
     LoadSelectedFields();

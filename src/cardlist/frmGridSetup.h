@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QStyle>
 
+class AvailableFieldList;
 class LayoutFieldList;
 class QListWidget;
 class QToolButton;
@@ -35,6 +36,6 @@ private:
 
     modMain& m_shell;
     GridLayoutList m_layout;
-    QListWidget* m_available = nullptr;
+    AvailableFieldList* m_available = nullptr;
     LayoutFieldList* m_selected = nullptr;
 };

@@ -1,6 +1,258 @@
+// The card list window as a user drives it: opening, sorting, reloading, deleting, and the
+// commands that hand a card to the card editor.
+#include "cardlist/CardGridView.h"
+#include "cardlist/CardListModel.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/frmCardList.h"
+#include "data/Database.h"
+#include "shell/MessageBox.h"
+#include "shell/mdiMain.h"
+#include "support/CardFixture.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+
 class CardListWindowTest : public QObject {
     Q_OBJECT
+private:
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<RecordingShell> m_shell;
+
+    Database& db() { return *m_shell->state().database(); }
+    mdiMain* window() { return m_shell->mainWindow(); }
+
+    void start() {
+        m_shell = std::make_unique<RecordingShell>();
+        QVERIFY(m_shell->Main());
+    }
+    frmCardList* openList() {
+        window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
+        return window()->cardList();
+    }
+    QStringList listed(frmCardList* list) {
+        QStringList names;
+        for (int row = 1; row <= list->rowCount(); ++row)
+            names << list->cardNameAt(row);
+        return names;
+    }
+    QStringList headers(frmCardList* list) {
+        QStringList result;
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            result << list->model()->headerData(c, Qt::Horizontal).toString();
+        return result;
+    }
+    void addCards() {
+        CardFixture::clearCards(db());
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set A", "Blue"});
+        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
+        CardFixture::add(db(), {"Beta", "Event", "Set A", "Amber"});
+    }
+    void chooseSort(frmCardList* list, int index) {
+        auto* combo = list->findChild<QComboBox*>(QStringLiteral("cmbSort"));
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_gui = std::make_unique<GuiTestEnvironment>();
+        m_dir = std::make_unique<TestProgramDir>();
+        start();
+        addCards();
+    }
+    void cleanup() {
+        m_shell.reset();
+        m_dir.reset();
+        m_gui.reset();
+    }
+
+    void theButtonShowsEveryCardWithTheLaidOutColumns() {
+        frmCardList* list = openList();
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QVERIFY(m_shell->GridListVisible(QStringLiteral("frmCardList")));
+        QCOMPARE(list->windowTitle(), QStringLiteral("VELOR Card List"));
+        QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"}));
+        QCOMPARE(headers(list), QStringList({"CName", "CardName", "Type", "Rarity", "Set 1",
+                                             "Owned 1", "Value 1"}));
+        QVERIFY(list->grid()->isColumnHidden(0));
+        QCOMPARE(list->grid()->columnWidth(1), m_shell->state().columnWidth(0));
+        QCOMPARE(list->grid()->columnWidth(4), m_shell->state().columnWidth(3));
+        QCOMPARE(list->selectedRow(), 1);
+        QCOMPARE(list->model()->data(list->model()->index(1, 5)).toString(), QStringLiteral("1"));
+        // Enabled again after the load.
+        QVERIFY(list->sortButton()->isEnabled());
+        QVERIFY(window()->isEnabled());
+    }
+
+    void aSortChoiceIsStoredAtOnceAppliedBySortAndKeptAcrossRuns() {
+        frmCardList* list = openList();
+        chooseSort(list, 1);
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = 'Sorting'"))
+                .toString(),
+            QStringLiteral("1"));
+        QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"})); // not yet
+        list->sortButton()->click();
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
+
+        m_shell.reset();
+        start();
+        list = openList();
+        QCOMPARE(list->findChild<QComboBox*>(QStringLiteral("cmbSort"))->currentIndex(), 1);
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
+    }
+
+    void aReloadKeepsColumnsWidthsAndRowUntilTheLayoutChanges() {
+        frmCardList* list = openList();
+        list->grid()->setColumnWidth(1, 311);
+        list->selectRow(3);
+        list->sortButton()->click();
+        QCOMPARE(list->grid()->columnWidth(1), 311);
+        QCOMPARE(list->model()->columns().at(1).width, 311);
+        QCOMPARE(list->selectedRow(), 3);
+
+        GridSetupStore::save(db(), {"Card Type", "Card Name"});
+        list->sortButton()->click();
+        QCOMPARE(headers(list), QStringList({"CName", "Type", "CardName"}));
+        QCOMPARE(list->grid()->columnWidth(2), m_shell->state().columnWidth(0));
+        QCOMPARE(list->selectedRow(), 1);
+    }
+
+    void anEmptyLayoutShowsTheDefaultColumns() {
+        GridSetupStore::save(db(), {});
+        frmCardList* list = openList();
+        QCOMPARE(headers(list), QStringList({"CName", "Set", "Type", "CardName", "Rarity"}));
+        const QList<int> widths{45, 70, 180, 50};
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(list->grid()->columnWidth(c), widths.at(c - 1));
+        QCOMPARE(list->model()->data(list->model()->index(0, 3)).toString(),
+                 QStringLiteral("alpha"));
+    }
+
+    void anEmptyCollectionHasColumnsAndNoRowsAndCommandsDoNothing() {
+        CardFixture::clearCards(db());
+        frmCardList* list = openList();
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(list->model()->columnCount(), 7);
+        QCOMPARE(list->selectedRow(), 0);
+        QSignalSpy opened(list, &frmCardList::openCardRequested);
+        for (const char* name : {"cmdDeleteCard", "cmdEditCard", "cmdView"})
+            list->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        QCOMPARE(opened.size(), 0);
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void deleteAsksFirstAndReloadsUnlessRefreshIsManual() {
+        CardFixture::add(db(), {"Captain O'Dell", "Personnel"});
+        CardFixture::addDetailsAndPicture(db(), QStringLiteral("Captain O'Dell"),
+                                          QStringLiteral("Personnel"));
+        m_shell->state().setManualRefresh(false);
+        frmCardList* list = openList();
+        list->selectRow(3);
+        QCOMPARE(list->cardNameAt(3), QStringLiteral("Captain O'Dell"));
+        auto* remove = list->findChild<QPushButton*>(QStringLiteral("cmdDeleteCard"));
+
+        MessageBox::setNextAnswer(QMessageBox::No);
+        remove->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown question = MessageBox::shown().first();
+        QCOMPARE(question.title, QStringLiteral("Delete Confirm"));
+        QCOMPARE(question.text, QStringLiteral("Are you sure you wish to delete \r\n\r\nCaptain "
+                                               "O'Dell\r\n\r\nfrom the database?"));
+        QCOMPARE(question.icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(list->rowCount(), 4);
+
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        remove->click();
+        QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"}));
+        QCOMPARE(CardFixture::rowsFor(db(), QStringLiteral("Card_Info_Personnel"),
+                                      QStringLiteral("Captain O'Dell")),
+                 0);
+
+        m_shell->state().setManualRefresh(true);
+        list->selectRow(1);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        remove->click();
+        QCOMPARE(CardFixture::rowsFor(db(), QStringLiteral("Card_Info"), QStringLiteral("alpha")),
+                 0);
+        QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"})); // until a refresh
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta"}));
+    }
+
+    void commandsHandTheSelectedCardToTheEditor() {
+        frmCardList* list = openList();
+        QSignalSpy opened(list, &frmCardList::openCardRequested);
+        CardGridView* grid = list->grid();
+        const QRect cell = grid->visualRect(list->model()->index(1, 1));
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.takeFirst(), QVariantList({"VIEW", "Beta", 2}));
+
+        list->findChild<QRadioButton*>(QStringLiteral("optOpen1"))->click();
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(opened.takeFirst(), QVariantList({"EDIT", "Beta", 0}));
+
+        list->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
+        QCOMPARE(opened.takeFirst(), QVariantList({"NEW", "", 0}));
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Enter);
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(list->selectedRow(), 2); // Enter did not move the selection either
+    }
+
+    void refreshLoadsAHiddenListAndTheButtonShowsIt() {
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        frmCardList* list = window()->cardList();
+        QVERIFY(list);
+        QVERIFY(!list->isVisible());
+        QVERIFY(!m_shell->GridListVisible(QStringLiteral("frmCardList")));
+        QCOMPARE(list->rowCount(), 3);
+        window()->action(QStringLiteral("mnuViewCardList"))->trigger();
+        QCOMPARE(window()->cardList(), list);
+        QVERIFY(list->isVisible());
+    }
+
+    void aFailedReloadIsReportedAndLeavesTheListUsable() {
+        frmCardList* list = openList();
+        db().exec(QStringLiteral("ALTER TABLE Card_Info RENAME TO Card_Info_Away"));
+        list->sortButton()->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String(" MODULE.LoadTheGrid")));
+        QCOMPARE(list->rowCount(), 3); // the grid as it was
+        QVERIFY(list->sortButton()->isEnabled());
+        QVERIFY(list->findChild<QPushButton*>(QStringLiteral("cmdDeleteCard"))->isEnabled());
+        QVERIFY(window()->isEnabled());
+        db().exec(QStringLiteral("ALTER TABLE Card_Info_Away RENAME TO Card_Info"));
+        list->sortButton()->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+    }
+
+    void closingTheListUnloadsItAndTheNextOpeningStartsAfresh() {
+        frmCardList* list = openList();
+        list->grid()->setColumnWidth(1, 333);
+        list->parentWidget()->close();
+        QTRY_VERIFY(!window()->cardList());
+        list = openList();
+        QCOMPARE(list->grid()->columnWidth(1), m_shell->state().columnWidth(0));
+    }
 };
+
 QTEST_MAIN(CardListWindowTest)
 #include "tst_cardlist_window.moc"
