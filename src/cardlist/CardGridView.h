@@ -17,6 +17,8 @@ public:
     CardListModel* cardModel() const { return m_model; }
     // Fits every row to its measured height again (after a name or notes column was resized).
     void refitRows();
+    // A row's height with its grid line.
+    int measuredRowHeight(int row) const;
 
 Q_SIGNALS:
     void requestEdit(int row, int column);
@@ -30,12 +32,19 @@ private:
     CardListModel* m_model = nullptr;
 };
 
-// The grid's row header is never shown; sizing its sections must not measure header labels.
+// The grid's row header is never shown; it takes the rows' heights from the grid. Sizing its
+// sections must not measure header labels, and a change to one row resizes that row only
+// (the default would measure every row again).
 class CardRowHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit CardRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    explicit CardRowHeader(CardGridView* grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {}
 
 protected:
     QSize sectionSizeFromContents(int) const override { return {}; }
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
+
+private:
+    CardGridView* m_grid;
 };

@@ -1,10 +1,16 @@
 #include "cardlist/CardListData.h"
 
 #include <QtCore/qbytearrayalgorithms.h>
+#include <cstring>
 
 QByteArrayView CardListData::utf8(int row, int column) const {
     const Cell& cell = m_cells[size_t(row) * m_columns + column];
-    return QByteArrayView(m_text.data() + cell.start, cell.length);
+    if (cell.length & largeCell) {
+        const std::string& text = m_large[cell.start];
+        return QByteArrayView(text.data(), qsizetype(text.size()));
+    }
+    const char* block = m_blocks[cell.start >> blockBits].get();
+    return QByteArrayView(block + (cell.start & (blockSize - 1)), cell.length);
 }
 
 QString CardListData::text(int row, int column) const {
@@ -16,30 +22,47 @@ int CardListData::findRow(QByteArrayView name) const {
     for (int row = 0; row < rows; ++row) {
         const QByteArrayView candidate = utf8(row, 0);
         if (candidate.size() == name.size() &&
-            qstrnicmp(candidate.data(), name.data(), size_t(name.size())) == 0)
+            qstrnicmp(candidate.data(), candidate.size(), name.data(), name.size()) == 0)
             return row;
     }
     return -1;
 }
 
-void CardListData::reserve(int rows, qsizetype textBytes) {
+void CardListData::reserveRows(int rows) {
     m_cells.reserve(size_t(rows) * m_columns);
-    m_text.reserve(size_t(textBytes));
+}
+
+CardListData::Cell CardListData::store(const char* text, qsizetype length) {
+    // A cell bigger than a quarter block (only a very long note) is kept on its own.
+    if (quint32(length) > blockSize / 4) {
+        m_large.emplace_back(text, size_t(length));
+        return {quint32(m_large.size() - 1), quint32(length) | largeCell};
+    }
+    if (m_blockUsed + quint32(length) > blockSize) {
+        m_blocks.push_back(std::make_unique<char[]>(blockSize));
+        m_blockUsed = 0;
+    }
+    const quint32 start = (quint32(m_blocks.size() - 1) << blockBits) | m_blockUsed;
+    if (length > 0)
+        std::memcpy(m_blocks.back().get() + m_blockUsed, text, size_t(length));
+    m_blockUsed += quint32(length);
+    return {start, quint32(length)};
 }
 
 void CardListData::appendCell(const char* text, qsizetype length) {
-    m_cells.push_back({quint32(m_text.size()), quint32(length)});
-    m_text.append(text, size_t(length));
+    m_cells.push_back(store(text, length));
 }
 
 void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
-    for (int column = 0; column < m_columns && column < int(cells.size()); ++column) {
-        Cell& cell = m_cells[size_t(row) * m_columns + column];
-        cell = {quint32(m_text.size()), quint32(cells[column].size())};
-        m_text.append(cells[column]);
-    }
+    for (int column = 0; column < m_columns && column < int(cells.size()); ++column)
+        m_cells[size_t(row) * m_columns + column] =
+            store(cells[column].data(), qsizetype(cells[column].size()));
 }
 
 qsizetype CardListData::memoryBytes() const {
-    return qsizetype(m_text.capacity() + m_cells.capacity() * sizeof(Cell));
+    qsizetype bytes =
+        qsizetype(m_blocks.size()) * blockSize + qsizetype(m_cells.capacity() * sizeof(Cell));
+    for (const std::string& text : m_large)
+        bytes += qsizetype(text.capacity());
+    return bytes;
 }

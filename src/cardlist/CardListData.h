@@ -2,15 +2,18 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The rows of one card query: every cell's text in one UTF-8 buffer with offsets, so that a
-// hundred thousand cards cost a few bytes each and a QString is made only when a cell is shown.
-// Column 0 is always the card name.
+// The rows of one card query: every cell's text in large UTF-8 blocks with offsets, so that a
+// hundred thousand cards cost a few bytes each, nothing is copied as the list grows, and a
+// QString is made only when a cell is shown. Column 0 is always the card name.
 class CardListData {
 public:
     explicit CardListData(int columns = 0) : m_columns(columns) {}
+    CardListData(CardListData&&) noexcept = default;
+    CardListData& operator=(CardListData&&) noexcept = default;
 
     int rowCount() const { return m_columns ? int(m_cells.size() / m_columns) : 0; }
     int columnCount() const { return m_columns; }
@@ -22,20 +25,27 @@ public:
     // not listed.
     int findRow(QByteArrayView name) const;
 
-    void reserve(int rows, qsizetype textBytes);
+    void reserveRows(int rows);
     // Appends one cell to the row being filled; a row is complete after columnCount() cells.
     void appendCell(const char* text, qsizetype length);
-    // Replaces the cells of a row (appended anew; the old bytes stay unused until the next load).
+    // Replaces the cells of a row (stored anew; the old bytes stay unused until the next load).
     void replaceRow(int row, const std::vector<std::string>& cells);
     qsizetype memoryBytes() const;
 
 private:
     struct Cell {
-        quint32 start;
-        quint32 length;
+        quint32 start;  // block number (high bits) and offset in the block, or a large cell
+        quint32 length; // the top bit marks a large cell kept on its own
     };
+    static constexpr int blockBits = 20;
+    static constexpr quint32 blockSize = 1u << blockBits;
+    static constexpr quint32 largeCell = 0x80000000u;
+
+    Cell store(const char* text, qsizetype length);
 
     int m_columns;
-    std::string m_text;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    quint32 m_blockUsed = blockSize;
+    std::vector<std::string> m_large;
     std::vector<Cell> m_cells;
 };

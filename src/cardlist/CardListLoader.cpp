@@ -58,7 +58,7 @@ QStringList CardListLoader::sources(const QList<GridColumn>& columns) {
 }
 
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
-    : m_db(db), m_columns(int(columns.size())) {
+    : m_db(db), m_sortIndex(sortIndex), m_columns(int(columns.size())) {
     if (m_columns > 0)
         m_statement = prepare(db, SortOrder::query(sortIndex, sources(columns))).release();
 }
@@ -70,6 +70,8 @@ CardListLoader::~CardListLoader() {
 void CardListLoader::fill(CardListData& data, const Progress& progress) {
     if (!m_statement)
         return;
+    // Knowing the number of rows lets the cell table be allocated once.
+    data.reserveRows(count(m_db, m_sortIndex));
     char scratch[32];
     int rows = 0;
     for (;;) {

@@ -45,6 +45,7 @@ public:
 
 private:
     Database& m_db;
+    int m_sortIndex;
     int m_columns;
     sqlite3_stmt* m_statement = nullptr;
 

@@ -60,6 +60,15 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     endResetModel();
 }
 
+void CardListModel::clearRows() {
+    beginResetModel();
+    m_data = CardListData(int(m_columns.size()));
+    for (WrappedColumn& wrapped : m_wrapped)
+        wrapped.lines = {};
+    m_heights = {};
+    endResetModel();
+}
+
 void CardListModel::measureColumn(WrappedColumn& wrapped) {
     const TextWrapper& wrapper = *wrapperFor(wrapped.column);
     const qreal width = textWidth(m_columns.at(wrapped.column).width);

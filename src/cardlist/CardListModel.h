@@ -29,6 +29,8 @@ public:
 
     // Replaces columns and rows in one reset.
     void setContent(const QList<GridColumn>& columns, CardListData data);
+    // Drops the rows but keeps the columns, so a reload never holds two lists at once.
+    void clearRows();
     const QList<GridColumn>& columns() const { return m_columns; }
     const CardListData& content() const { return m_data; }
     QString cardName(int row) const { return m_data.cardName(row); }

@@ -163,6 +163,7 @@ void frmCardList::reload() {
         CardListLoader loader(db, sortIndex, columns);
         m_grid->setUpdatesEnabled(false);
         const int previousRow = selectedRow();
+        m_model->clearRows();
         CardListData data(int(columns.size()));
         pPopulate(loader, sortIndex, data);
         m_model->setContent(columns, std::move(data));

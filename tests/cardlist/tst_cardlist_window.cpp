@@ -217,6 +217,26 @@ private Q_SLOTS:
         QCOMPARE(list->selectedRow(), 2); // Enter did not move the selection either
     }
 
+    void aStoredCardIsShownAgainInItsRowAlone() {
+        GridSetupStore::save(db(), {"Card Name", "Card Type", "Card Notes"});
+        frmCardList* list = openList();
+        CardGridView* grid = list->grid();
+        const int before = grid->rowHeight(1);
+        const int other = grid->rowHeight(2);
+        db().exec(QStringLiteral("UPDATE Card_Info SET Card_Type = 'Mission', Notes = ? WHERE "
+                                 "Card_Name = 'Beta'"),
+                  {QStringLiteral("Notes long enough to need several lines in the notes column "
+                                  "of the card list, which is only so wide; they wrap.")
+                       .repeated(3)});
+        QVERIFY(list->refreshCard(QStringLiteral("BETA")));
+        QCOMPARE(list->model()->data(list->model()->index(1, 2)).toString(),
+                 QStringLiteral("Mission"));
+        QVERIFY(grid->rowHeight(1) > before);
+        QCOMPARE(grid->rowHeight(1), list->model()->rowHeight(1) + 1);
+        QCOMPARE(grid->rowHeight(2), other);
+        QVERIFY(!list->refreshCard(QStringLiteral("Nobody")));
+    }
+
     void refreshLoadsAHiddenListAndTheButtonShowsIt() {
         window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
         frmCardList* list = window()->cardList();
