@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
+#include "reports/frmReportChoose.h"
 #include "shell/AppVersion.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorBox.h"
@@ -67,8 +68,14 @@ QWidget* mdiMain::createButtonBar() {
     bar->setPalette(palette);
     createBarButton(bar, QStringLiteral("cmdViewCardList"), Artwork::cardListButton(),
                     QStringLiteral("View the card list"), 300);
-    createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
-                    QStringLiteral("Generate reports"), 1575);
+    QToolButton* reports =
+        createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
+                        QStringLiteral("Generate reports"), 1575);
+    reports->setEnabled(true);
+    connect(reports, &QToolButton::clicked, this, [this] {
+        if (Database* db = m_shell.state().database())
+            frmReportChoose::LoadTheForm(this, *db);
+    });
     return bar;
 }
 
