@@ -17,6 +17,7 @@ public:
     ~frmReportPreview() override;
 
     QPrintPreviewWidget* preview() const { return m_preview; }
+    const ReportDocument& document() const { return m_document; }
     int currentPage() const;
 
     void printReport();
