@@ -10,11 +10,11 @@
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <SQLiteCpp/Statement.h>
 #include <cstdio>

@@ -13,6 +13,7 @@ ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontSpec>& fonts)
         m_fonts.append(twipFont(it.value()));
         m_metrics.emplace_back(m_fonts.last());
         m_widths.emplace_back();
+        m_fits.emplace_back();
     }
 }
 
@@ -78,5 +79,23 @@ std::vector<ReportTextMeasure::Line> ReportTextMeasure::wrap(int font, const QSt
 QString ReportTextMeasure::fit(int font, const QString& text, double width) {
     if (this->width(font, text) <= width)
         return text;
-    return m_metrics.at(size_t(font)).elidedText(text, Qt::ElideRight, width);
+    const QString key = QString::number(width) + QChar(0x1f) + text;
+    QHash<QString, QString>& cache = m_fits.at(size_t(font));
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    // The longest beginning that fits, as a column cut at its edge shows it.
+    const QFontMetricsF& metrics = m_metrics.at(size_t(font));
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const QString cut = text.left(low).trimmed();
+    cache.insert(key, cut);
+    return cut;
 }

@@ -32,7 +32,7 @@ public:
     // The text broken into lines no wider than width (words kept whole where they fit);
     // line breaks in the text start new lines.
     std::vector<Line> wrap(int font, const QString& text, double width);
-    // The text cut to fit width, with an ellipsis when something was cut.
+    // The longest beginning of the text that fits width.
     QString fit(int font, const QString& text, double width);
 
 private:
@@ -41,4 +41,5 @@ private:
     std::vector<QFontMetricsF> m_metrics;
     // Most values repeat (rarities, sets, counts): each is measured once per font.
     std::vector<QHash<QString, double>> m_widths;
+    std::vector<QHash<QString, QString>> m_fits;
 };
