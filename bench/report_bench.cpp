@@ -2,6 +2,10 @@
 // layout and painting, the same code as the preview), with the peak memory of each run, against
 // a bare SQLite read of the same rows in the same run.
 //
+// "layout ms" is ReportTemp plus pagination, "pdf ms" the painting; "peak MB" is the process's
+// peak resident memory during the run, "+peak MB" that peak above the memory held before it.
+// The ratio is the total to the bare read of the same rows.
+//
 //   report_bench [CARDS...]        default: 10000 100000
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"

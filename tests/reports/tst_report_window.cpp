@@ -17,9 +17,11 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QQueue>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -41,6 +43,13 @@ bool checked(QWidget& window, const char* name) {
 int pressOk(QDialog& dialog) {
     child<QPushButton>(dialog, "cmdOK")->click();
     return dialog.result();
+}
+
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
 void trigger(QDialog& dialog, const char* action) {
@@ -270,6 +279,12 @@ private Q_SLOTS:
         QCOMPARE(m_shown, QStringList({"frmReportChoose", "drPriceDetail", "dlgPrint"}));
         QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() > 1000);
         QVERIFY(QFileInfo(printed).size() > 1000);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return;
+        // The printer, at its own resolution, puts the same lines on the same pages.
+        const QString saved = pdfText(pdf + QStringLiteral(".pdf"));
+        QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
+        QCOMPARE(pdfText(printed), saved);
     }
 
     void aReportThatCannotBeBuiltIsReportedAndNotShown() {
