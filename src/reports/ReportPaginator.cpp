@@ -207,15 +207,22 @@ void ReportPaginator::place(LaidOutBand band) {
             (text.bottom <= room ? here : rest).texts.push_back(text);
         for (auto& line : band.lines)
             (std::max(line.y1, line.y2) <= room ? here : rest).lines.push_back(line);
-        if (here.texts.empty() && here.lines.empty() && !rest.texts.empty()) {
+        if (here.texts.empty() && here.lines.empty()) {
             if (!m_pageEmpty) {
                 finishPage();
                 startPage();
                 continue;
             }
-            // Not even one line fits on an empty page: it is placed cut, never off the page.
-            here.texts.push_back(rest.texts.front());
-            rest.texts.erase(rest.texts.begin());
+            // Not even one line fits on an empty page (a page header or a font taller than the
+            // page): it is placed all the same, so that every page takes something and the
+            // report ends.
+            if (!rest.texts.empty()) {
+                here.texts.push_back(rest.texts.front());
+                rest.texts.erase(rest.texts.begin());
+            } else {
+                here.lines = std::move(rest.lines);
+                rest.lines.clear();
+            }
         }
         put(here, m_cursor);
         int shift = band.height;

@@ -312,6 +312,25 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, ReportLayoutReader::read(json));
     }
 
+    void aLayoutWhosePageHeaderFillsThePageStillEnds() {
+        for (int i = 0; i < 3; ++i)
+            insertNoted(*m_db, QStringLiteral("Row %1").arg(i), QStringLiteral("note"));
+        ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
+        layout.pageHeader.height = 20000;
+        ReportElement rule;
+        rule.kind = ReportElement::Kind::Line;
+        rule.top = 19000;
+        rule.width = 1000;
+        layout.pageHeader.elements.append(rule);
+        rule.top = 200;
+        layout.detail.elements.append(rule);
+        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(rows);
+        const QStringList texts = allTexts(document);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(texts.contains(QStringLiteral("Row %1").arg(i)));
+    }
+
     void aFieldBoundToAMissingColumnIsAnError() {
         ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
         layout.detail.elements[1].field = QStringLiteral("No_Such_Column");
