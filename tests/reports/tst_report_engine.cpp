@@ -1,5 +1,5 @@
 // The banded layout engine, checked on the page model it produces.
-#include "CardFixture.h"
+#include "ReportCard.h"
 #include "data/AppError.h"
 #include "reports/NumberFormat.h"
 #include "reports/ReportDataSource.h"
@@ -46,7 +46,7 @@ QByteArray notesLayout(bool notesGrow, int detailHeight) {
 }
 
 void insertNoted(Database& db, const QString& name, const QString& notes) {
-    CardFixture{name}.insert(db);
+    ReportCard{name}.insert(db);
     db.exec(QStringLiteral("UPDATE Card_Info SET Notes = ? WHERE Card_Name = ?"), {notes, name});
 }
 
@@ -98,14 +98,14 @@ private Q_SLOTS:
     }
 
     void groupsByTypeInOrderWithCardsByAffiliationThenName() {
-        const QList<CardFixture> cards{
+        const QList<ReportCard> cards{
             {QStringLiteral("Zeta Ship"), QStringLiteral("Ship"), QStringLiteral("Aurelian")},
             {QStringLiteral("Alpha Ship"), QStringLiteral("Ship"), QStringLiteral("Veth")},
             {QStringLiteral("Mid Ship"), QStringLiteral("SHIP"), QStringLiteral("Aurelian")},
             {QStringLiteral("Beta Event"), QStringLiteral("Event")},
             {QStringLiteral("Alpha Mission"), QStringLiteral("Mission")},
             {QStringLiteral("Alpha Event"), QStringLiteral("Event")}};
-        for (const CardFixture& card : cards)
+        for (const ReportCard& card : cards)
             card.insert(*m_db);
         const PreparedReport report = ReportService::prepare(*m_db, {});
         QStringList order;
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void priceTotalsAreExactToTheCent() {
         const auto priced = [](const QString& name, const QString& type, int owned, double value) {
-            CardFixture card{name, type};
+            ReportCard card{name, type};
             card.slots[0] = slot(QStringLiteral("First Light"), owned, value);
             return card;
         };
@@ -158,7 +158,7 @@ private Q_SLOTS:
 
     void pagesAreNumberedOfTheirCount() {
         for (int i = 0; i < 150; ++i)
-            CardFixture{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(*m_db);
+            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(*m_db);
         const PreparedReport report = ReportService::prepare(*m_db, {});
         const ReportDocument& document = report.document;
         QVERIFY(document.pageCount() >= 3);
@@ -183,10 +183,10 @@ private Q_SLOTS:
     void longNamesGrowTheirRowAndOtherFieldsAreCut() {
         const QString longName =
             QStringLiteral("Commander Aveline Delacroix-Sen of the Outer Reaches Survey Fleet");
-        CardFixture card{longName, QStringLiteral("Event"), QStringLiteral("Free Traders Guild")};
+        ReportCard card{longName, QStringLiteral("Event"), QStringLiteral("Free Traders Guild")};
         card.rarity = QStringLiteral("Extraordinarily Rare");
         card.insert(*m_db);
-        CardFixture{QStringLiteral("Next Card")}.insert(*m_db);
+        ReportCard{QStringLiteral("Next Card")}.insert(*m_db);
         const PreparedReport report = ReportService::prepare(*m_db, {});
         const ReportLayout layout = ReportLayoutReader::builtIn(QStringLiteral("drInventory"));
         ReportTextMeasure measure(layout.fonts);

@@ -1,6 +1,6 @@
 // Reports end to end: PDF files written by ruviziz-tool and by the engine, read back with
 // pdftotext. Whitespace is collapsed before matching, since column offsets move from page to page.
-#include "CardFixture.h"
+#include "ReportCard.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/TestProgramDir.h"
@@ -45,18 +45,18 @@ private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<TestProgramDir>();
         Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
-        CardFixture big{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
+        ReportCard big{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
         big.slots[0] = slot(QStringLiteral("O'Dell's Cache"), 1, 1000.25);
         big.insert(db);
-        CardFixture pair{QStringLiteral("Twin Lanterns"), QStringLiteral("Artifact")};
+        ReportCard pair{QStringLiteral("Twin Lanterns"), QStringLiteral("Artifact")};
         pair.slots[1] = slot(QStringLiteral("O'Dell's Cache"), 2, 117.125);
         pair.insert(db);
-        CardFixture ship{QStringLiteral("Quiet Harbor"), QStringLiteral("Ship"),
-                         QStringLiteral("Aurelian")};
+        ReportCard ship{QStringLiteral("Quiet Harbor"), QStringLiteral("Ship"),
+                        QStringLiteral("Aurelian")};
         ship.slots[0] = slot(QStringLiteral("Iron Tide"), 3, 2.0);
         ship.insert(db);
         for (int i = 0; i < 120; ++i) {
-            CardFixture event{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))};
+            ReportCard event{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))};
             event.slots[0] = slot(QStringLiteral("First Light"), 1, 0.1);
             event.insert(db);
         }

@@ -1,5 +1,5 @@
 // The report tables: which cards each report lists, and what ReportTemp holds for them.
-#include "CardFixture.h"
+#include "ReportCard.h"
 #include "data/AppError.h"
 #include "reports/LegacyNumber.h"
 #include "reports/ReportService.h"
@@ -45,15 +45,15 @@ private Q_SLOTS:
     }
     void singleSetListsCardsWithTheSetInAnySlot() {
         QFETCH(QString, set);
-        CardFixture zulu{QStringLiteral("Zulu"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
+        ReportCard zulu{QStringLiteral("Zulu"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
         zulu.slots[2] = slot(set, 1);
-        CardFixture bravo{QStringLiteral("Bravo"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
+        ReportCard bravo{QStringLiteral("Bravo"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
         bravo.slots[0] = slot(set, 2);
-        CardFixture mission{QStringLiteral("Mission Card"), QStringLiteral("Mission")};
+        ReportCard mission{QStringLiteral("Mission Card"), QStringLiteral("Mission")};
         mission.slots[1] = slot(set.toUpper(), 1); // names compare without regard to case
-        CardFixture other{QStringLiteral("Other"), QStringLiteral("Event")};
+        ReportCard other{QStringLiteral("Other"), QStringLiteral("Event")};
         other.slots[0] = slot(QStringLiteral("Iron Tide"), 4);
-        for (const CardFixture* card : {&zulu, &bravo, &mission, &other})
+        for (const ReportCard* card : {&zulu, &bravo, &mission, &other})
             card->insert(*m_db);
 
         ReportTemp::drop(*m_db);
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, needed);
         QFETCH(QStringList, listed);
         const auto card = [](const QString& name, int a, int b, int c) {
-            CardFixture f{name};
+            ReportCard f{name};
             f.slots = {slot(QStringLiteral("First Light"), a), slot(QStringLiteral("Iron Tide"), b),
                        slot(QStringLiteral("Outer Reaches"), c)};
             return f;
@@ -98,14 +98,14 @@ private Q_SLOTS:
     }
     void priceRowsHoldTotalCopiesAndValue() {
         QFETCH(bool, bySet);
-        CardFixture card{QStringLiteral("Priced")};
+        ReportCard card{QStringLiteral("Priced")};
         card.slots[0] = slot(QStringLiteral("First Light"), 2, 1.50);
         card.slots[1] = slot(QStringLiteral("Iron Tide"), 1, 4.00);
         card.insert(*m_db);
-        CardFixture none{QStringLiteral("Owns Nothing")};
+        ReportCard none{QStringLiteral("Owns Nothing")};
         none.slots[0] = slot(QStringLiteral("First Light"), 0, 9.99);
         none.insert(*m_db);
-        CardFixture elsewhere{QStringLiteral("Elsewhere")};
+        ReportCard elsewhere{QStringLiteral("Elsewhere")};
         elsewhere.slots[0] = slot(QStringLiteral("Outer Reaches"), 1, 1.0);
         elsewhere.insert(*m_db);
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(LegacyNumber::countText(0), QStringLiteral(" 0"));
         QCOMPARE(LegacyNumber::countText(-3), QStringLiteral("-3"));
         // Counts held as text in the card table are read from their start.
-        CardFixture card{QStringLiteral("Text Counts")};
+        ReportCard card{QStringLiteral("Text Counts")};
         card.slots[0] = slot(QStringLiteral("First Light"), QStringLiteral("2 copies"), 1.25);
         card.slots[1] = slot(QStringLiteral("Iron Tide"), QStringLiteral("0.5"), 2.0);
         card.insert(*m_db);
@@ -206,14 +206,14 @@ private Q_SLOTS:
     void skillRowsJoinAffiliations() {
         QFETCH(QStringList, skills);
         QFETCH(QStringList, rows);
-        CardFixture ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
-                         QStringLiteral("Corvani"), QStringLiteral("Rare")};
+        ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                        QStringLiteral("Corvani"), QStringLiteral("Rare")};
         ilsa.slots[0] = slot(QStringLiteral("First Light"), 2);
         ilsa.slots[2] = slot(QStringLiteral("Iron Tide"), 1);
         ilsa.insert(*m_db);
         insertPersonnel(*m_db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});
-        CardFixture pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
-                         QStringLiteral("Veth")};
+        ReportCard pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
+                        QStringLiteral("Veth")};
         pell.insert(*m_db);
         QStringList pellSkills(9, QStringLiteral("N/A"));
         pellSkills << QStringLiteral("Archaeology"); // the tenth slot
@@ -221,13 +221,13 @@ private Q_SLOTS:
             *m_db, pell.name,
             {QStringLiteral("Aurelian"), QStringLiteral("Free Traders"), QStringLiteral("Veth")},
             pellSkills);
-        CardFixture varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
-                         QStringLiteral("Aurelian")};
+        ReportCard varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
+                        QStringLiteral("Aurelian")};
         varo.insert(*m_db);
         insertPersonnel(*m_db, varo.name,
                         {QStringLiteral("N/A"), QStringLiteral("Aurelian"), QStringLiteral("N/A")},
                         {QStringLiteral("Medicine")});
-        CardFixture event{QStringLiteral("Broken Accord")};
+        ReportCard event{QStringLiteral("Broken Accord")};
         event.slots[0] = slot(QStringLiteral("First Light"), 1);
         event.insert(*m_db);
 
@@ -254,7 +254,7 @@ private Q_SLOTS:
     }
     void reportTempIsGoneAfterEveryReportButTheCompleteInventory() {
         QFETCH(int, kind);
-        CardFixture{QStringLiteral("Some Card")}.insert(*m_db);
+        ReportCard{QStringLiteral("Some Card")}.insert(*m_db);
         // A table left by an interrupted run, in another shape, is replaced.
         m_db->exec(QStringLiteral("CREATE TABLE ReportTemp (Leftover TEXT)"));
         ReportRequest r = request(ReportRequest::Kind(kind));

@@ -1,5 +1,5 @@
 // The report selection window and the preview, driven as the user drives them.
-#include "CardFixture.h"
+#include "ReportCard.h"
 #include "reports/DropDownComboBox.h"
 #include "reports/ReportDocument.h"
 #include "reports/frmReportChoose.h"
@@ -65,11 +65,11 @@ private Q_SLOTS:
         m_dir = std::make_unique<TestProgramDir>();
         {
             Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
-            CardFixture relic{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
+            ReportCard relic{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
             relic.slots[0] = slot(QStringLiteral("Iron Tide"), 1, 1234.5);
             relic.insert(db);
-            CardFixture ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
-                             QStringLiteral("Corvani")};
+            ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                            QStringLiteral("Corvani")};
             ilsa.slots[0] = slot(QStringLiteral("First Light"), 3, 1.0);
             ilsa.insert(db);
             insertPersonnel(db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});

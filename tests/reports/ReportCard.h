@@ -13,7 +13,7 @@ struct OwnedSlot {
     QVariant value = 0.0;
 };
 
-struct CardFixture {
+struct ReportCard {
     QString name;
     QString type = QStringLiteral("Event");
     QString affiliation = QStringLiteral("N/A");
