@@ -25,6 +25,15 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
+QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption,
+                                    const QString& directory, const QString& filter) {
+    if (seam().testMode) {
+        seam().captions.append(caption);
+        return seam().fileNames.isEmpty() ? QString() : seam().fileNames.dequeue();
+    }
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
+
 void FileDialog::setTestMode(bool on) {
     seam().testMode = on;
     seam().fileNames.clear();

@@ -11,6 +11,8 @@ class FileDialog {
 public:
     static QString getOpenFileName(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
+    static QString getSaveFileName(QWidget* parent, const QString& caption,
+                                   const QString& directory, const QString& filter);
 
     static void setTestMode(bool on);
     static void setNextFileName(const QString& fileName);

@@ -6,6 +6,7 @@
 #include "data/AppError.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
+#include "reports/frmReportChoose.h"
 #include "shell/AppVersion.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorBox.h"
@@ -75,8 +76,14 @@ QWidget* mdiMain::createButtonBar() {
                         QStringLiteral("View the card list"), 300);
     cardList->setEnabled(true);
     connect(cardList, &QToolButton::clicked, this, &mdiMain::showCardList);
-    createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
-                    QStringLiteral("Generate reports"), 1575);
+    QToolButton* reports =
+        createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
+                        QStringLiteral("Generate reports"), 1575);
+    reports->setEnabled(true);
+    connect(reports, &QToolButton::clicked, this, [this] {
+        if (Database* db = m_shell.state().database())
+            frmReportChoose::LoadTheForm(this, *db);
+    });
     return bar;
 }
 

@@ -1,0 +1,75 @@
+#include "reports/BandLayouter.h"
+
+#include "reports/ReportTextMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool BandLayouter::hasTokens(const QString& text) {
+    return text.contains(QLatin1String("%D")) || text.contains(QLatin1String("%p")) ||
+           text.contains(QLatin1String("%P"));
+}
+
+LaidOutBand BandLayouter::layout(const ReportBand& band, const TextOf& textOf) {
+    LaidOutBand out;
+    out.height = band.height;
+    for (const ReportElement& element : band.elements) {
+        if (element.kind == ReportElement::Kind::Line) {
+            out.lines.push_back({element.left, element.top, element.left + element.width,
+                                 element.top + element.height});
+            continue;
+        }
+        const int designBottom = element.top + element.height;
+        const int bottom = placeText(out, element, textOf(element));
+        // A grown element pushes the band's bottom down, keeping the space designed below it.
+        if (bottom > designBottom)
+            out.height = std::max(out.height, bottom + std::max(0, band.height - designBottom));
+    }
+    return out;
+}
+
+int BandLayouter::alignedX(const ReportElement& element, double width) {
+    if (element.alignment & Qt::AlignRight)
+        return element.left + int(std::lround(element.width - width));
+    if (element.alignment & Qt::AlignHCenter)
+        return element.left + int(std::lround((element.width - width) / 2));
+    return element.left;
+}
+
+int BandLayouter::placeText(LaidOutBand& out, const ReportElement& element, const QString& text) {
+    const int font = m_measure.fontIndex(element.font);
+    const int ascent = int(std::lround(m_measure.ascent(font)));
+    const int lineHeight = int(std::ceil(m_measure.lineHeight(font)));
+    if (text.isEmpty())
+        return element.top + element.height;
+    if (element.kind == ReportElement::Kind::Label && hasTokens(text)) {
+        PageText line{
+            text,          element.left, element.top + ascent,
+            element.width, quint8(font), quint8(element.alignment & Qt::AlignHorizontal_Mask),
+            true};
+        out.texts.push_back({line, element.top, element.top + lineHeight});
+        return element.top + element.height;
+    }
+    std::vector<ReportTextMeasure::Line> lines;
+    if (element.grows) {
+        lines = m_measure.wrap(font, text, element.width);
+    } else {
+        // A field that does not grow shows what fits on its lines, each cut to its width.
+        const int room = std::max(1, element.height / std::max(1, lineHeight));
+        const bool oneLine = !text.contains(QLatin1Char('\n'));
+        for (const auto& line : oneLine ? std::vector<ReportTextMeasure::Line>{{text, 0}}
+                                        : m_measure.wrap(font, text, 1e9)) {
+            if (int(lines.size()) == room)
+                break;
+            const QString cut = m_measure.fit(font, line.text, element.width);
+            lines.push_back({cut, m_measure.width(font, cut)});
+        }
+    }
+    int top = element.top;
+    for (const auto& line : lines) {
+        PageText placed{line.text, alignedX(element, line.width), top + ascent, 0, quint8(font)};
+        out.texts.push_back({placed, top, top + lineHeight});
+        top += lineHeight;
+    }
+    return element.grows ? top : element.top + element.height;
+}

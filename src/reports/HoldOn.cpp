@@ -1,0 +1,7 @@
+#include "reports/HoldOn.h"
+
+#include <QCoreApplication>
+
+void HoldOn() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

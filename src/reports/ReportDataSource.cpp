@@ -1,0 +1,70 @@
+#include "reports/ReportDataSource.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "reports/LegacyNumber.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+ReportDataSource::ReportDataSource(Database& db, const QString& query, const QString& groupBy)
+    : m_statement(db.statement(query)) {
+    if (groupBy.isEmpty())
+        return;
+    m_groupColumn = column(groupBy);
+    if (m_groupColumn < 0)
+        throw AppError::program(3265,
+                                QStringLiteral("Item not found in this collection: ") + groupBy);
+}
+
+ReportDataSource::~ReportDataSource() = default;
+
+bool ReportDataSource::next() {
+    try {
+        if (!m_statement->executeStep())
+            return false;
+    } catch (const SQLite::Exception& e) {
+        throw AppError::fromEngine(e);
+    }
+    if (m_groupColumn < 0) {
+        m_startsGroup = m_first;
+    } else {
+        const QString value = text(m_groupColumn);
+        m_startsGroup = m_first || value.compare(m_groupValue, Qt::CaseInsensitive) != 0;
+        if (m_startsGroup)
+            m_groupValue = value;
+    }
+    m_first = false;
+    return true;
+}
+
+int ReportDataSource::column(const QString& name) const {
+    const int count = m_statement->getColumnCount();
+    for (int i = 0; i < count; ++i) {
+        if (name.compare(QLatin1String(m_statement->getColumnName(i)), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool ReportDataSource::isNull(int column) const {
+    return m_statement->isColumnNull(column);
+}
+
+QString ReportDataSource::text(int column) const {
+    return Database::text(m_statement->getColumn(column));
+}
+
+double ReportDataSource::number(int column) const {
+    const SQLite::Column value = m_statement->getColumn(column);
+    switch (value.getType()) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return value.getDouble();
+    case SQLITE_NULL:
+        return 0;
+    default:
+        return LegacyNumber::leadingNumber(Database::text(value));
+    }
+}

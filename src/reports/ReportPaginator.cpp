@@ -1,0 +1,265 @@
+#include "reports/ReportPaginator.h"
+
+#include "data/AppError.h"
+#include "reports/ReportDataSource.h"
+
+#include <algorithm>
+
+namespace {
+constexpr qsizetype internedLength = 32;
+
+std::vector<const ReportBand*> allBands(const ReportLayout& layout) {
+    return {&layout.reportHeader, &layout.pageHeader, &layout.groupHeader, &layout.detail,
+            &layout.groupFooter,  &layout.pageFooter, &layout.reportFooter};
+}
+} // namespace
+
+ReportPaginator::ReportPaginator(const ReportLayout& layout)
+    : m_layout(layout), m_measure(layout.fonts), m_bands(m_measure) {}
+
+ReportPaginator::~ReportPaginator() = default;
+
+ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
+    m_document = ReportDocument{};
+    m_document.name = m_layout.name;
+    m_document.caption = m_layout.caption;
+    m_document.pageWidth = m_layout.pageWidth;
+    m_document.pageHeight = m_layout.pageHeight;
+    m_document.fonts = m_measure.fonts();
+    bindColumns(rows);
+
+    const auto noRow = [this](const ReportElement& e) { return textOf(e, nullptr); };
+    m_pageHeader = m_bands.layout(m_layout.pageHeader, noRow);
+    m_pageFooter = m_bands.layout(m_layout.pageFooter, noRow);
+    const auto current = [this, &rows](const ReportElement& e) { return textOf(e, &rows); };
+    const bool grouped = !m_layout.groupBy.isEmpty();
+
+    startPage();
+    place(m_bands.layout(m_layout.reportHeader, noRow));
+    if (m_document.pages.size() == 1) {
+        put(m_pageHeader, m_cursor);
+        m_cursor += m_pageHeader.height;
+    }
+    bool any = false;
+    while (rows.next()) {
+        LaidOutBand detail = m_bands.layout(m_layout.detail, current);
+        if (grouped && rows.startsGroup()) {
+            if (any)
+                place(m_bands.layout(m_layout.groupFooter, noRow));
+            resetGroup();
+            LaidOutBand header = m_bands.layout(m_layout.groupHeader, current);
+            // A group heading never stands alone at the foot of a page.
+            if (!m_pageEmpty && header.height + detail.height > footerTop() - m_cursor &&
+                header.height + detail.height <= footerTop() - bodyTop())
+                finishPage(), startPage();
+            place(std::move(header));
+        }
+        any = true;
+        addRow(rows);
+        place(std::move(detail));
+    }
+    if (grouped && any)
+        place(m_bands.layout(m_layout.groupFooter, noRow));
+    place(m_bands.layout(m_layout.reportFooter, noRow));
+    finishPage();
+    return std::move(m_document);
+}
+
+void ReportPaginator::bindColumns(ReportDataSource& rows) {
+    m_columns.clear();
+    m_aggregates.clear();
+    m_footerColumns.clear();
+    m_lastValues.clear();
+    for (const ReportBand* band : allBands(m_layout)) {
+        const bool rowBand = band == &m_layout.detail || band == &m_layout.groupHeader;
+        for (const ReportElement& element : band->elements) {
+            if (element.field.isEmpty() || element.kind == ReportElement::Kind::Label)
+                continue;
+            const int column = rows.column(element.field);
+            if (column < 0)
+                throw AppError::program(3265, QStringLiteral("Item not found in this "
+                                                             "collection: ") +
+                                                  element.field);
+            m_columns.insert(&element, column);
+            if (element.kind == ReportElement::Kind::Field && !rowBand)
+                m_footerColumns.insert(column);
+            if (element.kind == ReportElement::Kind::Sum ||
+                element.kind == ReportElement::Kind::Count) {
+                Aggregate aggregate;
+                aggregate.element = &element;
+                aggregate.column = column;
+                aggregate.format = NumberFormat(element.format);
+                m_aggregates.push_back(aggregate);
+            }
+        }
+        for (const ReportElement& element : band->elements) {
+            // A count without a field counts rows.
+            if (element.kind == ReportElement::Kind::Count && element.field.isEmpty())
+                m_aggregates.push_back({&element, -1, 0, NumberFormat(element.format)});
+        }
+    }
+}
+
+void ReportPaginator::addRow(ReportDataSource& rows) {
+    for (Aggregate& aggregate : m_aggregates) {
+        if (aggregate.element->kind == ReportElement::Kind::Count) {
+            if (aggregate.column < 0 || !rows.isNull(aggregate.column))
+                ++aggregate.value;
+        } else {
+            aggregate.value += aggregate.format.scale(rows.number(aggregate.column));
+        }
+    }
+    for (int column : std::as_const(m_footerColumns))
+        m_lastValues.insert(column, rows.text(column));
+}
+
+void ReportPaginator::resetGroup() {
+    for (Aggregate& aggregate : m_aggregates) {
+        if (aggregate.element->scope == ReportElement::Scope::Group)
+            aggregate.value = 0;
+    }
+}
+
+QString ReportPaginator::textOf(const ReportElement& element, ReportDataSource* rows) {
+    switch (element.kind) {
+    case ReportElement::Kind::Label:
+        return element.text;
+    case ReportElement::Kind::Field:
+        return intern(fieldText(element, rows));
+    case ReportElement::Kind::Sum:
+    case ReportElement::Kind::Count:
+        for (const Aggregate& aggregate : m_aggregates) {
+            if (aggregate.element == &element)
+                return aggregate.format.isValid() ? aggregate.format.formatScaled(aggregate.value)
+                                                  : QString::number(aggregate.value);
+        }
+        return {};
+    case ReportElement::Kind::Line:
+        break;
+    }
+    return {};
+}
+
+QString ReportPaginator::fieldText(const ReportElement& element, ReportDataSource* rows) {
+    const int column = m_columns.value(&element, -1);
+    if (!rows)
+        return m_lastValues.value(column);
+    if (rows->isNull(column))
+        return {};
+    if (element.format.isEmpty())
+        return rows->text(column);
+    const NumberFormat format(element.format);
+    return format.format(rows->number(column));
+}
+
+QString ReportPaginator::intern(const QString& text) {
+    // Short values repeat on every page; one shared copy keeps a long report small.
+    if (text.size() > internedLength)
+        return text;
+    auto it = m_pool.constFind(text);
+    if (it != m_pool.constEnd())
+        return *it;
+    m_pool.insert(text);
+    return text;
+}
+
+int ReportPaginator::footerTop() const {
+    return m_layout.pageHeight - m_layout.bottomMargin - m_pageFooter.height;
+}
+
+int ReportPaginator::bodyTop() const {
+    return m_layout.topMargin + m_pageHeader.height;
+}
+
+void ReportPaginator::startPage() {
+    m_document.pages.emplace_back();
+    m_cursor = m_layout.topMargin;
+    // The report header, which opens the first page, stands above that page's header.
+    if (m_document.pages.size() > 1) {
+        put(m_pageHeader, m_cursor);
+        m_cursor += m_pageHeader.height;
+    }
+    m_pageEmpty = true;
+}
+
+void ReportPaginator::finishPage() {
+    put(m_pageFooter, footerTop());
+}
+
+void ReportPaginator::place(LaidOutBand band) {
+    while (true) {
+        const int room = footerTop() - m_cursor;
+        if (band.height <= room) {
+            put(band, m_cursor);
+            m_cursor += band.height;
+            m_pageEmpty = false;
+            break;
+        }
+        if (!m_pageEmpty && band.height <= footerTop() - bodyTop()) {
+            finishPage();
+            startPage();
+            continue;
+        }
+        // Taller than a page: what fits stays here, the rest continues on the next page.
+        LaidOutBand here;
+        LaidOutBand rest;
+        for (auto& text : band.texts)
+            (text.bottom <= room ? here : rest).texts.push_back(text);
+        for (auto& line : band.lines)
+            (std::max(line.y1, line.y2) <= room ? here : rest).lines.push_back(line);
+        if (here.texts.empty() && here.lines.empty()) {
+            if (!m_pageEmpty) {
+                finishPage();
+                startPage();
+                continue;
+            }
+            // Not even one line fits on an empty page (a page header or a font taller than the
+            // page): it is placed all the same, so that every page takes something and the
+            // report ends.
+            if (!rest.texts.empty()) {
+                here.texts.push_back(rest.texts.front());
+                rest.texts.erase(rest.texts.begin());
+            } else {
+                here.lines = std::move(rest.lines);
+                rest.lines.clear();
+            }
+        }
+        put(here, m_cursor);
+        int shift = band.height;
+        for (const auto& text : rest.texts)
+            shift = std::min(shift, text.top);
+        for (const auto& line : rest.lines)
+            shift = std::min(shift, std::min(line.y1, line.y2));
+        for (auto& text : rest.texts) {
+            text.top -= shift;
+            text.bottom -= shift;
+            text.text.baseline -= shift;
+        }
+        for (auto& line : rest.lines)
+            line.y1 -= shift, line.y2 -= shift;
+        rest.height = std::max(0, band.height - shift);
+        finishPage();
+        startPage();
+        band = std::move(rest);
+        if (band.texts.empty() && band.lines.empty())
+            break;
+    }
+}
+
+void ReportPaginator::put(const LaidOutBand& band, int top) {
+    ReportPage& page = m_document.pages.back();
+    const int left = m_layout.leftMargin();
+    for (const auto& text : band.texts) {
+        PageText placed = text.text;
+        placed.x += left;
+        placed.baseline += top;
+        page.texts.push_back(std::move(placed));
+    }
+    for (PageLine line : band.lines) {
+        line.x1 += left;
+        line.x2 += left;
+        line.y1 += top;
+        line.y2 += top;
+        page.lines.push_back(line);
+    }
+}

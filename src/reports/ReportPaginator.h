@@ -1,0 +1,65 @@
+#pragma once
+
+#include "reports/BandLayouter.h"
+#include "reports/NumberFormat.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportTextMeasure.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+
+class ReportDataSource;
+
+// Lays a report out on pages in one pass over its rows: report header, then on every page the
+// page header and footer, a header and footer around each group, one detail band per row and
+// the report footer at the end. A band that does not fit in the room left goes to the next
+// page; a band taller than a whole page is split between pages. Sums are kept in whole units
+// of their format (cents for money), so a report total is exactly the sum of its group totals.
+class ReportPaginator {
+public:
+    explicit ReportPaginator(const ReportLayout& layout);
+    ~ReportPaginator();
+
+    ReportDocument paginate(ReportDataSource& rows);
+
+private:
+    struct Aggregate {
+        const ReportElement* element = nullptr;
+        int column = -1;
+        qint64 value = 0;
+        NumberFormat format{QString()};
+    };
+
+    void bindColumns(ReportDataSource& rows);
+    void addRow(ReportDataSource& rows);
+    void resetGroup();
+    QString textOf(const ReportElement& element, ReportDataSource* rows);
+    QString fieldText(const ReportElement& element, ReportDataSource* rows);
+
+    void startPage();
+    void finishPage();
+    void place(LaidOutBand band);
+    void put(const LaidOutBand& band, int top);
+    int bodyTop() const;
+    int footerTop() const;
+    QString intern(const QString& text);
+
+    const ReportLayout& m_layout;
+    ReportTextMeasure m_measure;
+    BandLayouter m_bands;
+    ReportDocument m_document;
+    LaidOutBand m_pageHeader;
+    LaidOutBand m_pageFooter;
+    int m_cursor = 0;
+    bool m_pageEmpty = true;
+    int m_bodyTop = 0;
+
+    QHash<const ReportElement*, int> m_columns;
+    std::vector<Aggregate> m_aggregates;
+    // Values of the last row, for fields in bands printed after it (group and report footers).
+    QHash<int, QString> m_lastValues;
+    QSet<int> m_footerColumns;
+    QSet<QString> m_pool;
+};

@@ -1,0 +1,54 @@
+#include "reports/ReportPainter.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+
+ReportPainter::ReportPainter(const ReportDocument& document, QDate date)
+    : m_document(document), m_date(longDate(date)) {}
+
+void ReportPainter::beginTwips(QPainter& painter, double dotsPerInch) {
+    const double scale = dotsPerInch / 1440.0;
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QString ReportPainter::longDate(QDate date) {
+    return QLocale().toString(date, QLocale::LongFormat);
+}
+
+QString ReportPainter::fillTokens(const QString& text, int page) const {
+    QString filled = text;
+    filled.replace(QLatin1String("%D"), m_date);
+    filled.replace(QLatin1String("%p"), QString::number(page + 1));
+    filled.replace(QLatin1String("%P"), QString::number(m_document.pageCount()));
+    return filled;
+}
+
+void ReportPainter::paintPage(QPainter& painter, int page) const {
+    const ReportPage& content = m_document.pages.at(size_t(page));
+    painter.setPen(QPen(Qt::black, 15));
+    for (const PageLine& line : content.lines) {
+        painter.setPen(QPen(Qt::black, line.width));
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+    int currentFont = -1;
+    for (const PageText& text : content.texts) {
+        if (text.font != currentFont) {
+            currentFont = text.font;
+            painter.setFont(m_document.fonts.at(currentFont));
+        }
+        if (!text.hasTokens) {
+            painter.drawText(QPointF(text.x, text.baseline), text.text);
+            continue;
+        }
+        const QString filled = fillTokens(text.text, page);
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(filled);
+        double x = text.x;
+        if (text.alignment & Qt::AlignRight)
+            x += text.boxWidth - width;
+        else if (text.alignment & Qt::AlignHCenter)
+            x += (text.boxWidth - width) / 2;
+        painter.drawText(QPointF(x, text.baseline), filled);
+    }
+}

@@ -1,0 +1,56 @@
+#include "reports/ReportService.h"
+
+#include "data/Database.h"
+#include "reports/ReportDataSource.h"
+#include "reports/ReportLayoutReader.h"
+#include "reports/ReportPaginator.h"
+#include "reports/ReportTemp.h"
+
+PreparedReport ReportService::prepare(Database& db, const ReportRequest& request,
+                                      const HoldOn& holdOn) {
+    PreparedReport report;
+    ReportLayout layout = ReportLayoutReader::builtIn(request.reportName());
+    const QString label = request.headerLabel();
+    if (!label.isEmpty())
+        layout.setHeaderCaption(label, request.headerCaption());
+    if (request.kind != ReportRequest::Kind::Inventory) {
+        report.temp = std::make_unique<ReportTempScope>(db);
+        buildTable(db, request, holdOn);
+    }
+    ReportDataSource rows(db, layout.query, layout.groupBy);
+    report.document = ReportPaginator(layout).paginate(rows);
+    return report;
+}
+
+void ReportService::buildTable(Database& db, const ReportRequest& request, const HoldOn& holdOn) {
+    const auto created = [&] {
+        if (holdOn)
+            holdOn();
+    };
+    switch (request.kind) {
+    case ReportRequest::Kind::Inventory:
+        return;
+    case ReportRequest::Kind::SingleSet:
+        ReportTemp::createInventoryRows(db);
+        created();
+        ReportTemp::fillSingleSet(db, request.setName);
+        break;
+    case ReportRequest::Kind::CardsNeeded:
+        ReportTemp::createInventoryRows(db);
+        created();
+        ReportTemp::fillCardsNeeded(db, request.needed);
+        break;
+    case ReportRequest::Kind::PriceDetail:
+        ReportTemp::createPriceRows(db);
+        created();
+        db.transaction([&] { ReportTemp::fillPrice(db, request.priceBySet, request.setName); });
+        break;
+    case ReportRequest::Kind::SkillMatch:
+        ReportTemp::createSkillRows(db);
+        created();
+        db.transaction([&] { ReportTemp::fillSkills(db, request.skills); });
+        break;
+    }
+    if (holdOn)
+        holdOn();
+}

@@ -1,0 +1,153 @@
+#include "reports/ReportTemp.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "reports/LegacyNumber.h"
+#include "reports/SkillMatchQuery.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace {
+const QString inventoryColumns = QStringLiteral(
+    "Card_Name, Card_Type, Rarity, Related_Affiliation, Owned_CardSet_1, Owned_BorderType_1, "
+    "Owned_1, Owned_CardSet_2, Owned_BorderType_2, Owned_2, Owned_CardSet_3, "
+    "Owned_BorderType_3, Owned_3");
+const QString reportOrder =
+    QStringLiteral(" ORDER BY Card_Type ASC, Related_Affiliation ASC, Card_Name ASC");
+const QString inSet =
+    QStringLiteral(" WHERE Owned_CardSet_3 = ?1 OR Owned_CardSet_2 = ?1 OR Owned_CardSet_1 = ?1");
+
+bool isNone(const QString& value) {
+    return value.isEmpty() || value.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0;
+}
+
+qint64 totalCopies(const SQLite::Statement& row, const char* first) {
+    double total = 0;
+    for (int slot = 0; slot < 3; ++slot)
+        total += LegacyNumber::leadingNumber(
+            Database::value(row.getColumn((std::string(first) + char('1' + slot)).c_str())));
+    return LegacyNumber::roundHalfEven(total);
+}
+
+// Appends rows through one prepared statement.
+class Appender {
+public:
+    Appender(Database& db, int columns) {
+        QStringList marks;
+        for (int i = 0; i < columns; ++i)
+            marks << QStringLiteral("?");
+        m_insert = db.statement(QStringLiteral("INSERT INTO ReportTemp VALUES (%1)")
+                                    .arg(marks.join(QStringLiteral(", "))));
+    }
+    void append(const QVariantList& values) {
+        m_insert->reset();
+        m_insert->clearBindings();
+        for (int i = 0; i < values.size(); ++i)
+            Database::bind(*m_insert, i + 1, values.at(i));
+        m_insert->exec();
+    }
+
+private:
+    std::unique_ptr<SQLite::Statement> m_insert;
+};
+
+template <typename Fn> void eachRow(SQLite::Statement& query, Fn&& fn) {
+    try {
+        while (query.executeStep())
+            fn(query);
+    } catch (const SQLite::Exception& e) {
+        throw AppError::fromEngine(e);
+    }
+}
+} // namespace
+
+void ReportTemp::drop(Database& db) {
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS ReportTemp"));
+}
+
+void ReportTemp::createInventoryRows(Database& db) {
+    QString sql = QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE "
+                                 "CONSTRAINT MyTableConstraint PRIMARY KEY");
+    for (const QString& column : inventoryColumns.split(QStringLiteral(", ")).mid(1))
+        sql += QStringLiteral(", ") + column + QStringLiteral(" TEXT COLLATE NOCASE");
+    db.exec(sql + QLatin1Char(')'));
+}
+
+void ReportTemp::createPriceRows(Database& db) {
+    db.exec(QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE CONSTRAINT "
+                           "MyTableConstraint PRIMARY KEY, Card_Type TEXT COLLATE NOCASE, Rarity "
+                           "TEXT COLLATE NOCASE, Owned TEXT, CValue DOUBLE, Related_Affiliation "
+                           "TEXT COLLATE NOCASE)"));
+}
+
+void ReportTemp::createSkillRows(Database& db) {
+    db.exec(QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE CONSTRAINT "
+                           "MyTableConstraint PRIMARY KEY, Affiliation TEXT COLLATE NOCASE, "
+                           "Rarity TEXT COLLATE NOCASE, Owned TEXT)"));
+}
+
+void ReportTemp::fillSingleSet(Database& db, const QString& setName) {
+    db.exec(QStringLiteral("INSERT INTO ReportTemp SELECT ") + inventoryColumns +
+                QStringLiteral(" FROM Card_Info") + inSet + reportOrder,
+            {setName});
+}
+
+void ReportTemp::fillCardsNeeded(Database& db, int needed) {
+    // The counts are numbers, so 10 copies are more than 3 (compared as text they would not be).
+    db.exec(QStringLiteral("INSERT INTO ReportTemp SELECT ") + inventoryColumns +
+                QStringLiteral(" FROM Card_Info WHERE CAST(Owned_3 AS REAL) <= ?1 OR "
+                               "CAST(Owned_2 AS REAL) <= ?1 OR CAST(Owned_1 AS REAL) <= ?1") +
+                reportOrder,
+            {needed});
+}
+
+void ReportTemp::fillPrice(Database& db, bool bySet, const QString& setName) {
+    auto query = db.statement(
+        QStringLiteral("SELECT Card_Name, Card_Type, Rarity, Related_Affiliation, Owned_1, "
+                       "Owned_2, Owned_3, Owned_Value_1, Owned_Value_2, Owned_Value_3 FROM "
+                       "Card_Info") +
+            (bySet ? inSet : QString()) + reportOrder,
+        bySet ? QVariantList{setName} : QVariantList{});
+    Appender appender(db, 6);
+    eachRow(*query, [&](const SQLite::Statement& row) {
+        double value = 0;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string n = std::to_string(slot);
+            value +=
+                LegacyNumber::leadingNumber(
+                    Database::value(row.getColumn(("Owned_Value_" + n).c_str()))) *
+                LegacyNumber::leadingNumber(Database::value(row.getColumn(("Owned_" + n).c_str())));
+        }
+        appender.append({Database::value(row.getColumn(0)), Database::value(row.getColumn(1)),
+                         Database::value(row.getColumn(2)),
+                         LegacyNumber::countText(totalCopies(row, "Owned_")), value,
+                         Database::value(row.getColumn(3))});
+    });
+}
+
+void ReportTemp::fillSkills(Database& db, const QStringList& skills) {
+    const SkillMatchQuery match = SkillMatchQuery::build(skills);
+    auto query = db.statement(match.sql, match.params);
+    Appender appender(db, 4);
+    eachRow(*query, [&](const SQLite::Statement& row) {
+        appender.append(
+            {Database::value(row.getColumn(0)),
+             joinAffiliations(Database::text(row.getColumn(1)), Database::text(row.getColumn(2)),
+                              Database::text(row.getColumn(3))),
+             Database::value(row.getColumn(4)),
+             LegacyNumber::countText(totalCopies(row, "Owned_"))});
+    });
+}
+
+QString ReportTemp::joinAffiliations(const QString& first, const QString& second,
+                                     const QString& third) {
+    QString joined;
+    if (!isNone(first))
+        joined += first + QLatin1Char(' ');
+    if (!isNone(second))
+        joined += second + QLatin1Char(' ');
+    if (!isNone(third))
+        joined += third;
+    return joined;
+}

@@ -1,0 +1,101 @@
+#include "reports/ReportTextMeasure.h"
+
+#include <QTextLayout>
+
+namespace {
+constexpr int twipsPerPoint = 20;
+constexpr qsizetype cachedLength = 40;
+} // namespace
+
+ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontSpec>& fonts) {
+    for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+        m_indexes.insert(it.key(), int(m_fonts.size()));
+        m_fonts.append(twipFont(it.value()));
+        m_metrics.emplace_back(m_fonts.last());
+        m_widths.emplace_back();
+        m_fits.emplace_back();
+    }
+}
+
+QFont ReportTextMeasure::twipFont(const ReportFontSpec& spec) {
+    QFont font(spec.family);
+    font.setPixelSize(qRound(spec.points * twipsPerPoint));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+double ReportTextMeasure::width(int font, const QString& text) {
+    if (text.size() > cachedLength)
+        return m_metrics.at(size_t(font)).horizontalAdvance(text);
+    QHash<QString, double>& cache = m_widths.at(size_t(font));
+    auto it = cache.constFind(text);
+    if (it != cache.constEnd())
+        return it.value();
+    const double advance = m_metrics.at(size_t(font)).horizontalAdvance(text);
+    cache.insert(text, advance);
+    return advance;
+}
+
+std::vector<ReportTextMeasure::Line> ReportTextMeasure::wrap(int font, const QString& text,
+                                                             double width) {
+    std::vector<Line> lines;
+    if (!text.contains(QLatin1Char('\n'))) {
+        const double natural = this->width(font, text);
+        if (natural <= width)
+            return {{text, natural}};
+    }
+    const QStringList paragraphs =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (const QString& paragraph : paragraphs) {
+        const double natural = this->width(font, paragraph);
+        if (natural <= width) {
+            lines.push_back({paragraph, natural});
+            continue;
+        }
+        QTextLayout layout(paragraph, m_fonts.at(font));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(false);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const QString part = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            lines.push_back({part, line.naturalTextWidth()});
+        }
+    }
+    // A caption that ends with a line break has no visible last line.
+    while (lines.size() > 1 && lines.back().text.isEmpty())
+        lines.pop_back();
+    return lines;
+}
+
+QString ReportTextMeasure::fit(int font, const QString& text, double width) {
+    if (this->width(font, text) <= width)
+        return text;
+    const QString key = QString::number(width) + QChar(0x1f) + text;
+    QHash<QString, QString>& cache = m_fits.at(size_t(font));
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    // The longest beginning that fits, as a column cut at its edge shows it.
+    const QFontMetricsF& metrics = m_metrics.at(size_t(font));
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const QString cut = text.left(low).trimmed();
+    cache.insert(key, cut);
+    return cut;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reports/ReportRequest.h"
+
+#include <QDialog>
+
+class Database;
+class DropDownComboBox;
+class QButtonGroup;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
+// "VELOR Report Select": the user picks one of five reports with its parameters and presses
+// OK. OK hides the window, which keeps its choices for the next opening; closing it instead
+// discards it, so the next opening loads it afresh.
+class frmReportChoose : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int skillDropDownWidth = 300;
+
+    explicit frmReportChoose(Database& db, QWidget* parent = nullptr);
+
+    // Shows the window (the one kept from the last OK, or a new one) modally from the main
+    // window; on OK runs the chosen report.
+    static void LoadTheForm(QWidget* mainWindow, Database& db);
+
+    // The report and parameters as the controls stand.
+    ReportRequest request() const;
+    int selectedTab() const;
+
+private:
+    QWidget* createGeneralTab();
+    QWidget* createSkillsTab();
+    void loadSkills();
+    void loadSets();
+    void selectReport(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Database& m_db;
+    QTabWidget* m_tabs = nullptr;
+    QButtonGroup* m_reports = nullptr;
+    QButtonGroup* m_priceScope = nullptr;
+    DropDownComboBox* m_setName = nullptr;
+    DropDownComboBox* m_priceSetName = nullptr;
+    QLineEdit* m_needed = nullptr;
+    QList<DropDownComboBox*> m_skills;
+};

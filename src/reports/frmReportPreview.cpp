@@ -1,0 +1,143 @@
+#include "reports/frmReportPreview.h"
+
+#include "data/AppError.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportPdfWriter.h"
+#include "reports/ReportPrinter.h"
+#include "shell/AppVersion.h"
+#include "shell/ErrorBox.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+frmReportPreview::frmReportPreview(const ReportDocument& document, QWidget* parent)
+    : QDialog(parent), m_document(document) {
+    setObjectName(document.name);
+    setWindowTitle(document.caption);
+    ReportPrinter::preparePrinter(m_printer, m_document);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_preview = new QPrintPreviewWidget(&m_printer, this);
+    m_preview->setObjectName(QStringLiteral("ppvReport"));
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { ReportPrinter::print(*printer, m_document); });
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this,
+            &frmReportPreview::updatePageLabel);
+    createToolBar();
+    layout->addWidget(m_preview, 1);
+    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::min(screen.width() - 40, 1000), screen.height() - 60);
+}
+
+frmReportPreview::~frmReportPreview() = default;
+
+QAction* frmReportPreview::addCommand(QWidget* bar, const QString& name, const QString& text,
+                                      const QKeySequence& shortcut) {
+    auto* command = new QAction(text, bar);
+    command->setObjectName(name);
+    if (!shortcut.isEmpty())
+        command->setShortcut(shortcut);
+    bar->addAction(command);
+    return command;
+}
+
+void frmReportPreview::createToolBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("tbrPreview"));
+    layout()->addWidget(bar);
+    connect(addCommand(bar, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."),
+                       QKeySequence::Print),
+            &QAction::triggered, this, &frmReportPreview::printReport);
+    connect(addCommand(bar, QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF...")),
+            &QAction::triggered, this, &frmReportPreview::saveAsPdf);
+    bar->addSeparator();
+    connect(addCommand(bar, QStringLiteral("cmdFirstPage"), QStringLiteral("|<"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Home)),
+            &QAction::triggered, this, [this] { goToPage(1); });
+    connect(addCommand(bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("<"),
+                       QKeySequence(Qt::Key_PageUp)),
+            &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
+    m_pageLabel = new QLabel(bar);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    m_pageLabel->setContentsMargins(8, 0, 8, 0);
+    bar->addWidget(m_pageLabel);
+    connect(addCommand(bar, QStringLiteral("cmdNextPage"), QStringLiteral(">"),
+                       QKeySequence(Qt::Key_PageDown)),
+            &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
+    connect(addCommand(bar, QStringLiteral("cmdLastPage"), QStringLiteral(">|"),
+                       QKeySequence(Qt::CTRL | Qt::Key_End)),
+            &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
+    bar->addSeparator();
+    connect(addCommand(bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom &In"),
+                       QKeySequence::ZoomIn),
+            &QAction::triggered, m_preview, [this] { m_preview->zoomIn(); });
+    connect(addCommand(bar, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom &Out"),
+                       QKeySequence::ZoomOut),
+            &QAction::triggered, m_preview, [this] { m_preview->zoomOut(); });
+    connect(addCommand(bar, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit &Width")),
+            &QAction::triggered, m_preview, &QPrintPreviewWidget::fitToWidth);
+    connect(addCommand(bar, QStringLiteral("cmdFitPage"), QStringLiteral("Whole P&age")),
+            &QAction::triggered, m_preview, &QPrintPreviewWidget::fitInView);
+    bar->addSeparator();
+    connect(addCommand(bar, QStringLiteral("cmdClose"), QStringLiteral("&Close")),
+            &QAction::triggered, this, &QDialog::accept);
+}
+
+int frmReportPreview::currentPage() const {
+    return m_preview->currentPage();
+}
+
+void frmReportPreview::goToPage(int page) {
+    m_preview->setCurrentPage(std::clamp(page, 1, std::max(1, m_document.pageCount())));
+    updatePageLabel();
+}
+
+void frmReportPreview::updatePageLabel() {
+    m_pageLabel->setText(
+        QStringLiteral("Page %1 of %2").arg(currentPage()).arg(m_document.pageCount()));
+}
+
+void frmReportPreview::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPrinter::preparePrinter(printer, m_document);
+    printer.setFromTo(1, m_document.pageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return;
+    if (!ReportPrinter::print(printer, m_document))
+        MessageBox::show(this, AppVersion::applicationTitle(),
+                         QStringLiteral("The report could not be sent to the printer."),
+                         MessageBox::Icon::Exclamation);
+}
+
+void frmReportPreview::saveAsPdf() {
+    const QString suggested =
+        QDir::home().filePath(m_document.caption.simplified() + QStringLiteral(".pdf"));
+    QString file = FileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"),
+                                               suggested, QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".pdf");
+    try {
+        ReportPdfWriter::write(m_document, file);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("cmdSavePdf_Click"));
+    }
+}

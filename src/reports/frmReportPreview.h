@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QPrinter>
+
+class QLabel;
+class QPrintPreviewWidget;
+struct ReportDocument;
+
+// The modal preview of one report, titled with the report's caption: the user pages through
+// it, zooms, prints it or saves it as a PDF, and closes it. It paints the laid-out pages as
+// they are; nothing is laid out again here.
+class frmReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmReportPreview(const ReportDocument& document, QWidget* parent = nullptr);
+    ~frmReportPreview() override;
+
+    QPrintPreviewWidget* preview() const { return m_preview; }
+    const ReportDocument& document() const { return m_document; }
+    int currentPage() const;
+
+    void printReport();
+    void saveAsPdf();
+
+private:
+    QAction* addCommand(QWidget* bar, const QString& name, const QString& text,
+                        const QKeySequence& shortcut = {});
+    void createToolBar();
+    void goToPage(int page);
+    void updatePageLabel();
+
+    const ReportDocument& m_document;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QPrintPreviewWidget* m_preview = nullptr;
+    QLabel* m_pageLabel = nullptr;
+};

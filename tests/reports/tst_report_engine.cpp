@@ -1,0 +1,356 @@
+// The banded layout engine, checked on the page model it produces.
+#include "ReportCard.h"
+#include "data/AppError.h"
+#include "reports/NumberFormat.h"
+#include "reports/ReportDataSource.h"
+#include "reports/ReportLayoutReader.h"
+#include "reports/ReportPaginator.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportService.h"
+#include "reports/ReportTextMeasure.h"
+#include "support/TestProgramDir.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+QStringList allTexts(const ReportDocument& document) {
+    QStringList texts;
+    for (int page = 0; page < document.pageCount(); ++page)
+        texts << document.texts(page);
+    return texts;
+}
+
+// A small layout: a title, a page header, a detail band with the card's name and notes, and
+// the page footer with its number.
+QByteArray notesLayout(bool notesGrow, int detailHeight) {
+    return QStringLiteral(R"({
+  "name": "drTest", "caption": "Test", "width": 10000,
+  "query": "SELECT Card_Name, Notes FROM Card_Info ORDER BY Card_Name",
+  "fonts": {"body": {"family": "Arial", "points": 10}},
+  "bands": {
+    "reportHeader": {"height": 600, "elements": [
+      {"kind": "label", "text": "TITLE", "left": 0, "top": 0, "width": 5000}]},
+    "pageHeader": {"height": 300, "elements": [
+      {"kind": "label", "text": "HEADING", "left": 0, "top": 0, "width": 5000}]},
+    "detail": {"height": %2, "elements": [
+      {"kind": "field", "field": "Card_Name", "left": 0, "top": 0, "width": 2000},
+      {"kind": "field", "field": "Notes", "left": 2200, "top": 0, "width": 3000,
+       "grow": %1}]},
+    "pageFooter": {"height": 300, "elements": [
+      {"kind": "label", "text": "Page %p of %P", "left": 4000, "top": 0, "width": 2000}]}
+  }})")
+        .arg(notesGrow ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(detailHeight)
+        .toUtf8();
+}
+
+void insertNoted(Database& db, const QString& name, const QString& notes) {
+    ReportCard{name}.insert(db);
+    db.exec(QStringLiteral("UPDATE Card_Info SET Notes = ? WHERE Card_Name = ?"), {notes, name});
+}
+
+// Every text of the document lies between the top and bottom margins of its page.
+void verifyOnThePage(const ReportDocument& document, const ReportLayout& layout) {
+    for (const ReportPage& page : document.pages) {
+        for (const PageText& text : page.texts) {
+            QVERIFY2(text.baseline > layout.topMargin, qPrintable(text.text));
+            QVERIFY2(text.baseline <= layout.pageHeight - layout.bottomMargin,
+                     qPrintable(text.text));
+        }
+    }
+}
+} // namespace
+
+class ReportEngineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<TestProgramDir>();
+        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
+    }
+    void cleanup() {
+        m_db.reset();
+        m_dir.reset();
+    }
+
+    void numberFormats_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const QString money = QStringLiteral("\"$\"#,##0.00");
+        QTest::newRow("money with a separator") << money << 1234.5 << "$1,234.50";
+        QTest::newRow("money, millions") << money << 1234567.891 << "$1,234,567.89";
+        QTest::newRow("money below one") << money << 0.3 << "$0.30";
+        QTest::newRow("money, half a cent up") << money << 0.125 << "$0.13";
+        QTest::newRow("money, negative") << money << -5.0 << "-$5.00";
+        QTest::newRow("zero") << money << 0.0 << "$0.00";
+        QTest::newRow("count") << "#,##0" << 12345.0 << "12,345";
+        QTest::newRow("count, small") << "#,##0" << 7.0 << "7";
+        QTest::newRow("money with negative section")
+            << "$#,##0.00;($#,##0.00)" << 999.999 << "$1,000.00";
+    }
+    void numberFormats() {
+        QFETCH(QString, pattern);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberFormat(pattern).format(value), text);
+    }
+
+    void groupsByTypeInOrderWithCardsByAffiliationThenName() {
+        const QList<ReportCard> cards{
+            {QStringLiteral("Zeta Ship"), QStringLiteral("Ship"), QStringLiteral("Aurelian")},
+            {QStringLiteral("Alpha Ship"), QStringLiteral("Ship"), QStringLiteral("Veth")},
+            {QStringLiteral("Mid Ship"), QStringLiteral("SHIP"), QStringLiteral("Aurelian")},
+            {QStringLiteral("Beta Event"), QStringLiteral("Event")},
+            {QStringLiteral("Alpha Mission"), QStringLiteral("Mission")},
+            {QStringLiteral("Alpha Event"), QStringLiteral("Event")}};
+        for (const ReportCard& card : cards)
+            card.insert(*m_db);
+        const PreparedReport report = ReportService::prepare(*m_db, {});
+        QStringList order;
+        for (const QString& text : allTexts(report.document)) {
+            if (text.contains(QRegularExpression(QStringLiteral("^(Event|Mission|Ship|SHIP)$|"
+                                                                "^(Alpha|Beta|Mid|Zeta) "))))
+                order << text;
+        }
+        // Types differing only in case form one group, as the database compares them; the
+        // heading shows the type as its first card has it.
+        QCOMPARE(order,
+                 QStringList({"Event", "Alpha Event", "Beta Event", "Mission", "Alpha Mission",
+                              "SHIP", "Mid Ship", "Zeta Ship", "Alpha Ship"}));
+        QVERIFY(allTexts(report.document).contains(QStringLiteral("6")));
+        const int total =
+            int(allTexts(report.document).indexOf(QStringLiteral("Total Different Cards:")));
+        QCOMPARE(allTexts(report.document).at(total + 1), QStringLiteral("6"));
+    }
+
+    void priceTotalsAreExactToTheCent() {
+        const auto priced = [](const QString& name, const QString& type, int owned, double value) {
+            ReportCard card{name, type};
+            card.slots[0] = slot(QStringLiteral("First Light"), owned, value);
+            return card;
+        };
+        priced(QStringLiteral("Big"), QStringLiteral("Artifact"), 1, 1000.25).insert(*m_db);
+        priced(QStringLiteral("Pair"), QStringLiteral("Artifact"), 2, 117.125).insert(*m_db);
+        // Ten dimes: summed as doubles they come to 0.9999999999999999.
+        for (int i = 0; i < 10; ++i)
+            priced(QStringLiteral("Dime %1").arg(i), QStringLiteral("Event"), 1, 0.1).insert(*m_db);
+        ReportRequest request;
+        request.kind = ReportRequest::Kind::PriceDetail;
+        const PreparedReport report = ReportService::prepare(*m_db, request);
+        const QStringList texts = allTexts(report.document);
+        const auto after = [&](const QString& label, int nth = 0) {
+            qsizetype at = -1;
+            for (int i = 0; i <= nth; ++i)
+                at = texts.indexOf(label, at + 1);
+            return at < 0 ? QString() : texts.value(at + 1);
+        };
+        QCOMPARE(after(QStringLiteral("Total Value:"), 0), QStringLiteral("$1,234.50"));
+        QCOMPARE(after(QStringLiteral("Total Value:"), 1), QStringLiteral("$1.00"));
+        QCOMPARE(after(QStringLiteral("Total of all cards owned shown in this report:")),
+                 QStringLiteral("$1,235.50"));
+        QVERIFY(texts.contains(QStringLiteral("$234.25")));
+        // The group footer names its group before the "Total Value:" label.
+        QCOMPARE(texts.at(texts.indexOf(QStringLiteral("Total Value:")) - 1),
+                 QStringLiteral("Artifact"));
+    }
+
+    void pagesAreNumberedOfTheirCount() {
+        for (int i = 0; i < 150; ++i)
+            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(*m_db);
+        const PreparedReport report = ReportService::prepare(*m_db, {});
+        const ReportDocument& document = report.document;
+        QVERIFY(document.pageCount() >= 3);
+        const ReportPainter painter(document, QDate(2026, 3, 4));
+        for (int page = 0; page < document.pageCount(); ++page) {
+            const QStringList texts = document.texts(page);
+            QVERIFY(texts.contains(QStringLiteral("Page %p of %P")));
+            QCOMPARE(painter.fillTokens(QStringLiteral("Page %p of %P"), page),
+                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(document.pageCount()));
+            // The report header only on the first page, the page header on every page.
+            QCOMPARE(texts.contains(QStringLiteral("VELOR Inventory Report")), page == 0);
+            QCOMPARE(texts.count(QStringLiteral("Card Name")), 1);
+        }
+        QVERIFY(painter.fillTokens(QStringLiteral("Report Date: %D"), 0)
+                    .endsWith(ReportPainter::longDate(QDate(2026, 3, 4))));
+        // Every card is listed exactly once.
+        const QStringList texts = allTexts(document);
+        for (int i = 0; i < 150; ++i)
+            QCOMPARE(texts.count(QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))), 1);
+    }
+
+    void longNamesGrowTheirRowAndOtherFieldsAreCut() {
+        const QString longName =
+            QStringLiteral("Commander Aveline Delacroix-Sen of the Outer Reaches Survey Fleet");
+        ReportCard card{longName, QStringLiteral("Event"), QStringLiteral("Free Traders Guild")};
+        card.rarity = QStringLiteral("Extraordinarily Rare");
+        card.insert(*m_db);
+        ReportCard{QStringLiteral("Next Card")}.insert(*m_db);
+        const PreparedReport report = ReportService::prepare(*m_db, {});
+        const ReportLayout layout = ReportLayoutReader::builtIn(QStringLiteral("drInventory"));
+        ReportTextMeasure measure(layout.fonts);
+        const int body = measure.fontIndex(QStringLiteral("body"));
+        const ReportPage& page = report.document.pages.front();
+        QStringList nameLines;
+        int lastNameBaseline = 0;
+        int nextBaseline = 0;
+        int firstBaseline = 0;
+        for (const PageText& text : page.texts) {
+            if (longName.contains(text.text) && text.text.size() > 3 &&
+                text.x == layout.leftMargin()) {
+                if (nameLines.isEmpty())
+                    firstBaseline = text.baseline;
+                nameLines << text.text;
+                lastNameBaseline = text.baseline;
+                QVERIFY(measure.width(body, text.text) <= 2304);
+            }
+            if (text.text == QLatin1String("Next Card"))
+                nextBaseline = text.baseline;
+            if (text.text.startsWith(QLatin1String("Extraordin")))
+                QVERIFY(measure.width(body, text.text) <= 792);
+        }
+        QVERIFY(nameLines.size() >= 2);
+        QCOMPARE(nameLines.join(QString()).remove(' '), QString(longName).remove(' '));
+        // The next row starts below the grown row, not at the design height.
+        QVERIFY(nextBaseline > lastNameBaseline);
+        QVERIFY(nextBaseline - firstBaseline >= measure.lineHeight(body) * nameLines.size());
+    }
+
+    void aBandThatDoesNotFitMovesToTheNextPage() {
+        for (int i = 0; i < 6; ++i)
+            insertNoted(*m_db, QStringLiteral("Row %1").arg(i), QStringLiteral("note %1").arg(i));
+        const ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 5000));
+        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(rows);
+        // 15840 - 720 - 720 - 300 (footer) leaves room for two 5000-twip rows after the headers.
+        QCOMPARE(document.pageCount(), 3);
+        for (int page = 0; page < 3; ++page) {
+            const QStringList texts = document.texts(page);
+            QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^Row \\d$"))).size(), 2);
+            QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^note \\d$"))).size(), 2);
+        }
+        verifyOnThePage(document, layout);
+    }
+
+    void aBandTallerThanAPageIsSplitNeverDrawnOffThePage() {
+        QStringList words;
+        for (int i = 0; i < 1500; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        insertNoted(*m_db, QStringLiteral("Huge"), words.join(' '));
+        insertNoted(*m_db, QStringLiteral("Small"), QStringLiteral("after"));
+        const ReportLayout layout = ReportLayoutReader::read(notesLayout(true, 240));
+        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(rows);
+        QVERIFY(document.pageCount() >= 3);
+        verifyOnThePage(document, layout);
+        // Nothing lost, nothing repeated, in order.
+        QStringList printed;
+        for (const QString& text : allTexts(document)) {
+            if (text.startsWith(QLatin1String("word")))
+                printed << text.split(' ');
+        }
+        QCOMPARE(printed, words);
+        QVERIFY(document.texts(document.pageCount() - 1).contains(QStringLiteral("after")));
+        // The page header and footer are on every page.
+        for (int page = 0; page < document.pageCount(); ++page) {
+            QCOMPARE(document.texts(page).count(QStringLiteral("HEADING")), 1);
+            QCOMPARE(document.texts(page).count(QStringLiteral("Page %p of %P")), 1);
+        }
+    }
+
+    void runTimeCaptionsReplaceTheLayoutCaptions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("cards needed") << int(ReportRequest::Kind::CardsNeeded)
+                                      << QStringList{"Where no more than 3 card(s) are owned."}
+                                      << "Where no more than 1 cards are owned.";
+        QTest::newRow("single set")
+            << int(ReportRequest::Kind::SingleSet) << QStringList{"O'Dell's Cache"} << "";
+        QTest::newRow("price by set")
+            << int(ReportRequest::Kind::PriceDetail) << QStringList{"O'Dell's Cache"} << "";
+        QTest::newRow("skills") << int(ReportRequest::Kind::SkillMatch)
+                                << QStringList{"PERSONNEL SKILLS", " - Honor", " - Medicine"}
+                                << "Label3";
+    }
+    void runTimeCaptionsReplaceTheLayoutCaptions() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, absent);
+        ReportRequest request;
+        request.kind = ReportRequest::Kind(kind);
+        request.needed = 3;
+        request.setName = QStringLiteral("O'Dell's Cache");
+        request.priceBySet = true;
+        request.skills = QStringList{"Honor", "N/A", "Medicine"};
+        const PreparedReport report = ReportService::prepare(*m_db, request);
+        const QStringList texts = report.document.texts(0);
+        for (const QString& text : expected)
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        if (!absent.isEmpty())
+            QVERIFY(!texts.contains(absent));
+        QCOMPARE(report.document.caption,
+                 ReportLayoutReader::builtIn(request.reportName()).caption);
+    }
+
+    void brokenLayoutsAreRefused_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not json") << QByteArray("{ nope");
+        QTest::newRow("unknown kind") << QByteArray(
+            R"({"name":"x","query":"SELECT 1","width":100,"bands":{"detail":{"elements":[)"
+            R"({"kind":"picture"}]}}})");
+        QTest::newRow("unknown font") << QByteArray(
+            R"({"name":"x","query":"SELECT 1","width":100,"bands":{"detail":{"elements":[)"
+            R"({"kind":"label","font":"huge"}]}}})");
+        QTest::newRow("field without column") << QByteArray(
+            R"({"name":"x","query":"SELECT 1","width":100,"bands":{"detail":{"elements":[)"
+            R"({"kind":"field"}]}}})");
+    }
+    void brokenLayoutsAreRefused() {
+        QFETCH(QByteArray, json);
+        QVERIFY_THROWS_EXCEPTION(AppError, ReportLayoutReader::read(json));
+    }
+
+    void aLayoutWhosePageHeaderFillsThePageStillEnds() {
+        for (int i = 0; i < 3; ++i)
+            insertNoted(*m_db, QStringLiteral("Row %1").arg(i), QStringLiteral("note"));
+        ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
+        layout.pageHeader.height = 20000;
+        ReportElement rule;
+        rule.kind = ReportElement::Kind::Line;
+        rule.top = 19000;
+        rule.width = 1000;
+        layout.pageHeader.elements.append(rule);
+        rule.top = 200;
+        layout.detail.elements.append(rule);
+        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(rows);
+        const QStringList texts = allTexts(document);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(texts.contains(QStringLiteral("Row %1").arg(i)));
+    }
+
+    void aFieldBoundToAMissingColumnIsAnError() {
+        ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
+        layout.detail.elements[1].field = QStringLiteral("No_Such_Column");
+        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        QVERIFY_THROWS_EXCEPTION(AppError, ReportPaginator(layout).paginate(rows));
+    }
+
+    void anEmptyCollectionStillGivesOnePageWithZeroTotals() {
+        ReportRequest request;
+        request.kind = ReportRequest::Kind::PriceDetail;
+        const PreparedReport report = ReportService::prepare(*m_db, request);
+        QCOMPARE(report.document.pageCount(), 1);
+        QVERIFY(report.document.texts(0).contains(QStringLiteral("$0.00")));
+        QVERIFY(!report.document.texts(0).contains(QStringLiteral("Total Value:")));
+    }
+
+private:
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<Database> m_db;
+};
+
+QTEST_MAIN(ReportEngineTest)
+#include "tst_report_engine.moc"

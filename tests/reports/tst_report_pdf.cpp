@@ -1,0 +1,163 @@
+// Reports end to end: PDF files written by ruviziz-tool and by the engine, read back with
+// pdftotext. Whitespace is collapsed before matching, since column offsets move from page to page.
+#include "ReportCard.h"
+#include "reports/ReportPdfWriter.h"
+#include "reports/ReportService.h"
+#include "support/TestProgramDir.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+namespace {
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+};
+
+ToolRun runTool(const QStringList& args) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(RUVIZIZ_TOOL), args);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+} // namespace
+
+class ReportPdfTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    void init() {
+        m_dir = std::make_unique<TestProgramDir>();
+        Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+        ReportCard big{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
+        big.slots[0] = slot(QStringLiteral("O'Dell's Cache"), 1, 1000.25);
+        big.insert(db);
+        ReportCard pair{QStringLiteral("Twin Lanterns"), QStringLiteral("Artifact")};
+        pair.slots[1] = slot(QStringLiteral("O'Dell's Cache"), 2, 117.125);
+        pair.insert(db);
+        ReportCard ship{QStringLiteral("Quiet Harbor"), QStringLiteral("Ship"),
+                        QStringLiteral("Aurelian")};
+        ship.slots[0] = slot(QStringLiteral("Iron Tide"), 3, 2.0);
+        ship.insert(db);
+        for (int i = 0; i < 120; ++i) {
+            ReportCard event{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))};
+            event.slots[0] = slot(QStringLiteral("First Light"), 1, 0.1);
+            event.insert(db);
+        }
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void priceReportTotalsInThePdf() {
+        const QString pdf = m_dir->file(QStringLiteral("price.pdf"));
+        const ToolRun run = runTool({"report", "price", "--pdf", pdf, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString text = pdfText(pdf);
+        QVERIFY(text.startsWith(QStringLiteral("VELOR Price Detail Report Report Date: ")));
+        QVERIFY(text.contains(QStringLiteral("Golden Relic Common N/A 1 $1,000.25")));
+        QVERIFY(text.contains(QStringLiteral("Twin Lanterns Common N/A 2 $234.25")));
+        QVERIFY(text.contains(QStringLiteral("Artifact Total Value: $1,234.50")));
+        QVERIFY(text.contains(QStringLiteral("Event Total Value: $12.00")));
+        QVERIFY(text.contains(QStringLiteral("Ship Total Value: $6.00")));
+        QVERIFY(text.contains(
+            QStringLiteral("Total of all cards owned shown in this report: $1,252.50")));
+        QVERIFY(text.contains(QStringLiteral("RUVIZIZ - Tessaly Entertainment Page 1 of 3")));
+        QVERIFY(text.contains(QStringLiteral("Page 3 of 3")));
+        QVERIFY(!text.contains(QStringLiteral("%p")));
+        QVERIFY(!text.contains(QStringLiteral("ReportTemp")));
+        Database db(m_dir->databasePath(), Database::Mode::ReadOnly);
+        QVERIFY(!db.tableExists(QStringLiteral("ReportTemp")));
+    }
+
+    void singleSetWithAnApostropheInThePdf() {
+        const QString pdf = m_dir->file(QStringLiteral("set.pdf"));
+        const ToolRun run =
+            runTool({"report", "set", "--set", "O'Dell's Cache", "--pdf", pdf, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("VELOR Single Set Inventory Report")));
+        QVERIFY(text.contains(QStringLiteral("owned. O'Dell's Cache Card Name")));
+        QVERIFY(text.contains(QStringLiteral("Artifact Golden Relic Common N/A O'Dell's Cache")));
+        QVERIFY(text.contains(QStringLiteral("Twin Lanterns")));
+        QVERIFY(!text.contains(QStringLiteral("Quiet Harbor")));
+        QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
+    }
+
+    void cardsNeededAndSkillsInThePdf() {
+        const QString needed = m_dir->file(QStringLiteral("needed.pdf"));
+        ToolRun run =
+            runTool({"report", "needed", "--needed", "2", "--pdf", needed, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QString text = pdfText(needed);
+        QVERIFY(text.contains(QStringLiteral("Where no more than 2 card(s) are owned.")));
+        QVERIFY(text.contains(QStringLiteral("Number Of Cards Needed: 123")));
+
+        const QString skills = m_dir->file(QStringLiteral("skills.pdf"));
+        run = runTool({"report", "skills", "--skill", "Honor", "--pdf", skills, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        text = pdfText(skills);
+        QVERIFY(text.contains(QStringLiteral("VELOR Skills Match Report")));
+        QVERIFY(text.contains(QStringLiteral("PERSONNEL SKILLS - Honor")));
+        QVERIFY(!text.contains(QStringLiteral("Golden Relic")));
+    }
+
+    void theToolWritesWhatTheEngineWrites() {
+        const QString fromTool = m_dir->file(QStringLiteral("tool.pdf"));
+        const ToolRun run = runTool({"report", "inventory", "--pdf", fromTool, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString direct = m_dir->file(QStringLiteral("direct.pdf"));
+        {
+            Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+            const PreparedReport report = ReportService::prepare(db, {});
+            ReportPdfWriter::write(report.document, direct);
+        }
+        const QString text = pdfText(direct);
+        QVERIFY(text.contains(QStringLiteral("Total Different Cards: 123")));
+        QCOMPARE(pdfText(fromTool), text);
+    }
+
+    void malformedCommandsAreRefused_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no pdf") << QStringList{"report", "inventory", "DIR"};
+        QTest::newRow("unknown report") << QStringList{"report", "cards", "--pdf", "x.pdf", "DIR"};
+        QTest::newRow("set without a set") << QStringList{"report", "set", "--pdf", "x.pdf", "DIR"};
+        QTest::newRow("four skills")
+            << QStringList{"report", "skills",  "--skill", "a",     "--skill", "b",  "--skill",
+                           "c",      "--skill", "d",       "--pdf", "x.pdf",   "DIR"};
+        QTest::newRow("needed not a number")
+            << QStringList{"report", "needed", "--needed", "many", "--pdf", "x.pdf", "DIR"};
+    }
+    void malformedCommandsAreRefused() {
+        QFETCH(QStringList, args);
+        args.replaceInStrings(QStringLiteral("DIR"), m_dir->path());
+        QCOMPARE(runTool(args).exitCode, 2);
+    }
+
+    void aMissingCollectionIsAnError() {
+        const ToolRun run = runTool({"report", "inventory", "--pdf", m_dir->file("x.pdf"),
+                                     m_dir->file(QStringLiteral("nowhere"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.output.contains(QStringLiteral("no collection")));
+    }
+
+private:
+    std::unique_ptr<TestProgramDir> m_dir;
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "tst_report_pdf.moc"

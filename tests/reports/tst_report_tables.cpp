@@ -1,0 +1,290 @@
+// The report tables: which cards each report lists, and what ReportTemp holds for them.
+#include "ReportCard.h"
+#include "data/AppError.h"
+#include "reports/LegacyNumber.h"
+#include "reports/ReportService.h"
+#include "reports/ReportTemp.h"
+#include "reports/SkillMatchQuery.h"
+#include "support/TestProgramDir.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+QStringList names(Database& db) {
+    QStringList result;
+    for (const QVariantList& row :
+         db.rows(QStringLiteral("SELECT Card_Name FROM ReportTemp ORDER BY rowid")))
+        result << row.value(0).toString();
+    return result;
+}
+
+ReportRequest request(ReportRequest::Kind kind) {
+    ReportRequest r;
+    r.kind = kind;
+    return r;
+}
+} // namespace
+
+class ReportTablesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<TestProgramDir>();
+        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
+    }
+    void cleanup() {
+        m_db.reset();
+        m_dir.reset();
+    }
+
+    void singleSetListsCardsWithTheSetInAnySlot_data() {
+        QTest::addColumn<QString>("set");
+        QTest::newRow("plain name") << QStringLiteral("First Light");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Dell's \"Cache\"");
+    }
+    void singleSetListsCardsWithTheSetInAnySlot() {
+        QFETCH(QString, set);
+        ReportCard zulu{QStringLiteral("Zulu"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
+        zulu.slots[2] = slot(set, 1);
+        ReportCard bravo{QStringLiteral("Bravo"), QStringLiteral("Ship"), QStringLiteral("Alpha")};
+        bravo.slots[0] = slot(set, 2);
+        ReportCard mission{QStringLiteral("Mission Card"), QStringLiteral("Mission")};
+        mission.slots[1] = slot(set.toUpper(), 1); // names compare without regard to case
+        ReportCard other{QStringLiteral("Other"), QStringLiteral("Event")};
+        other.slots[0] = slot(QStringLiteral("Iron Tide"), 4);
+        for (const ReportCard* card : {&zulu, &bravo, &mission, &other})
+            card->insert(*m_db);
+
+        ReportTemp::drop(*m_db);
+        ReportTemp::createInventoryRows(*m_db);
+        ReportTemp::fillSingleSet(*m_db, set);
+        QCOMPARE(names(*m_db), QStringList({"Mission Card", "Bravo", "Zulu"}));
+        QVERIFY(m_db->tableExists(QStringLiteral("Card_Info")));
+    }
+
+    void cardsNeededComparesCountsAsNumbers_data() {
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("0") << 0 << QStringList{"Empty Slot"};
+        QTest::newRow("3") << 3 << QStringList{"Empty Slot", "Three"};
+        QTest::newRow("10") << 10 << QStringList{"Empty Slot", "Four", "Ten", "Three"};
+    }
+    void cardsNeededComparesCountsAsNumbers() {
+        QFETCH(int, needed);
+        QFETCH(QStringList, listed);
+        const auto card = [](const QString& name, int a, int b, int c) {
+            ReportCard f{name};
+            f.slots = {slot(QStringLiteral("First Light"), a), slot(QStringLiteral("Iron Tide"), b),
+                       slot(QStringLiteral("Outer Reaches"), c)};
+            return f;
+        };
+        // "10" <= "3" as text: a text comparison would list Ten at 3.
+        card(QStringLiteral("Ten"), 10, 10, 10).insert(*m_db);
+        card(QStringLiteral("Three"), 5, 3, 5).insert(*m_db);
+        card(QStringLiteral("Four"), 4, 4, 4).insert(*m_db);
+        card(QStringLiteral("Empty Slot"), 12, 0, 12).insert(*m_db);
+
+        ReportTemp::drop(*m_db);
+        ReportTemp::createInventoryRows(*m_db);
+        ReportTemp::fillCardsNeeded(*m_db, needed);
+        QCOMPARE(names(*m_db), listed);
+    }
+
+    void priceRowsHoldTotalCopiesAndValue_data() {
+        QTest::addColumn<bool>("bySet");
+        QTest::newRow("all cards") << false;
+        QTest::newRow("by set") << true;
+    }
+    void priceRowsHoldTotalCopiesAndValue() {
+        QFETCH(bool, bySet);
+        ReportCard card{QStringLiteral("Priced")};
+        card.slots[0] = slot(QStringLiteral("First Light"), 2, 1.50);
+        card.slots[1] = slot(QStringLiteral("Iron Tide"), 1, 4.00);
+        card.insert(*m_db);
+        ReportCard none{QStringLiteral("Owns Nothing")};
+        none.slots[0] = slot(QStringLiteral("First Light"), 0, 9.99);
+        none.insert(*m_db);
+        ReportCard elsewhere{QStringLiteral("Elsewhere")};
+        elsewhere.slots[0] = slot(QStringLiteral("Outer Reaches"), 1, 1.0);
+        elsewhere.insert(*m_db);
+
+        ReportTemp::drop(*m_db);
+        ReportTemp::createPriceRows(*m_db);
+        ReportTemp::fillPrice(*m_db, bySet, QStringLiteral("First Light"));
+        const auto rows = m_db->rows(
+            QStringLiteral("SELECT Card_Name, Owned, typeof(Owned), CValue FROM ReportTemp"));
+        QCOMPARE(rows.size(), bySet ? 2 : 3);
+        const QVariantList owns = rows.at(bySet ? 0 : 1);
+        QCOMPARE(owns.at(0).toString(), QStringLiteral("Owns Nothing"));
+        QCOMPARE(owns.at(1).toString(), QStringLiteral(" 0"));
+        QCOMPARE(owns.at(3).toDouble(), 0.0);
+        const QVariantList priced = rows.last();
+        QCOMPARE(priced.at(0).toString(), QStringLiteral("Priced"));
+        QCOMPARE(priced.at(1).toString(), QStringLiteral(" 3"));
+        QCOMPARE(priced.at(2).toString(), QStringLiteral("text"));
+        QCOMPARE(priced.at(3).toDouble(), 7.0);
+    }
+
+    void countsAndValuesReadAsNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << "12" << 12.0;
+        QTest::newRow("leading blanks, trailing letters") << "  12abc" << 12.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("second point stops") << "1.5.3" << 1.5;
+        QTest::newRow("negative") << "-2" << -2.0;
+        QTest::newRow("exponent") << "3e2x" << 300.0;
+        QTest::newRow("exponent without digits") << "4e" << 4.0;
+        QTest::newRow("money sign is no number") << "$5.00" << 0.0;
+    }
+    void countsAndValuesReadAsNumbers() {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(LegacyNumber::leadingNumber(text), number);
+    }
+
+    void totalsRoundHalvesToEvenAndKeepTheirLeadingBlank() {
+        QCOMPARE(LegacyNumber::roundHalfEven(2.5), 2);
+        QCOMPARE(LegacyNumber::roundHalfEven(3.5), 4);
+        QCOMPARE(LegacyNumber::roundHalfEven(2.6), 3);
+        QCOMPARE(LegacyNumber::countText(5), QStringLiteral(" 5"));
+        QCOMPARE(LegacyNumber::countText(0), QStringLiteral(" 0"));
+        QCOMPARE(LegacyNumber::countText(-3), QStringLiteral("-3"));
+        // Counts held as text in the card table are read from their start.
+        ReportCard card{QStringLiteral("Text Counts")};
+        card.slots[0] = slot(QStringLiteral("First Light"), QStringLiteral("2 copies"), 1.25);
+        card.slots[1] = slot(QStringLiteral("Iron Tide"), QStringLiteral("0.5"), 2.0);
+        card.insert(*m_db);
+        ReportTemp::drop(*m_db);
+        ReportTemp::createPriceRows(*m_db);
+        ReportTemp::fillPrice(*m_db, false, QString());
+        const auto row = m_db->rows(QStringLiteral("SELECT Owned, CValue FROM ReportTemp")).first();
+        QCOMPARE(row.at(0).toString(), QStringLiteral(" 2")); // 2.5 rounds to 2
+        QCOMPARE(row.at(1).toDouble(), 3.5);
+    }
+
+    void skillQueryComparesEverySlotWithEachSkillInOrder() {
+        const SkillMatchQuery query = SkillMatchQuery::build(
+            {QStringLiteral("Archaeology"), QStringLiteral("N/A"), QStringLiteral("Honor")});
+        QCOMPARE(query.params.size(), 20);
+        QCOMPARE(query.sql.count(QStringLiteral(" = ?")), 20);
+        QCOMPARE(query.sql.count(QStringLiteral(") OR (")), 19);
+        qsizetype at = query.sql.indexOf(QStringLiteral(" WHERE "));
+        QVERIFY(at > 0);
+        for (int i = 0; i < 20; ++i) {
+            const QString slotName = QStringLiteral("Skill_%1 = ?)").arg(i / 2 + 1);
+            const qsizetype next = query.sql.indexOf(slotName, at);
+            QVERIFY2(next > at, qPrintable(slotName));
+            at = next + 1;
+            QCOMPARE(query.params.at(i).toString(),
+                     i % 2 ? QStringLiteral("Honor") : QStringLiteral("Archaeology"));
+        }
+        QVERIFY(query.sql.endsWith(
+            QStringLiteral("ORDER BY Card_Info.Related_Affiliation ASC, Card_Info.Card_Name ASC")));
+
+        const SkillMatchQuery all =
+            SkillMatchQuery::build({QStringLiteral("N/A"), QStringLiteral("N/A"), "N/A"});
+        QVERIFY(!all.sql.contains(QStringLiteral("WHERE")));
+        QVERIFY(all.params.isEmpty());
+    }
+
+    void skillRowsJoinAffiliations_data() {
+        QTest::addColumn<QStringList>("skills");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two skills")
+            << QStringList{"Archaeology", "N/A", "Honor"}
+            << QStringList{"Ilsa Varn|Corvani |Rare| 3", "Pell O'Dell|Aurelian Free Traders "
+                                                         "Veth|Common| 0"};
+        QTest::newRow("no skill lists every card")
+            << QStringList{"N/A", "N/A", "N/A"}
+            << QStringList{"Varo Thorne|Aurelian |Common| 0", "Ilsa Varn|Corvani |Rare| 3",
+                           "Broken Accord||Common| 1",
+                           "Pell O'Dell|Aurelian Free Traders Veth|Common| 0"};
+    }
+    void skillRowsJoinAffiliations() {
+        QFETCH(QStringList, skills);
+        QFETCH(QStringList, rows);
+        ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                        QStringLiteral("Corvani"), QStringLiteral("Rare")};
+        ilsa.slots[0] = slot(QStringLiteral("First Light"), 2);
+        ilsa.slots[2] = slot(QStringLiteral("Iron Tide"), 1);
+        ilsa.insert(*m_db);
+        insertPersonnel(*m_db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});
+        ReportCard pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
+                        QStringLiteral("Veth")};
+        pell.insert(*m_db);
+        QStringList pellSkills(9, QStringLiteral("N/A"));
+        pellSkills << QStringLiteral("Archaeology"); // the tenth slot
+        insertPersonnel(
+            *m_db, pell.name,
+            {QStringLiteral("Aurelian"), QStringLiteral("Free Traders"), QStringLiteral("Veth")},
+            pellSkills);
+        ReportCard varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
+                        QStringLiteral("Aurelian")};
+        varo.insert(*m_db);
+        insertPersonnel(*m_db, varo.name,
+                        {QStringLiteral("N/A"), QStringLiteral("Aurelian"), QStringLiteral("N/A")},
+                        {QStringLiteral("Medicine")});
+        ReportCard event{QStringLiteral("Broken Accord")};
+        event.slots[0] = slot(QStringLiteral("First Light"), 1);
+        event.insert(*m_db);
+
+        ReportTemp::drop(*m_db);
+        ReportTemp::createSkillRows(*m_db);
+        ReportTemp::fillSkills(*m_db, skills);
+        QStringList actual;
+        for (const QVariantList& row : m_db->rows(QStringLiteral(
+                 "SELECT Card_Name, Affiliation, Rarity, Owned FROM ReportTemp ORDER BY rowid"))) {
+            QStringList fields;
+            for (const QVariant& value : row)
+                fields << value.toString();
+            actual << fields.join('|');
+        }
+        QCOMPARE(actual, rows);
+    }
+
+    void reportTempIsGoneAfterEveryReportButTheCompleteInventory_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("single set") << int(ReportRequest::Kind::SingleSet);
+        QTest::newRow("cards needed") << int(ReportRequest::Kind::CardsNeeded);
+        QTest::newRow("price detail") << int(ReportRequest::Kind::PriceDetail);
+        QTest::newRow("skill match") << int(ReportRequest::Kind::SkillMatch);
+    }
+    void reportTempIsGoneAfterEveryReportButTheCompleteInventory() {
+        QFETCH(int, kind);
+        ReportCard{QStringLiteral("Some Card")}.insert(*m_db);
+        // A table left by an interrupted run, in another shape, is replaced.
+        m_db->exec(QStringLiteral("CREATE TABLE ReportTemp (Leftover TEXT)"));
+        ReportRequest r = request(ReportRequest::Kind(kind));
+        r.setName = QStringLiteral("N/A");
+        int holdOns = 0;
+        {
+            const PreparedReport report = ReportService::prepare(*m_db, r, [&] { ++holdOns; });
+            QVERIFY(report.document.pageCount() >= 1);
+            QVERIFY(m_db->tableExists(QStringLiteral("ReportTemp")));
+        }
+        QVERIFY(holdOns > 0);
+        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+
+        const PreparedReport inventory =
+            ReportService::prepare(*m_db, request(ReportRequest::Kind::Inventory));
+        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+    }
+
+    void aFailedRunLeavesNoReportTemp() {
+        m_db->exec(QStringLiteral("DROP TABLE Card_Info_Personnel"));
+        ReportRequest r = request(ReportRequest::Kind::SkillMatch);
+        r.skills = QStringList{QStringLiteral("Honor")};
+        QVERIFY_THROWS_EXCEPTION(AppError, ReportService::prepare(*m_db, r));
+        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+    }
+
+private:
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<Database> m_db;
+};
+
+QTEST_MAIN(ReportTablesTest)
+#include "tst_report_tables.moc"

@@ -1,0 +1,324 @@
+// The report selection window and the preview, driven as the user drives them.
+#include "ReportCard.h"
+#include "reports/DropDownComboBox.h"
+#include "reports/ReportDocument.h"
+#include "reports/frmReportChoose.h"
+#include "reports/frmReportPreview.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/mdiMain.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QQueue>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+namespace {
+template <typename T> T* child(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
+bool checked(QWidget& window, const char* name) {
+    return child<QRadioButton>(window, name)->isChecked();
+}
+
+int pressOk(QDialog& dialog) {
+    child<QPushButton>(dialog, "cmdOK")->click();
+    return dialog.result();
+}
+
+QString pdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+void trigger(QDialog& dialog, const char* action) {
+    child<QAction>(dialog, action)->trigger();
+}
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_gui = std::make_unique<GuiTestEnvironment>();
+        m_dir = std::make_unique<TestProgramDir>();
+        {
+            Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+            ReportCard relic{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
+            relic.slots[0] = slot(QStringLiteral("Iron Tide"), 1, 1234.5);
+            relic.insert(db);
+            ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                            QStringLiteral("Corvani")};
+            ilsa.slots[0] = slot(QStringLiteral("First Light"), 3, 1.0);
+            ilsa.insert(db);
+            insertPersonnel(db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});
+        }
+        m_shell = std::make_unique<RecordingShell>();
+        QVERIFY(m_shell->Main());
+        ModalDialog::setHandler([this](QDialog& dialog) {
+            if (m_handlers.isEmpty()) {
+                qWarning("unexpected window %s", qPrintable(dialog.objectName()));
+                return int(QDialog::Rejected);
+            }
+            m_shown << dialog.objectName();
+            return m_handlers.dequeue()(dialog);
+        });
+    }
+    void cleanup() {
+        m_handlers.clear();
+        m_shown.clear();
+        m_shell.reset();
+        m_dir.reset();
+        m_gui.reset();
+    }
+
+    void opensFromTheMainWindowWithItsChoicesLoaded() {
+        m_handlers << [](QDialog& dialog) -> int {
+            auto* tabs = child<QTabWidget>(dialog, "tabSelect");
+            [&] {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("VELOR Report Select"));
+                QCOMPARE(tabs->count(), 2);
+                QCOMPARE(tabs->tabText(0), QStringLiteral("General"));
+                QCOMPARE(tabs->tabText(1), QStringLiteral("Skills"));
+                QCOMPARE(tabs->currentIndex(), 0);
+                QVERIFY(checked(dialog, "optReport0"));
+                QVERIFY(checked(dialog, "optPriceDetail0"));
+                QVERIFY(checked(dialog, "optSkill"));
+                QCOMPARE(child<QLineEdit>(dialog, "mskNeeded")->text(), QStringLiteral("0"));
+                auto* sets = child<QComboBox>(dialog, "cmbCardSetName");
+                QCOMPARE(sets->count(), 4);
+                QCOMPARE(sets->itemText(0), QStringLiteral("Convention Promos"));
+                QCOMPARE(sets->currentIndex(), 0);
+                QCOMPARE(child<QComboBox>(dialog, "cmbCardSetName1")->count(), 4);
+                for (const char* name : {"cmbSkill0", "cmbSkill1", "cmbSkill2"}) {
+                    auto* skills = child<QComboBox>(dialog, name);
+                    QCOMPARE(skills->currentText(), QStringLiteral("N/A"));
+                    QCOMPARE(skills->itemText(1), QStringLiteral("Archaeology"));
+                    QCOMPARE(skills->count(), 17);
+                    QCOMPARE(skills->view()->minimumWidth(), 300);
+                }
+            }();
+            return int(QDialog::Rejected);
+        };
+        clickReports();
+        QCOMPARE(m_shown, QStringList{"frmReportChoose"});
+        QVERIFY(m_handlers.isEmpty());
+    }
+
+    void touchingAParameterChoosesItsReport() {
+        m_handlers << [](QDialog& dialog) -> int {
+            [&] {
+                child<DropDownComboBox>(dialog, "cmbCardSetName")->showPopup();
+                QVERIFY(checked(dialog, "optReport1"));
+                child<DropDownComboBox>(dialog, "cmbCardSetName")->hidePopup();
+                QTest::keyClick(child<QLineEdit>(dialog, "mskNeeded"), Qt::Key_5);
+                QVERIFY(checked(dialog, "optReport2"));
+                // The box takes digits only, and at most two.
+                QTest::keyClicks(child<QLineEdit>(dialog, "mskNeeded"), "x12");
+                QCOMPARE(child<QLineEdit>(dialog, "mskNeeded")->text(), QStringLiteral("05"));
+                child<DropDownComboBox>(dialog, "cmbCardSetName1")->showPopup();
+                QVERIFY(checked(dialog, "optReport3"));
+                QVERIFY(checked(dialog, "optPriceDetail1"));
+                child<DropDownComboBox>(dialog, "cmbCardSetName1")->hidePopup();
+                child<QRadioButton>(dialog, "optReport0")->click();
+                child<QRadioButton>(dialog, "optPriceDetail0")->click();
+                QVERIFY(checked(dialog, "optReport3"));
+            }();
+            return int(QDialog::Rejected);
+        };
+        clickReports();
+        QVERIFY(m_handlers.isEmpty());
+    }
+
+    void okShowsTheReportInItsPreviewAndRemovesItsTable_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("inventory") << "optReport0"
+                                   << "drInventory"
+                                   << "VELOR Inventory Report"
+                                   << "Total Different Cards:";
+        QTest::newRow("single set") << "optReport1"
+                                    << "drInventoryBySet"
+                                    << "VELOR Inventory By Set"
+                                    << "Convention Promos";
+        QTest::newRow("cards needed") << "optReport2"
+                                      << "drCardsNeeded"
+                                      << "Cards Needed Report  - RUVIZIZ"
+                                      << "Where no more than 0 card(s) are owned.";
+        QTest::newRow("price detail") << "optReport3"
+                                      << "drPriceDetail"
+                                      << "VELOR Price Detail"
+                                      << "$1,234.50";
+        QTest::newRow("skill match") << "tabSkills"
+                                     << "drSkills"
+                                     << "Skills Match Report"
+                                     << "PERSONNEL SKILLS";
+    }
+    void okShowsTheReportInItsPreviewAndRemovesItsTable() {
+        QFETCH(QString, option);
+        QFETCH(QString, report);
+        QFETCH(QString, caption);
+        QFETCH(QString, shows);
+        bool tableWhileShown = false;
+        m_handlers << [&](QDialog& dialog) -> int {
+            if (option == QLatin1String("tabSkills"))
+                child<QTabWidget>(dialog, "tabSelect")->setCurrentIndex(1);
+            else
+                child<QRadioButton>(dialog, qPrintable(option))->click();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            auto& preview = static_cast<frmReportPreview&>(dialog);
+            [&] {
+                QCOMPARE(preview.windowTitle(), caption);
+                QCOMPARE(preview.preview()->pageCount(), preview.document().pageCount());
+                QVERIFY(preview.document().texts(0).contains(shows));
+                QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("frmReportChoose")) == nullptr);
+            }();
+            tableWhileShown = database().tableExists(QStringLiteral("ReportTemp"));
+            trigger(dialog, "cmdClose");
+            return dialog.result();
+        };
+        clickReports();
+        QCOMPARE(m_shown, QStringList({"frmReportChoose", report}));
+        QCOMPARE(tableWhileShown, report != QLatin1String("drInventory"));
+        QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void okKeepsTheChoicesAndClosingForgetsThem() {
+        QDialog* first = nullptr;
+        m_handlers << [&](QDialog& dialog) -> int {
+            first = &dialog;
+            QTest::keyClicks(child<QLineEdit>(dialog, "mskNeeded"), "3");
+            return pressOk(dialog);
+        };
+        m_handlers << [](QDialog& dialog) -> int {
+            [&] {
+                QVERIFY(static_cast<frmReportPreview&>(dialog).document().texts(0).contains(
+                    QStringLiteral("Where no more than 3 card(s) are owned.")));
+            }();
+            return int(QDialog::Accepted);
+        };
+        clickReports();
+        m_handlers << [&](QDialog& dialog) -> int {
+            [&] {
+                QCOMPARE(&dialog, first);
+                QVERIFY(checked(dialog, "optReport2"));
+                QCOMPARE(child<QLineEdit>(dialog, "mskNeeded")->text(), QStringLiteral("03"));
+            }();
+            return int(QDialog::Rejected);
+        };
+        clickReports();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_handlers << [&](QDialog& dialog) -> int {
+            [&] {
+                QVERIFY(checked(dialog, "optReport0"));
+                QCOMPARE(child<QLineEdit>(dialog, "mskNeeded")->text(), QStringLiteral("0"));
+            }();
+            return int(QDialog::Rejected);
+        };
+        clickReports();
+        QVERIFY(m_handlers.isEmpty());
+    }
+
+    void thePreviewSavesAPdfAndPrints() {
+        const QString pdf = m_dir->file(QStringLiteral("saved"));
+        const QString printed = m_dir->file(QStringLiteral("printed.pdf"));
+        m_handlers << [](QDialog& dialog) -> int {
+            child<QRadioButton>(dialog, "optReport3")->click();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            auto& preview = static_cast<frmReportPreview&>(dialog);
+            FileDialog::setNextFileName(pdf);
+            trigger(dialog, "cmdSavePdf");
+            // The print dialog is answered by printing to a file.
+            m_handlers << [&](QDialog& print) -> int {
+                auto& printDialog = static_cast<QPrintDialog&>(print);
+                printDialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+                printDialog.printer()->setOutputFileName(printed);
+                return int(QDialog::Accepted);
+            };
+            trigger(dialog, "cmdPrint");
+            trigger(dialog, "cmdLastPage");
+            [&] { QCOMPARE(preview.currentPage(), preview.document().pageCount()); }();
+            trigger(dialog, "cmdFirstPage");
+            [&] { QCOMPARE(preview.currentPage(), 1); }();
+            const qreal zoom = preview.preview()->zoomFactor();
+            trigger(dialog, "cmdZoomIn");
+            [&] { QVERIFY(preview.preview()->zoomFactor() > zoom); }();
+            trigger(dialog, "cmdClose");
+            return dialog.result();
+        };
+        clickReports();
+        QCOMPARE(FileDialog::shownCaptions(), QStringList{"Save Report as PDF"});
+        QCOMPARE(m_shown, QStringList({"frmReportChoose", "drPriceDetail", "dlgPrint"}));
+        QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() > 1000);
+        QVERIFY(QFileInfo(printed).size() > 1000);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return;
+        // The printer, at its own resolution, puts the same lines on the same pages.
+        const QString saved = pdfText(pdf + QStringLiteral(".pdf"));
+        QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
+        QCOMPARE(pdfText(printed), saved);
+    }
+
+    void aReportThatCannotBeBuiltIsReportedAndNotShown() {
+        database().exec(QStringLiteral("DROP TABLE Card_Info_Personnel"));
+        m_handlers << [](QDialog& dialog) -> int {
+            child<QTabWidget>(dialog, "tabSelect")->setCurrentIndex(1);
+            child<QComboBox>(dialog, "cmbSkill0")->setCurrentIndex(1);
+            return pressOk(dialog);
+        };
+        clickReports();
+        QCOMPARE(m_shown, QStringList{"frmReportChoose"});
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown box = MessageBox::shown().first();
+        QCOMPARE(box.title, QStringLiteral("RUVIZIZ"));
+        QVERIFY(box.text.startsWith(QStringLiteral("Error: ")));
+        QVERIFY(box.text.contains(QStringLiteral("Location: SQLite MODULE.SkillsMatch")));
+        QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
+    }
+
+private:
+    void clickReports() {
+        auto* button =
+            m_shell->mainWindow()->findChild<QToolButton*>(QStringLiteral("cmdViewReport"));
+        QVERIFY(button->isEnabled());
+        button->click();
+    }
+    Database& database() { return *m_shell->state().database(); }
+
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<RecordingShell> m_shell;
+    QQueue<std::function<int(QDialog&)>> m_handlers;
+    QStringList m_shown;
+};
+
+QTEST_MAIN(ReportWindowTest)
+#include "tst_report_window.moc"
