@@ -2,6 +2,7 @@
 
 #include "cardlist/CardCellDelegate.h"
 #include "cardlist/CardListModel.h"
+#include "cardlist/CardRowHeader.h"
 
 #include <QKeyEvent>
 
@@ -38,19 +39,6 @@ int CardGridView::sizeHintForRow(int row) const {
 int CardGridView::measuredRowHeight(int row) const {
     // The grid line is drawn inside the row's section; without it two-line names lose a line.
     return m_model->rowHeight(row) + (showGrid() ? 1 : 0);
-}
-
-void CardRowHeader::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                const QList<int>& roles) {
-    if (!topLeft.isValid() || !bottomRight.isValid() || !m_grid->cardModel()) {
-        QHeaderView::dataChanged(topLeft, bottomRight, roles);
-        return;
-    }
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        const int height = m_grid->measuredRowHeight(row);
-        if (sectionSize(row) != height)
-            resizeSection(row, height);
-    }
 }
 
 void CardGridView::refitRows() {
