@@ -26,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// A load shorter than this shows no progress window at all.
-constexpr int progressDelayMs = 400;
 constexpr int refitDelayMs = 120;
 } // namespace
 
@@ -85,13 +83,16 @@ QWidget* frmCardList::createStrip() {
         mark->raise();
     }
 
-    auto* label = new QLabel(QStringLiteral("Sort Type:"), strip);
-    label->setObjectName(QStringLiteral("Label1"));
-    label->move(Twips::toPixels(3960), Twips::toPixels(105));
     m_cmbSort = new QComboBox(strip);
     m_cmbSort->setObjectName(QStringLiteral("cmbSort"));
     m_cmbSort->setGeometry(Twips::toPixels(4725), Twips::toPixels(60), Twips::toPixels(2055),
                            Twips::toPixels(315));
+    auto* label = new QLabel(QStringLiteral("Sort Type:"), strip);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->adjustSize();
+    // Ends just before the chooser whatever the font's width.
+    label->move(std::min(Twips::toPixels(3960), m_cmbSort->x() - label->width() - 4),
+                m_cmbSort->y() + (m_cmbSort->height() - label->height()) / 2);
     m_cmdSort = new QPushButton(QStringLiteral("Sort"), strip);
     m_cmdSort->setObjectName(QStringLiteral("cmdSort"));
     m_cmdSort->setToolTip(QStringLiteral("Refresh the card list with the selected sort type."));
@@ -186,7 +187,7 @@ void frmCardList::pPopulate(CardListLoader& loader, int sortIndex, CardListData&
     const auto closeStatus = qScopeGuard([this] { delete m_status; });
     try {
         loader.fill(data, [&](int rowsRead) {
-            if (m_status || clock.elapsed() >= progressDelayMs)
+            if (m_status || clock.elapsed() >= m_progressDelayMs)
                 showProgress(rowsRead, sortIndex);
         });
     } catch (const AppError& error) {

@@ -40,6 +40,10 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
+    // A load shorter than this shows no progress window at all.
+    static constexpr int defaultProgressDelayMs = 400;
+    void setProgressDelay(int milliseconds) { m_progressDelayMs = milliseconds; }
+
     // Reads one stored card again and shows it in its row, without reloading the list.
     bool refreshCard(const QString& cardName);
 
@@ -83,6 +87,7 @@ private:
     QTimer* m_refitTimer = nullptr;
     QList<int> m_pendingRefits;
     QPointer<frmStatus> m_status;
+    int m_progressDelayMs = defaultProgressDelayMs;
     bool m_applyingWidths = false;
     bool m_loading = false;
 };

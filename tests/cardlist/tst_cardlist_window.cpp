@@ -1,10 +1,12 @@
 // The card list window as a user drives it: opening, sorting, reloading, deleting, and the
 // commands that hand a card to the card editor.
 #include "cardlist/CardGridView.h"
+#include "cardlist/CardListLoader.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "data/SampleCollection.h"
 #include "shell/MessageBox.h"
 #include "shell/mdiMain.h"
 #include "support/CardFixture.h"
@@ -15,10 +17,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class CardListWindowTest : public QObject {
@@ -262,6 +267,40 @@ private Q_SLOTS:
         db().exec(QStringLiteral("ALTER TABLE Card_Info_Away RENAME TO Card_Info"));
         list->sortButton()->click();
         QCOMPARE(MessageBox::shown().size(), 1);
+    }
+
+    void aLongLoadShowsItsProgressAndClosesIt() {
+        CardFixture::clearCards(db());
+        SampleCollection::fill(db(), CardListLoader::progressInterval + 10);
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        frmCardList* list = window()->cardList();
+        list->setProgressDelay(0); // every load counts as long
+        QStringList seen;
+        bool commandsDisabled = false;
+        // Looks at every chance the load gives the event loop, until the window shows.
+        std::function<void()> look = [&] {
+            commandsDisabled = !list->sortButton()->isEnabled() && !window()->isEnabled();
+            auto* status = window()->findChild<QWidget*>(QStringLiteral("frmStatus"));
+            if (!status || !status->isVisible()) {
+                if (!list->sortButton()->isEnabled()) // still loading
+                    QTimer::singleShot(0, list, look);
+                return;
+            }
+            auto* bar = status->findChild<QProgressBar*>(QStringLiteral("pbrStatus"));
+            seen << status->windowTitle()
+                 << status->findChild<QLabel*>(QStringLiteral("lblStatus"))->text()
+                 << QString::number(bar->maximum()) << QString::number(bar->value());
+        };
+        QTimer::singleShot(0, list, look);
+        list->sortButton()->click();
+        QCOMPARE(seen, QStringList({"Loading Card List Information",
+                                    "Loading Card List Information -/- Checking Data "
+                                    "Integrity...",
+                                    QString::number(list->rowCount()),
+                                    QString::number(CardListLoader::progressInterval)}));
+        QVERIFY(commandsDisabled);
+        QVERIFY(!window()->findChild<QWidget*>(QStringLiteral("frmStatus")));
+        QVERIFY(list->sortButton()->isEnabled());
     }
 
     void closingTheListUnloadsItAndTheNextOpeningStartsAfresh() {
