@@ -6,6 +6,7 @@
 //
 //   cardlist_bench [CARDS...]        default: 1000 10000 100000
 #include "CollectionGenerator.h"
+#include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridSetupStore.h"
@@ -49,17 +50,6 @@ double timeIt(int runs, const std::function<void()>& work) {
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     return median(times);
-}
-
-double peakMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // The list's own query, stepped to the end with the shown columns read as text.
@@ -156,7 +146,7 @@ void runSize(int cards) {
                 "(store %5.2f) | %5.1f | %6.1f | %5.1f\n",
                 cards, bare, reload, reload / bare, refitName, refitName / bare, refitNotes,
                 refitNotes / bare, refresh, refresh / bare, store, std::max(0.0, jump - jumpOnly),
-                peakMegabytes(), model->content().memoryBytes() / 1048576.0);
+                ProcessMemory::peakMegabytes(), model->content().memoryBytes() / 1048576.0);
     std::fflush(stdout);
     shell.reset();
     ProgramDirectory::clearOverride();

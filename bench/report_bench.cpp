@@ -7,6 +7,7 @@
 // The ratio is the total to the bare read of the same rows.
 //
 //   report_bench [CARDS...]        default: 10000 100000
+#include "ProcessMemory.h"
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
 #include "data/ProgramDirectory.h"
@@ -24,25 +25,6 @@
 #include <cstdio>
 
 namespace {
-// Peak resident memory of the process in MB (VmHWM), and a reset of that peak, so that each run
-// is measured on its own.
-double peakMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void resetPeak() {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // Every row and column of the report's source, read as text: what any report must do at least.
 double bareQuery(Database& db) {
     QElapsedTimer timer;
@@ -62,8 +44,8 @@ double bareQuery(Database& db) {
 void measure(Database& db, const char* name, ReportRequest::Kind kind, int cards,
              const QString& pdf) {
     const double bare = bareQuery(db);
-    resetPeak();
-    const double before = peakMegabytes();
+    ProcessMemory::resetPeak();
+    const double before = ProcessMemory::peakMegabytes();
     QElapsedTimer timer;
     timer.start();
     ReportRequest request;
@@ -72,7 +54,7 @@ void measure(Database& db, const char* name, ReportRequest::Kind kind, int cards
     const double prepared = timer.nsecsElapsed() / 1e6;
     ReportPdfWriter::write(report.document, pdf);
     const double total = timer.nsecsElapsed() / 1e6;
-    const double peak = peakMegabytes();
+    const double peak = ProcessMemory::peakMegabytes();
     const int pages = report.document.pageCount();
     report = PreparedReport{};
     std::printf("%-10s %7d %6d %10.0f %10.0f %10.0f %8.1f %9.1f %8.0f %7.1f\n", name, cards, pages,

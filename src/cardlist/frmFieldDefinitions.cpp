@@ -6,11 +6,11 @@
 #include "shell/AppVersion.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/mdiMain.h"
 #include "shell/modMain.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,14 +45,8 @@ frmFieldDefinitions::frmFieldDefinitions(modMain& shell, QWidget* parent)
     help->setFixedWidth(200);
     grid->addWidget(help, 0, 2, labels.size(), 1, Qt::AlignTop);
 
-    auto* okCancel = new QDialogButtonBox(this);
-    QPushButton* ok = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel =
-        okCancel->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &frmFieldDefinitions::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* okCancel = new OkCancelButtons(this);
+    connect(okCancel->okButton(), &QPushButton::clicked, this, &frmFieldDefinitions::cmdOK_Click);
     grid->addWidget(okCancel, int(labels.size()), 0, 1, 3);
 
     loadWidths();

@@ -7,10 +7,10 @@
 #include "cardlist/frmCardList.h"
 #include "data/AppError.h"
 #include "shell/ErrorBox.h"
+#include "shell/OkCancelButtons.h"
 #include "shell/mdiMain.h"
 #include "shell/modMain.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,14 +48,8 @@ frmGridSetup::frmGridSetup(modMain& shell, QWidget* parent) : QDialog(parent), m
                                     &frmGridSetup::cmdMoveDown_Click));
     buttons->addStretch();
 
-    auto* okCancel = new QDialogButtonBox(this);
-    QPushButton* ok = okCancel->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel =
-        okCancel->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(ok, &QPushButton::clicked, this, &frmGridSetup::cmdOK_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* okCancel = new OkCancelButtons(this);
+    connect(okCancel->okButton(), &QPushButton::clicked, this, &frmGridSetup::cmdOK_Click);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Available Fields"), this), 0, 0);

@@ -10,7 +10,7 @@
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "support/CardFixture.h"
-#include "support/TestProgramDir.h"
+#include "support/TestCollection.h"
 
 #include <QTest>
 
@@ -37,21 +37,16 @@ const GridFieldCatalogue::Widths widths{220, 90, 80, 130, 100, 80, 60, 70, 60, 2
 class CardListRulesTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TestProgramDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<TestCollection> m_collection;
 
-    Database& db() { return *m_db; }
+    Database& db() { return m_collection->db(); }
 
 private Q_SLOTS:
     void init() {
-        m_dir = std::make_unique<TestProgramDir>();
-        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
+        m_collection = std::make_unique<TestCollection>();
         CardFixture::clearCards(db());
     }
-    void cleanup() {
-        m_db.reset();
-        m_dir.reset();
-    }
+    void cleanup() { m_collection.reset(); }
 
     void eachOrderListsTheCardsInItsOwnSequence_data() {
         QTest::addColumn<int>("order");

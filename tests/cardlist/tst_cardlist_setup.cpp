@@ -12,9 +12,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/mdiMain.h"
 #include "support/CardFixture.h"
-#include "support/GuiTestEnvironment.h"
-#include "support/RecordingShell.h"
-#include "support/TestProgramDir.h"
+#include "support/RunningProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,12 +54,11 @@ bool dropField(QWidget* widget, const QString& field, bool isField = true) {
 class CardListSetupTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<GuiTestEnvironment> m_gui;
-    std::unique_ptr<TestProgramDir> m_dir;
-    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<RunningProgram> m_program;
 
-    Database& db() { return *m_shell->state().database(); }
-    mdiMain* window() { return m_shell->mainWindow(); }
+    Database& db() { return m_program->db(); }
+    mdiMain* window() { return m_program->window(); }
+    RecordingShell* shell() { return &m_program->shell(); }
     frmCardList* openList() {
         window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
         return window()->cardList();
@@ -82,18 +79,12 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_gui = std::make_unique<GuiTestEnvironment>();
-        m_dir = std::make_unique<TestProgramDir>();
-        m_shell = std::make_unique<RecordingShell>();
-        QVERIFY(m_shell->Main());
+        m_program = std::make_unique<RunningProgram>();
+        QVERIFY(m_program->started());
         CardFixture::add(db(), {"Only Card"});
-        m_shell->state().setManualRefresh(false);
+        shell()->state().setManualRefresh(false);
     }
-    void cleanup() {
-        m_shell.reset();
-        m_dir.reset();
-        m_gui.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void theLayoutIsEditedByButtonsAndStoredWithOk() {
         frmCardList* list = openList();
@@ -189,7 +180,7 @@ private Q_SLOTS:
     void withManualRefreshTheListWaits() {
         frmCardList* list = openList();
         const int columns = list->model()->columnCount();
-        m_shell->state().setManualRefresh(true);
+        shell()->state().setManualRefresh(true);
         runWindow("mnuViewGridSetup", [&](QDialog& dialog) {
             press(dialog, "cmdAddAll");
             press(dialog, "cmdOK");
@@ -206,7 +197,7 @@ private Q_SLOTS:
             auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("mskFieldDef9"));
             [&] {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Grid Field Definitions"));
-                QCOMPARE(box->text(), QString::number(m_shell->state().columnWidth(9)));
+                QCOMPARE(box->text(), QString::number(shell()->state().columnWidth(9)));
                 box->clear();
                 QTest::keyClicks(box, QStringLiteral("a-.4 x2"));
                 QCOMPARE(box->text(), QStringLiteral("42"));
@@ -219,7 +210,7 @@ private Q_SLOTS:
     }
 
     void anEmptyBoxIsRefusedAndNothingIsStored() {
-        const auto before = m_shell->state().columnWidths();
+        const auto before = shell()->state().columnWidths();
         bool stillOpen = false;
         runWindow("mnuViewFieldDef", [&](QDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("mskFieldDef3"))->clear();
@@ -234,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(MessageBox::shown().first().text, frmFieldDefinitions::emptyBoxText());
         QCOMPARE(db().scalar(QStringLiteral("SELECT Field_1 FROM Field_Definitions")).toInt(),
                  before[0]);
-        QCOMPARE(m_shell->state().columnWidths(), before);
+        QCOMPARE(shell()->state().columnWidths(), before);
     }
 
     void okStoresTheWidthsButOpenColumnsKeepTheirs() {
@@ -246,8 +237,8 @@ private Q_SLOTS:
             press(dialog, "cmdOK");
             return dialog.result();
         });
-        QCOMPARE(m_shell->state().columnWidth(0), 301);
-        QCOMPARE(m_shell->state().columnWidth(10), 7);
+        QCOMPARE(shell()->state().columnWidth(0), 301);
+        QCOMPARE(shell()->state().columnWidth(10), 7);
         const auto row = db().rows(QStringLiteral("SELECT Field_1, Field_11 FROM "
                                                   "Field_Definitions WHERE Field_1 <> 88888"));
         QCOMPARE(row.first(), QVariantList({301, 7}));

@@ -10,9 +10,7 @@
 #include "shell/MessageBox.h"
 #include "shell/mdiMain.h"
 #include "support/CardFixture.h"
-#include "support/GuiTestEnvironment.h"
-#include "support/RecordingShell.h"
-#include "support/TestProgramDir.h"
+#include "support/RunningProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,17 +27,11 @@
 class CardListWindowTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<GuiTestEnvironment> m_gui;
-    std::unique_ptr<TestProgramDir> m_dir;
-    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<RunningProgram> m_program;
 
-    Database& db() { return *m_shell->state().database(); }
-    mdiMain* window() { return m_shell->mainWindow(); }
-
-    void start() {
-        m_shell = std::make_unique<RecordingShell>();
-        QVERIFY(m_shell->Main());
-    }
+    Database& db() { return m_program->db(); }
+    mdiMain* window() { return m_program->window(); }
+    RecordingShell* shell() { return &m_program->shell(); }
     frmCardList* openList() {
         window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
         return window()->cardList();
@@ -70,29 +62,24 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_gui = std::make_unique<GuiTestEnvironment>();
-        m_dir = std::make_unique<TestProgramDir>();
-        start();
+        m_program = std::make_unique<RunningProgram>();
+        QVERIFY(m_program->started());
         addCards();
     }
-    void cleanup() {
-        m_shell.reset();
-        m_dir.reset();
-        m_gui.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void theButtonShowsEveryCardWithTheLaidOutColumns() {
         frmCardList* list = openList();
         QVERIFY(list);
         QVERIFY(list->isVisible());
-        QVERIFY(m_shell->GridListVisible(QStringLiteral("frmCardList")));
+        QVERIFY(shell()->GridListVisible(QStringLiteral("frmCardList")));
         QCOMPARE(list->windowTitle(), QStringLiteral("VELOR Card List"));
         QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"}));
         QCOMPARE(headers(list), QStringList({"CName", "CardName", "Type", "Rarity", "Set 1",
                                              "Owned 1", "Value 1"}));
         QVERIFY(list->grid()->isColumnHidden(0));
-        QCOMPARE(list->grid()->columnWidth(1), m_shell->state().columnWidth(0));
-        QCOMPARE(list->grid()->columnWidth(4), m_shell->state().columnWidth(3));
+        QCOMPARE(list->grid()->columnWidth(1), shell()->state().columnWidth(0));
+        QCOMPARE(list->grid()->columnWidth(4), shell()->state().columnWidth(3));
         QCOMPARE(list->selectedRow(), 1);
         QCOMPARE(list->model()->data(list->model()->index(1, 5)).toString(), QStringLiteral("1"));
         // Enabled again after the load.
@@ -111,8 +98,7 @@ private Q_SLOTS:
         list->sortButton()->click();
         QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
 
-        m_shell.reset();
-        start();
+        QVERIFY(m_program->restart());
         list = openList();
         QCOMPARE(list->findChild<QComboBox*>(QStringLiteral("cmbSort"))->currentIndex(), 1);
         QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
@@ -130,7 +116,7 @@ private Q_SLOTS:
         GridSetupStore::save(db(), {"Card Type", "Card Name"});
         list->sortButton()->click();
         QCOMPARE(headers(list), QStringList({"CName", "Type", "CardName"}));
-        QCOMPARE(list->grid()->columnWidth(2), m_shell->state().columnWidth(0));
+        QCOMPARE(list->grid()->columnWidth(2), shell()->state().columnWidth(0));
         QCOMPARE(list->selectedRow(), 1);
     }
 
@@ -162,7 +148,7 @@ private Q_SLOTS:
         CardFixture::add(db(), {"Captain O'Dell", "Personnel"});
         CardFixture::addDetailsAndPicture(db(), QStringLiteral("Captain O'Dell"),
                                           QStringLiteral("Personnel"));
-        m_shell->state().setManualRefresh(false);
+        shell()->state().setManualRefresh(false);
         frmCardList* list = openList();
         list->selectRow(3);
         QCOMPARE(list->cardNameAt(3), QStringLiteral("Captain O'Dell"));
@@ -186,7 +172,7 @@ private Q_SLOTS:
                                       QStringLiteral("Captain O'Dell")),
                  0);
 
-        m_shell->state().setManualRefresh(true);
+        shell()->state().setManualRefresh(true);
         list->selectRow(1);
         MessageBox::setNextAnswer(QMessageBox::Yes);
         remove->click();
@@ -247,7 +233,7 @@ private Q_SLOTS:
         frmCardList* list = window()->cardList();
         QVERIFY(list);
         QVERIFY(!list->isVisible());
-        QVERIFY(!m_shell->GridListVisible(QStringLiteral("frmCardList")));
+        QVERIFY(!shell()->GridListVisible(QStringLiteral("frmCardList")));
         QCOMPARE(list->rowCount(), 3);
         window()->action(QStringLiteral("mnuViewCardList"))->trigger();
         QCOMPARE(window()->cardList(), list);
@@ -309,7 +295,7 @@ private Q_SLOTS:
         list->parentWidget()->close();
         QTRY_VERIFY(!window()->cardList());
         list = openList();
-        QCOMPARE(list->grid()->columnWidth(1), m_shell->state().columnWidth(0));
+        QCOMPARE(list->grid()->columnWidth(1), shell()->state().columnWidth(0));
     }
 };
 

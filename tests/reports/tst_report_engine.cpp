@@ -8,7 +8,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportService.h"
 #include "reports/ReportTextMeasure.h"
-#include "support/TestProgramDir.h"
+#include "support/TestCollection.h"
 
 #include <QTest>
 #include <memory>
@@ -65,14 +65,8 @@ void verifyOnThePage(const ReportDocument& document, const ReportLayout& layout)
 class ReportEngineTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        m_dir = std::make_unique<TestProgramDir>();
-        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
-    }
-    void cleanup() {
-        m_db.reset();
-        m_dir.reset();
-    }
+    void init() { m_collection = std::make_unique<TestCollection>(); }
+    void cleanup() { m_collection.reset(); }
 
     void numberFormats_data() {
         QTest::addColumn<QString>("pattern");
@@ -106,8 +100,8 @@ private Q_SLOTS:
             {QStringLiteral("Alpha Mission"), QStringLiteral("Mission")},
             {QStringLiteral("Alpha Event"), QStringLiteral("Event")}};
         for (const ReportCard& card : cards)
-            card.insert(*m_db);
-        const PreparedReport report = ReportService::prepare(*m_db, {});
+            card.insert(m_collection->db());
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         QStringList order;
         for (const QString& text : allTexts(report.document)) {
             if (text.contains(QRegularExpression(QStringLiteral("^(Event|Mission|Ship|SHIP)$|"
@@ -131,14 +125,17 @@ private Q_SLOTS:
             card.slots[0] = slot(QStringLiteral("First Light"), owned, value);
             return card;
         };
-        priced(QStringLiteral("Big"), QStringLiteral("Artifact"), 1, 1000.25).insert(*m_db);
-        priced(QStringLiteral("Pair"), QStringLiteral("Artifact"), 2, 117.125).insert(*m_db);
+        priced(QStringLiteral("Big"), QStringLiteral("Artifact"), 1, 1000.25)
+            .insert(m_collection->db());
+        priced(QStringLiteral("Pair"), QStringLiteral("Artifact"), 2, 117.125)
+            .insert(m_collection->db());
         // Ten dimes: summed as doubles they come to 0.9999999999999999.
         for (int i = 0; i < 10; ++i)
-            priced(QStringLiteral("Dime %1").arg(i), QStringLiteral("Event"), 1, 0.1).insert(*m_db);
+            priced(QStringLiteral("Dime %1").arg(i), QStringLiteral("Event"), 1, 0.1)
+                .insert(m_collection->db());
         ReportRequest request;
         request.kind = ReportRequest::Kind::PriceDetail;
-        const PreparedReport report = ReportService::prepare(*m_db, request);
+        const PreparedReport report = ReportService::prepare(m_collection->db(), request);
         const QStringList texts = allTexts(report.document);
         const auto after = [&](const QString& label, int nth = 0) {
             qsizetype at = -1;
@@ -158,8 +155,9 @@ private Q_SLOTS:
 
     void pagesAreNumberedOfTheirCount() {
         for (int i = 0; i < 150; ++i)
-            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(*m_db);
-        const PreparedReport report = ReportService::prepare(*m_db, {});
+            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(
+                m_collection->db());
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         const ReportDocument& document = report.document;
         QVERIFY(document.pageCount() >= 3);
         const ReportPainter painter(document, QDate(2026, 3, 4));
@@ -185,9 +183,9 @@ private Q_SLOTS:
             QStringLiteral("Commander Aveline Delacroix-Sen of the Outer Reaches Survey Fleet");
         ReportCard card{longName, QStringLiteral("Event"), QStringLiteral("Free Traders Guild")};
         card.rarity = QStringLiteral("Extraordinarily Rare");
-        card.insert(*m_db);
-        ReportCard{QStringLiteral("Next Card")}.insert(*m_db);
-        const PreparedReport report = ReportService::prepare(*m_db, {});
+        card.insert(m_collection->db());
+        ReportCard{QStringLiteral("Next Card")}.insert(m_collection->db());
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         const ReportLayout layout = ReportLayoutReader::builtIn(QStringLiteral("drInventory"));
         ReportTextMeasure measure(layout.fonts);
         const int body = measure.fontIndex(QStringLiteral("body"));
@@ -219,9 +217,10 @@ private Q_SLOTS:
 
     void aBandThatDoesNotFitMovesToTheNextPage() {
         for (int i = 0; i < 6; ++i)
-            insertNoted(*m_db, QStringLiteral("Row %1").arg(i), QStringLiteral("note %1").arg(i));
+            insertNoted(m_collection->db(), QStringLiteral("Row %1").arg(i),
+                        QStringLiteral("note %1").arg(i));
         const ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 5000));
-        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        ReportDataSource rows(m_collection->db(), layout.query, layout.groupBy);
         const ReportDocument document = ReportPaginator(layout).paginate(rows);
         // 15840 - 720 - 720 - 300 (footer) leaves room for two 5000-twip rows after the headers.
         QCOMPARE(document.pageCount(), 3);
@@ -237,10 +236,10 @@ private Q_SLOTS:
         QStringList words;
         for (int i = 0; i < 1500; ++i)
             words << QStringLiteral("word%1").arg(i);
-        insertNoted(*m_db, QStringLiteral("Huge"), words.join(' '));
-        insertNoted(*m_db, QStringLiteral("Small"), QStringLiteral("after"));
+        insertNoted(m_collection->db(), QStringLiteral("Huge"), words.join(' '));
+        insertNoted(m_collection->db(), QStringLiteral("Small"), QStringLiteral("after"));
         const ReportLayout layout = ReportLayoutReader::read(notesLayout(true, 240));
-        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        ReportDataSource rows(m_collection->db(), layout.query, layout.groupBy);
         const ReportDocument document = ReportPaginator(layout).paginate(rows);
         QVERIFY(document.pageCount() >= 3);
         verifyOnThePage(document, layout);
@@ -284,7 +283,7 @@ private Q_SLOTS:
         request.setName = QStringLiteral("O'Dell's Cache");
         request.priceBySet = true;
         request.skills = QStringList{"Honor", "N/A", "Medicine"};
-        const PreparedReport report = ReportService::prepare(*m_db, request);
+        const PreparedReport report = ReportService::prepare(m_collection->db(), request);
         const QStringList texts = report.document.texts(0);
         for (const QString& text : expected)
             QVERIFY2(texts.contains(text), qPrintable(text));
@@ -314,7 +313,8 @@ private Q_SLOTS:
 
     void aLayoutWhosePageHeaderFillsThePageStillEnds() {
         for (int i = 0; i < 3; ++i)
-            insertNoted(*m_db, QStringLiteral("Row %1").arg(i), QStringLiteral("note"));
+            insertNoted(m_collection->db(), QStringLiteral("Row %1").arg(i),
+                        QStringLiteral("note"));
         ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
         layout.pageHeader.height = 20000;
         ReportElement rule;
@@ -324,7 +324,7 @@ private Q_SLOTS:
         layout.pageHeader.elements.append(rule);
         rule.top = 200;
         layout.detail.elements.append(rule);
-        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        ReportDataSource rows(m_collection->db(), layout.query, layout.groupBy);
         const ReportDocument document = ReportPaginator(layout).paginate(rows);
         const QStringList texts = allTexts(document);
         for (int i = 0; i < 3; ++i)
@@ -334,22 +334,21 @@ private Q_SLOTS:
     void aFieldBoundToAMissingColumnIsAnError() {
         ReportLayout layout = ReportLayoutReader::read(notesLayout(false, 240));
         layout.detail.elements[1].field = QStringLiteral("No_Such_Column");
-        ReportDataSource rows(*m_db, layout.query, layout.groupBy);
+        ReportDataSource rows(m_collection->db(), layout.query, layout.groupBy);
         QVERIFY_THROWS_EXCEPTION(AppError, ReportPaginator(layout).paginate(rows));
     }
 
     void anEmptyCollectionStillGivesOnePageWithZeroTotals() {
         ReportRequest request;
         request.kind = ReportRequest::Kind::PriceDetail;
-        const PreparedReport report = ReportService::prepare(*m_db, request);
+        const PreparedReport report = ReportService::prepare(m_collection->db(), request);
         QCOMPARE(report.document.pageCount(), 1);
         QVERIFY(report.document.texts(0).contains(QStringLiteral("$0.00")));
         QVERIFY(!report.document.texts(0).contains(QStringLiteral("Total Value:")));
     }
 
 private:
-    std::unique_ptr<TestProgramDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<TestCollection> m_collection;
 };
 
 QTEST_MAIN(ReportEngineTest)

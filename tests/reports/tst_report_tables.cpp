@@ -5,7 +5,7 @@
 #include "reports/ReportService.h"
 #include "reports/ReportTemp.h"
 #include "reports/SkillMatchQuery.h"
-#include "support/TestProgramDir.h"
+#include "support/TestCollection.h"
 
 #include <QTest>
 #include <memory>
@@ -29,14 +29,8 @@ ReportRequest request(ReportRequest::Kind kind) {
 class ReportTablesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        m_dir = std::make_unique<TestProgramDir>();
-        m_db = std::make_unique<Database>(m_dir->databasePath(), Database::Mode::ReadWrite);
-    }
-    void cleanup() {
-        m_db.reset();
-        m_dir.reset();
-    }
+    void init() { m_collection = std::make_unique<TestCollection>(); }
+    void cleanup() { m_collection.reset(); }
 
     void singleSetListsCardsWithTheSetInAnySlot_data() {
         QTest::addColumn<QString>("set");
@@ -54,13 +48,13 @@ private Q_SLOTS:
         ReportCard other{QStringLiteral("Other"), QStringLiteral("Event")};
         other.slots[0] = slot(QStringLiteral("Iron Tide"), 4);
         for (const ReportCard* card : {&zulu, &bravo, &mission, &other})
-            card->insert(*m_db);
+            card->insert(m_collection->db());
 
-        ReportTemp::drop(*m_db);
-        ReportTemp::createInventoryRows(*m_db);
-        ReportTemp::fillSingleSet(*m_db, set);
-        QCOMPARE(names(*m_db), QStringList({"Mission Card", "Bravo", "Zulu"}));
-        QVERIFY(m_db->tableExists(QStringLiteral("Card_Info")));
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createInventoryRows(m_collection->db());
+        ReportTemp::fillSingleSet(m_collection->db(), set);
+        QCOMPARE(names(m_collection->db()), QStringList({"Mission Card", "Bravo", "Zulu"}));
+        QVERIFY(m_collection->db().tableExists(QStringLiteral("Card_Info")));
     }
 
     void cardsNeededComparesCountsAsNumbers_data() {
@@ -80,15 +74,15 @@ private Q_SLOTS:
             return f;
         };
         // "10" <= "3" as text: a text comparison would list Ten at 3.
-        card(QStringLiteral("Ten"), 10, 10, 10).insert(*m_db);
-        card(QStringLiteral("Three"), 5, 3, 5).insert(*m_db);
-        card(QStringLiteral("Four"), 4, 4, 4).insert(*m_db);
-        card(QStringLiteral("Empty Slot"), 12, 0, 12).insert(*m_db);
+        card(QStringLiteral("Ten"), 10, 10, 10).insert(m_collection->db());
+        card(QStringLiteral("Three"), 5, 3, 5).insert(m_collection->db());
+        card(QStringLiteral("Four"), 4, 4, 4).insert(m_collection->db());
+        card(QStringLiteral("Empty Slot"), 12, 0, 12).insert(m_collection->db());
 
-        ReportTemp::drop(*m_db);
-        ReportTemp::createInventoryRows(*m_db);
-        ReportTemp::fillCardsNeeded(*m_db, needed);
-        QCOMPARE(names(*m_db), listed);
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createInventoryRows(m_collection->db());
+        ReportTemp::fillCardsNeeded(m_collection->db(), needed);
+        QCOMPARE(names(m_collection->db()), listed);
     }
 
     void priceRowsHoldTotalCopiesAndValue_data() {
@@ -101,18 +95,18 @@ private Q_SLOTS:
         ReportCard card{QStringLiteral("Priced")};
         card.slots[0] = slot(QStringLiteral("First Light"), 2, 1.50);
         card.slots[1] = slot(QStringLiteral("Iron Tide"), 1, 4.00);
-        card.insert(*m_db);
+        card.insert(m_collection->db());
         ReportCard none{QStringLiteral("Owns Nothing")};
         none.slots[0] = slot(QStringLiteral("First Light"), 0, 9.99);
-        none.insert(*m_db);
+        none.insert(m_collection->db());
         ReportCard elsewhere{QStringLiteral("Elsewhere")};
         elsewhere.slots[0] = slot(QStringLiteral("Outer Reaches"), 1, 1.0);
-        elsewhere.insert(*m_db);
+        elsewhere.insert(m_collection->db());
 
-        ReportTemp::drop(*m_db);
-        ReportTemp::createPriceRows(*m_db);
-        ReportTemp::fillPrice(*m_db, bySet, QStringLiteral("First Light"));
-        const auto rows = m_db->rows(
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createPriceRows(m_collection->db());
+        ReportTemp::fillPrice(m_collection->db(), bySet, QStringLiteral("First Light"));
+        const auto rows = m_collection->db().rows(
             QStringLiteral("SELECT Card_Name, Owned, typeof(Owned), CValue FROM ReportTemp"));
         QCOMPARE(rows.size(), bySet ? 2 : 3);
         const QVariantList owns = rows.at(bySet ? 0 : 1);
@@ -156,11 +150,12 @@ private Q_SLOTS:
         ReportCard card{QStringLiteral("Text Counts")};
         card.slots[0] = slot(QStringLiteral("First Light"), QStringLiteral("2 copies"), 1.25);
         card.slots[1] = slot(QStringLiteral("Iron Tide"), QStringLiteral("0.5"), 2.0);
-        card.insert(*m_db);
-        ReportTemp::drop(*m_db);
-        ReportTemp::createPriceRows(*m_db);
-        ReportTemp::fillPrice(*m_db, false, QString());
-        const auto row = m_db->rows(QStringLiteral("SELECT Owned, CValue FROM ReportTemp")).first();
+        card.insert(m_collection->db());
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createPriceRows(m_collection->db());
+        ReportTemp::fillPrice(m_collection->db(), false, QString());
+        const auto row =
+            m_collection->db().rows(QStringLiteral("SELECT Owned, CValue FROM ReportTemp")).first();
         QCOMPARE(row.at(0).toString(), QStringLiteral(" 2")); // 2.5 rounds to 2
         QCOMPARE(row.at(1).toDouble(), 3.5);
     }
@@ -210,32 +205,33 @@ private Q_SLOTS:
                         QStringLiteral("Corvani"), QStringLiteral("Rare")};
         ilsa.slots[0] = slot(QStringLiteral("First Light"), 2);
         ilsa.slots[2] = slot(QStringLiteral("Iron Tide"), 1);
-        ilsa.insert(*m_db);
-        insertPersonnel(*m_db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});
+        ilsa.insert(m_collection->db());
+        insertPersonnel(m_collection->db(), ilsa.name, {QStringLiteral("Corvani")},
+                        {QStringLiteral("Honor")});
         ReportCard pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
                         QStringLiteral("Veth")};
-        pell.insert(*m_db);
+        pell.insert(m_collection->db());
         QStringList pellSkills(9, QStringLiteral("N/A"));
         pellSkills << QStringLiteral("Archaeology"); // the tenth slot
         insertPersonnel(
-            *m_db, pell.name,
+            m_collection->db(), pell.name,
             {QStringLiteral("Aurelian"), QStringLiteral("Free Traders"), QStringLiteral("Veth")},
             pellSkills);
         ReportCard varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
                         QStringLiteral("Aurelian")};
-        varo.insert(*m_db);
-        insertPersonnel(*m_db, varo.name,
+        varo.insert(m_collection->db());
+        insertPersonnel(m_collection->db(), varo.name,
                         {QStringLiteral("N/A"), QStringLiteral("Aurelian"), QStringLiteral("N/A")},
                         {QStringLiteral("Medicine")});
         ReportCard event{QStringLiteral("Broken Accord")};
         event.slots[0] = slot(QStringLiteral("First Light"), 1);
-        event.insert(*m_db);
+        event.insert(m_collection->db());
 
-        ReportTemp::drop(*m_db);
-        ReportTemp::createSkillRows(*m_db);
-        ReportTemp::fillSkills(*m_db, skills);
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createSkillRows(m_collection->db());
+        ReportTemp::fillSkills(m_collection->db(), skills);
         QStringList actual;
-        for (const QVariantList& row : m_db->rows(QStringLiteral(
+        for (const QVariantList& row : m_collection->db().rows(QStringLiteral(
                  "SELECT Card_Name, Affiliation, Rarity, Owned FROM ReportTemp ORDER BY rowid"))) {
             QStringList fields;
             for (const QVariant& value : row)
@@ -254,36 +250,36 @@ private Q_SLOTS:
     }
     void reportTempIsGoneAfterEveryReportButTheCompleteInventory() {
         QFETCH(int, kind);
-        ReportCard{QStringLiteral("Some Card")}.insert(*m_db);
+        ReportCard{QStringLiteral("Some Card")}.insert(m_collection->db());
         // A table left by an interrupted run, in another shape, is replaced.
-        m_db->exec(QStringLiteral("CREATE TABLE ReportTemp (Leftover TEXT)"));
+        m_collection->db().exec(QStringLiteral("CREATE TABLE ReportTemp (Leftover TEXT)"));
         ReportRequest r = request(ReportRequest::Kind(kind));
         r.setName = QStringLiteral("N/A");
         int holdOns = 0;
         {
-            const PreparedReport report = ReportService::prepare(*m_db, r, [&] { ++holdOns; });
+            const PreparedReport report =
+                ReportService::prepare(m_collection->db(), r, [&] { ++holdOns; });
             QVERIFY(report.document.pageCount() >= 1);
-            QVERIFY(m_db->tableExists(QStringLiteral("ReportTemp")));
+            QVERIFY(m_collection->db().tableExists(QStringLiteral("ReportTemp")));
         }
         QVERIFY(holdOns > 0);
-        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
 
         const PreparedReport inventory =
-            ReportService::prepare(*m_db, request(ReportRequest::Kind::Inventory));
-        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+            ReportService::prepare(m_collection->db(), request(ReportRequest::Kind::Inventory));
+        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
     }
 
     void aFailedRunLeavesNoReportTemp() {
-        m_db->exec(QStringLiteral("DROP TABLE Card_Info_Personnel"));
+        m_collection->db().exec(QStringLiteral("DROP TABLE Card_Info_Personnel"));
         ReportRequest r = request(ReportRequest::Kind::SkillMatch);
         r.skills = QStringList{QStringLiteral("Honor")};
-        QVERIFY_THROWS_EXCEPTION(AppError, ReportService::prepare(*m_db, r));
-        QVERIFY(!m_db->tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY_THROWS_EXCEPTION(AppError, ReportService::prepare(m_collection->db(), r));
+        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
     }
 
 private:
-    std::unique_ptr<TestProgramDir> m_dir;
-    std::unique_ptr<Database> m_db;
+    std::unique_ptr<TestCollection> m_collection;
 };
 
 QTEST_MAIN(ReportTablesTest)

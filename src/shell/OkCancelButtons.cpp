@@ -1,0 +1,12 @@
+#include "shell/OkCancelButtons.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+OkCancelButtons::OkCancelButtons(QDialog* dialog) : QDialogButtonBox(dialog) {
+    m_ok = addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* cancel = addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
