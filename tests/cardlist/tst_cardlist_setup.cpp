@@ -59,10 +59,7 @@ private:
     Database& db() { return m_program->db(); }
     mdiMain* window() { return m_program->window(); }
     RecordingShell* shell() { return &m_program->shell(); }
-    frmCardList* openList() {
-        window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
-        return window()->cardList();
-    }
+    frmCardList* openList() { return m_program->openCardList(); }
     // Opens a set-up window from its menu item and lets the test work in it.
     int runWindow(const char* item, const std::function<int(QDialog&)>& work) {
         int result = -1;

@@ -32,10 +32,7 @@ private:
     Database& db() { return m_program->db(); }
     mdiMain* window() { return m_program->window(); }
     RecordingShell* shell() { return &m_program->shell(); }
-    frmCardList* openList() {
-        window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
-        return window()->cardList();
-    }
+    frmCardList* openList() { return m_program->openCardList(); }
     QStringList listed(frmCardList* list) {
         QStringList names;
         for (int row = 1; row <= list->rowCount(); ++row)

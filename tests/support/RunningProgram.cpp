@@ -1,7 +1,10 @@
 #include "support/RunningProgram.h"
 
+#include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "shell/mdiMain.h"
+
+#include <QToolButton>
 
 RunningProgram::RunningProgram() {
     restart();
@@ -22,4 +25,9 @@ mdiMain* RunningProgram::window() const {
 
 Database& RunningProgram::db() {
     return *m_shell->state().database();
+}
+
+frmCardList* RunningProgram::openCardList() {
+    window()->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"))->click();
+    return window()->cardList();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Database;
+class frmCardList;
 class mdiMain;
 
 // The program started on a fresh collection, with every box and modal window in test mode.
@@ -23,6 +24,8 @@ public:
     RecordingShell& shell() { return *m_shell; }
     mdiMain* window() const;
     Database& db();
+    // Presses the card list button, as a user opens the list.
+    frmCardList* openCardList();
 
 private:
     GuiTestEnvironment m_gui;
