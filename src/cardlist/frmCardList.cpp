@@ -204,11 +204,12 @@ void frmCardList::showProgress(int rowsRead, int sortIndex) {
         } catch (const AppError&) {
             // Only the bar's length depends on the count.
         }
-        m_status = new frmStatus(m_shell.mainWindow() ? static_cast<QWidget*>(m_shell.mainWindow())
-                                                      : this);
+        QWidget* owner = m_shell.mainWindow() ? static_cast<QWidget*>(m_shell.mainWindow()) : this;
+        m_status = new frmStatus(owner);
         m_status->setStatus(
             QStringLiteral("Loading Card List Information"),
             QStringLiteral("Loading Card List Information -/- Checking Data Integrity..."), total);
+        m_status->move(owner->mapToGlobal(owner->rect().center()) - m_status->rect().center());
         m_status->show();
     }
     m_status->setValue(rowsRead);
