@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/ReportBand.h"
-#include "reports/ReportFontSpec.h"
+#include "reports/ReportFontStyle.h"
 
 #include <QMap>
 #include <QString>
@@ -20,7 +20,7 @@ struct ReportLayout {
     int topMargin = 720;
     int bottomMargin = 720;
 
-    QMap<QString, ReportFontSpec> fonts;
+    QMap<QString, ReportFontStyle> fonts;
 
     ReportBand reportHeader;
     ReportBand pageHeader;

@@ -70,8 +70,8 @@ ReportBand bandOf(const QJsonObject& layout, const char* name) {
     return band;
 }
 
-ReportFontSpec fontOf(const QJsonObject& json) {
-    ReportFontSpec font;
+ReportFontStyle fontOf(const QJsonObject& json) {
+    ReportFontStyle font;
     font.family = json.value(QLatin1String("family")).toString(font.family);
     font.points = json.value(QLatin1String("points")).toDouble(font.points);
     font.bold = json.value(QLatin1String("bold")).toBool();
@@ -103,7 +103,7 @@ ReportLayout ReportLayoutReader::read(const QByteArray& json) {
     for (auto it = fonts.begin(); it != fonts.end(); ++it)
         layout.fonts.insert(it.key(), fontOf(it.value().toObject()));
     if (!layout.fonts.contains(QStringLiteral("body")))
-        layout.fonts.insert(QStringLiteral("body"), ReportFontSpec{});
+        layout.fonts.insert(QStringLiteral("body"), ReportFontStyle{});
     layout.reportHeader = bandOf(root, "reportHeader");
     layout.pageHeader = bandOf(root, "pageHeader");
     layout.groupHeader = bandOf(root, "groupHeader");

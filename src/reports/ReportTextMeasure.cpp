@@ -7,7 +7,7 @@ constexpr int twipsPerPoint = 20;
 constexpr qsizetype cachedLength = 40;
 } // namespace
 
-ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontSpec>& fonts) {
+ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontStyle>& fonts) {
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
         m_indexes.insert(it.key(), int(m_fonts.size()));
         m_fonts.append(twipFont(it.value()));
@@ -17,11 +17,11 @@ ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontSpec>& fonts)
     }
 }
 
-QFont ReportTextMeasure::twipFont(const ReportFontSpec& spec) {
-    QFont font(spec.family);
-    font.setPixelSize(qRound(spec.points * twipsPerPoint));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont ReportTextMeasure::twipFont(const ReportFontStyle& style) {
+    QFont font(style.family);
+    font.setPixelSize(qRound(style.points * twipsPerPoint));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportFontSpec.h"
+#include "reports/ReportFontStyle.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -19,9 +19,9 @@ public:
         double width = 0;
     };
 
-    explicit ReportTextMeasure(const QMap<QString, ReportFontSpec>& fonts);
+    explicit ReportTextMeasure(const QMap<QString, ReportFontStyle>& fonts);
 
-    static QFont twipFont(const ReportFontSpec& spec);
+    static QFont twipFont(const ReportFontStyle& style);
 
     const QList<QFont>& fonts() const { return m_fonts; }
     int fontIndex(const QString& name) const { return m_indexes.value(name, 0); }

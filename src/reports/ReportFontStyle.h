@@ -3,7 +3,7 @@
 #include <QString>
 
 // A font of a layout as the layout names it: family, size in points and weight.
-struct ReportFontSpec {
+struct ReportFontStyle {
     QString family = QStringLiteral("Arial");
     double points = 8;
     bool bold = false;
