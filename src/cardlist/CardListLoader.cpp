@@ -71,7 +71,8 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
     if (!m_statement)
         return;
     // Knowing the number of rows lets the cell table be allocated once.
-    data.reserveRows(count(m_db, m_sortIndex));
+    const int total = count(m_db, m_sortIndex);
+    data.reserveRows(total);
     char scratch[32];
     int rows = 0;
     for (;;) {
@@ -85,7 +86,7 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
             data.appendCell(text.data(), qsizetype(text.size()));
         }
         if (++rows % progressInterval == 0 && progress)
-            progress(rows);
+            progress(rows, total);
     }
 }
 

@@ -19,8 +19,9 @@ struct sqlite3_stmt;
 // rows read so far.
 class CardListLoader {
 public:
-    // Called every few thousand rows with the rows read so far; lets the caller repaint.
-    using Progress = std::function<void(int rowsRead)>;
+    // Called every few thousand rows with the rows read so far and the rows to come in all;
+    // lets the caller repaint.
+    using Progress = std::function<void(int rowsRead, int rowsTotal)>;
 
     // Opens the query; throws AppError.
     CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns);

@@ -89,11 +89,16 @@ int CardListModel::heightOf(int row) const {
     return std::max(minimumRowHeight, int(std::ceil(content)));
 }
 
-void CardListModel::computeHeights() {
+bool CardListModel::computeHeights() {
     const int rows = m_data.rowCount();
+    bool changed = m_heights.size() != size_t(rows);
     m_heights.resize(size_t(rows));
-    for (int row = 0; row < rows; ++row)
-        m_heights[size_t(row)] = heightOf(row);
+    for (int row = 0; row < rows; ++row) {
+        const int height = heightOf(row);
+        changed |= m_heights[size_t(row)] != height;
+        m_heights[size_t(row)] = height;
+    }
+    return changed;
 }
 
 bool CardListModel::setColumnWidth(int column, int width) {
@@ -103,10 +108,8 @@ bool CardListModel::setColumnWidth(int column, int width) {
     for (WrappedColumn& wrapped : m_wrapped) {
         if (wrapped.column != column)
             continue;
-        const std::vector<int> before = m_heights;
         measureColumn(wrapped);
-        computeHeights();
-        return before != m_heights;
+        return computeHeights();
     }
     return false;
 }

@@ -61,7 +61,8 @@ private:
     void measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
     int heightOf(int row) const;
-    void computeHeights();
+    // True when any row's height changed.
+    bool computeHeights();
 
     QList<GridColumn> m_columns;
     CardListData m_data;

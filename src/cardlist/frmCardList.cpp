@@ -166,7 +166,7 @@ void frmCardList::reload() {
         const int previousRow = selectedRow();
         m_model->clearRows();
         CardListData data(int(columns.size()));
-        pPopulate(loader, sortIndex, data);
+        pPopulate(loader, data);
         m_model->setContent(columns, std::move(data));
         applyColumns(!keep, previousRow);
     } catch (const AppError& error) {
@@ -181,14 +181,14 @@ bool frmCardList::CheckGrid(const QStringList& layout) const {
     return GridFieldCatalogue::columnsMatch(keys, layout);
 }
 
-void frmCardList::pPopulate(CardListLoader& loader, int sortIndex, CardListData& data) {
+void frmCardList::pPopulate(CardListLoader& loader, CardListData& data) {
     QElapsedTimer clock;
     clock.start();
     const auto closeStatus = qScopeGuard([this] { delete m_status; });
     try {
-        loader.fill(data, [&](int rowsRead) {
+        loader.fill(data, [&](int rowsRead, int rowsTotal) {
             if (m_status || clock.elapsed() >= m_progressDelayMs)
-                showProgress(rowsRead, sortIndex);
+                showProgress(rowsRead, rowsTotal);
         });
     } catch (const AppError& error) {
         // The rows read before the failure stay in the list.
@@ -196,19 +196,14 @@ void frmCardList::pPopulate(CardListLoader& loader, int sortIndex, CardListData&
     }
 }
 
-void frmCardList::showProgress(int rowsRead, int sortIndex) {
+void frmCardList::showProgress(int rowsRead, int rowsTotal) {
     if (!m_status) {
-        int total = 0;
-        try {
-            total = CardListLoader::count(*m_shell.state().database(), sortIndex);
-        } catch (const AppError&) {
-            // Only the bar's length depends on the count.
-        }
         QWidget* owner = m_shell.mainWindow() ? static_cast<QWidget*>(m_shell.mainWindow()) : this;
         m_status = new frmStatus(owner);
         m_status->setStatus(
             QStringLiteral("Loading Card List Information"),
-            QStringLiteral("Loading Card List Information -/- Checking Data Integrity..."), total);
+            QStringLiteral("Loading Card List Information -/- Checking Data Integrity..."),
+            rowsTotal);
         m_status->move(owner->mapToGlobal(owner->rect().center()) - m_status->rect().center());
         m_status->show();
     }

@@ -59,10 +59,10 @@ private:
     void connectCommands();
     void reload();
     bool CheckGrid(const QStringList& layout) const;
-    void pPopulate(CardListLoader& loader, int sortIndex, CardListData& data);
+    void pPopulate(CardListLoader& loader, CardListData& data);
     void applyColumns(bool rebuilt, int previousRow);
     void setCommandsEnabled(bool enabled);
-    void showProgress(int rowsRead, int sortIndex);
+    void showProgress(int rowsRead, int rowsTotal);
     void scheduleRefit(int column, int oldSize, int newSize);
     void refitNow();
 

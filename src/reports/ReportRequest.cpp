@@ -2,52 +2,43 @@
 
 #include "reports/SkillMatchQuery.h"
 
-QString ReportRequest::reportName() const {
+namespace {
+struct KindNames {
+    const char* layout;
+    const char* procedure;
+    const char* headerLabel; // empty: the report shows no caption of its own
+};
+
+KindNames namesOf(ReportRequest::Kind kind) {
     switch (kind) {
-    case Kind::SingleSet:
-        return QStringLiteral("drInventoryBySet");
-    case Kind::CardsNeeded:
-        return QStringLiteral("drCardsNeeded");
-    case Kind::PriceDetail:
-        return QStringLiteral("drPriceDetail");
-    case Kind::SkillMatch:
-        return QStringLiteral("drSkills");
-    case Kind::Inventory:
+    case ReportRequest::Kind::SingleSet:
+        return {"drInventoryBySet", "SingleInventory", "Label1"};
+    case ReportRequest::Kind::CardsNeeded:
+        return {"drCardsNeeded", "CardsNeeded", "Label13"};
+    case ReportRequest::Kind::PriceDetail:
+        return {"drPriceDetail", "PriceDetail", "Label4"};
+    case ReportRequest::Kind::SkillMatch:
+        return {"drSkills", "SkillsMatch", "Label3"};
+    case ReportRequest::Kind::Inventory:
         break;
     }
-    return QStringLiteral("drInventory");
+    return {"drInventory", "CompleteInventory", ""};
+}
+} // namespace
+
+QString ReportRequest::reportName() const {
+    return QString::fromLatin1(namesOf(kind).layout);
 }
 
 QString ReportRequest::procedure() const {
-    switch (kind) {
-    case Kind::SingleSet:
-        return QStringLiteral("SingleInventory");
-    case Kind::CardsNeeded:
-        return QStringLiteral("CardsNeeded");
-    case Kind::PriceDetail:
-        return QStringLiteral("PriceDetail");
-    case Kind::SkillMatch:
-        return QStringLiteral("SkillsMatch");
-    case Kind::Inventory:
-        break;
-    }
-    return QStringLiteral("CompleteInventory");
+    return QString::fromLatin1(namesOf(kind).procedure);
 }
 
 QString ReportRequest::headerLabel() const {
-    switch (kind) {
-    case Kind::SingleSet:
-        return QStringLiteral("Label1");
-    case Kind::CardsNeeded:
-        return QStringLiteral("Label13");
-    case Kind::PriceDetail:
-        return priceBySet ? QStringLiteral("Label4") : QString();
-    case Kind::SkillMatch:
-        return QStringLiteral("Label3");
-    case Kind::Inventory:
-        break;
-    }
-    return {};
+    // The price report names its set only when it is limited to one.
+    if (kind == Kind::PriceDetail && !priceBySet)
+        return {};
+    return QString::fromLatin1(namesOf(kind).headerLabel);
 }
 
 QString ReportRequest::headerCaption() const {
