@@ -9,11 +9,11 @@
 #include "cardlist/SortOrder.h"
 #include "cardlist/frmStatus.h"
 #include "data/AppError.h"
+#include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
+#include "shell/ProgramState.h"
 #include "shell/Twips.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,7 +29,8 @@ namespace {
 constexpr int refitDelayMs = 120;
 } // namespace
 
-frmCardList::frmCardList(modMain& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
+frmCardList::frmCardList(ProgramState& state, CardListReloader& reloader, QWidget* parent)
+    : QWidget(parent), m_state(state), m_reloader(reloader) {
     setObjectName(QStringLiteral("frmCardList"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +49,7 @@ frmCardList::frmCardList(modMain& shell, QWidget* parent) : QWidget(parent), m_s
     // The stored order is shown at once; choosing another one stores it but waits for Sort.
     m_cmbSort->addItems(SortOrder::entries());
     try {
-        m_cmbSort->setCurrentIndex(SortOrder::read(*m_shell.state().database()));
+        m_cmbSort->setCurrentIndex(SortOrder::read(*m_state.database()));
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
     }
@@ -125,7 +126,7 @@ void frmCardList::connectCommands() {
 }
 
 void frmCardList::LoadTheGrid() {
-    if (!m_shell.GridListVisible(QStringLiteral("frmCardList"))) {
+    if (!isVisible()) {
         if (QWidget* frame = parentWidget())
             frame->show();
         show();
@@ -137,7 +138,8 @@ void frmCardList::setCommandsEnabled(bool enabled) {
     for (QWidget* control : std::initializer_list<QWidget*>{m_cmdSort, m_cmbSort, m_cmdDeleteCard,
                                                             m_cmdEditCard, m_cmdView, m_cmdNewCard})
         control->setEnabled(enabled);
-    if (QWidget* main = m_shell.mainWindow())
+    // The main window holds the list; while it loads, nothing else may start a second load.
+    if (QWidget* main = window(); main != this)
         main->setEnabled(enabled);
 }
 
@@ -154,13 +156,13 @@ void frmCardList::reload() {
     });
     QCoreApplication::processEvents();
     try {
-        Database& db = *m_shell.state().database();
+        Database& db = *m_state.database();
         const int sortIndex = SortOrder::read(db);
         const QStringList layout = GridSetupStore::load(db);
         const bool keep = CheckGrid(layout);
         const QList<GridColumn> columns =
             keep ? m_model->columns()
-                 : GridFieldCatalogue::columnsFor(layout, m_shell.state().columnWidths());
+                 : GridFieldCatalogue::columnsFor(layout, m_state.columnWidths());
         CardListLoader loader(db, sortIndex, columns);
         m_grid->setUpdatesEnabled(false);
         const int previousRow = selectedRow();
@@ -198,7 +200,7 @@ void frmCardList::pPopulate(CardListLoader& loader, CardListData& data) {
 
 void frmCardList::showProgress(int rowsRead, int rowsTotal) {
     if (!m_status) {
-        QWidget* owner = m_shell.mainWindow() ? static_cast<QWidget*>(m_shell.mainWindow()) : this;
+        QWidget* owner = window();
         m_status = new frmStatus(owner);
         m_status->setStatus(
             QStringLiteral("Loading Card List Information"),
@@ -264,7 +266,7 @@ void frmCardList::selectRow(int row) {
 
 bool frmCardList::refreshCard(const QString& cardName) {
     try {
-        return m_model->refreshCard(*m_shell.state().database(), cardName);
+        return m_model->refreshCard(*m_state.database(), cardName);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
         return false;
@@ -273,7 +275,7 @@ bool frmCardList::refreshCard(const QString& cardName) {
 
 void frmCardList::cmbSort_Click(int index) {
     try {
-        SortOrder::store(*m_shell.state().database(), index);
+        SortOrder::store(*m_state.database(), index);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmbSort_Click"));
     }
@@ -304,13 +306,12 @@ void frmCardList::cmdDeleteCard_Click() {
     if (answer != QMessageBox::Yes)
         return;
     try {
-        CardDeletion::deleteCard(*m_shell.state().database(), name);
+        CardDeletion::deleteCard(*m_state.database(), name);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteCard_Click"));
         return;
     }
-    if (!m_shell.state().manualRefresh())
-        m_cmdSort->click();
+    m_reloader.changed(CardListReloader::Change::CardDeleted);
 }
 
 void frmCardList::grdCardList_RequestEdit() {

@@ -12,7 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class frmStatus;
-class modMain;
+class CardListReloader;
+class ProgramState;
 struct GridColumn;
 
 // The card list: every card as one row in the stored sort order, with the columns the user laid
@@ -21,7 +22,7 @@ struct GridColumn;
 class frmCardList : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCardList(modMain& shell, QWidget* parent = nullptr);
+    frmCardList(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
     ~frmCardList() override;
 
     static QString caption() { return QStringLiteral("VELOR Card List"); }
@@ -73,7 +74,8 @@ private:
     void cmdDeleteCard_Click();
     void grdCardList_RequestEdit();
 
-    modMain& m_shell;
+    ProgramState& m_state;
+    CardListReloader& m_reloader;
     CardListModel* m_model = nullptr;
     CardGridView* m_grid = nullptr;
     QComboBox* m_cmbSort = nullptr;

@@ -1,14 +1,13 @@
 #include "cardlist/frmFieldDefinitions.h"
 
 #include "cardlist/FieldDefinitions.h"
-#include "cardlist/frmCardList.h"
 #include "data/AppError.h"
 #include "shell/AppVersion.h"
+#include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/OkCancelButtons.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
+#include "shell/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,8 +16,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-frmFieldDefinitions::frmFieldDefinitions(modMain& shell, QWidget* parent)
-    : QDialog(parent), m_shell(shell) {
+frmFieldDefinitions::frmFieldDefinitions(ProgramState& state, CardListReloader& reloader,
+                                         QWidget* parent)
+    : QDialog(parent), m_state(state), m_reloader(reloader) {
     setObjectName(QStringLiteral("frmFieldDefinitions"));
     setWindowTitle(caption());
     auto* grid = new QGridLayout(this);
@@ -54,7 +54,7 @@ frmFieldDefinitions::frmFieldDefinitions(modMain& shell, QWidget* parent)
 
 void frmFieldDefinitions::loadWidths() {
     try {
-        const FieldDefinitions::Widths widths = FieldDefinitions::load(*m_shell.state().database());
+        const FieldDefinitions::Widths widths = FieldDefinitions::load(*m_state.database());
         for (int i = 0; i < m_boxes.size(); ++i)
             m_boxes.at(i)->setText(QString::number(widths[size_t(i)]));
     } catch (const AppError& error) {
@@ -78,7 +78,7 @@ void frmFieldDefinitions::cmdOK_Click() {
         }
         return;
     }
-    ProgramState& state = m_shell.state();
+    ProgramState& state = m_state;
     try {
         FieldDefinitions::save(*state.database(), *widths);
     } catch (const AppError& error) {
@@ -91,9 +91,6 @@ void frmFieldDefinitions::cmdOK_Click() {
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadGridDefs"));
     }
-    if (m_shell.GridListVisible(QStringLiteral("frmCardList")) && !state.manualRefresh()) {
-        if (frmCardList* list = m_shell.mainWindow() ? m_shell.mainWindow()->cardList() : nullptr)
-            list->sortButton()->click();
-    }
+    m_reloader.changed(CardListReloader::Change::LayoutChanged);
     accept();
 }

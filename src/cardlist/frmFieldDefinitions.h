@@ -4,13 +4,14 @@
 #include <QList>
 
 class QLineEdit;
-class modMain;
+class CardListReloader;
+class ProgramState;
 
 // "Grid Field Definitions": the eleven initial widths of the card list's columns.
 class frmFieldDefinitions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFieldDefinitions(modMain& shell, QWidget* parent = nullptr);
+    frmFieldDefinitions(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
 
     static QString caption() { return QStringLiteral("Grid Field Definitions"); }
     static QString emptyBoxText() {
@@ -22,6 +23,7 @@ private:
     void loadWidths();
     void cmdOK_Click();
 
-    modMain& m_shell;
+    ProgramState& m_state;
+    CardListReloader& m_reloader;
     QList<QLineEdit*> m_boxes;
 };

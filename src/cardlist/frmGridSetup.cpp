@@ -4,12 +4,11 @@
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/LayoutFieldList.h"
-#include "cardlist/frmCardList.h"
 #include "data/AppError.h"
+#include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/OkCancelButtons.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
+#include "shell/ProgramState.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-frmGridSetup::frmGridSetup(modMain& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
+frmGridSetup::frmGridSetup(ProgramState& state, CardListReloader& reloader, QWidget* parent)
+    : QDialog(parent), m_state(state), m_reloader(reloader) {
     setObjectName(QStringLiteral("frmGridSetup"));
     setWindowTitle(caption());
     m_available = new AvailableFieldList(this);
@@ -89,7 +89,7 @@ void frmGridSetup::LoadAvailableFields() {
 
 void frmGridSetup::LoadSelectedFields() {
     try {
-        m_layout = GridLayoutList(GridSetupStore::load(*m_shell.state().database()));
+        m_layout = GridLayoutList(GridSetupStore::load(*m_state.database()));
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadSelectedFields"));
     }
@@ -136,16 +136,12 @@ void frmGridSetup::cmdMoveDown_Click() {
 
 void frmGridSetup::cmdOK_Click() {
     try {
-        GridSetupStore::save(*m_shell.state().database(), m_layout.entries());
+        GridSetupStore::save(*m_state.database(), m_layout.entries());
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("SaveGridSetup"));
         return;
     }
     hide();
-    if (m_shell.GridListVisible(QStringLiteral("frmCardList")) &&
-        !m_shell.state().manualRefresh()) {
-        if (frmCardList* list = m_shell.mainWindow() ? m_shell.mainWindow()->cardList() : nullptr)
-            list->sortButton()->click();
-    }
+    m_reloader.changed(CardListReloader::Change::LayoutChanged);
     accept();
 }

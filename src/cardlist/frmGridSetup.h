@@ -9,13 +9,14 @@ class AvailableFieldList;
 class LayoutFieldList;
 class QListWidget;
 class QToolButton;
-class modMain;
+class CardListReloader;
+class ProgramState;
 
 // "Card Grid Setup": which columns the card list shows, and in which order.
 class frmGridSetup : public QDialog {
     Q_OBJECT
 public:
-    explicit frmGridSetup(modMain& shell, QWidget* parent = nullptr);
+    frmGridSetup(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
 
     static QString caption() { return QStringLiteral("Card Grid Setup"); }
     const GridLayoutList& layoutList() const { return m_layout; }
@@ -34,7 +35,8 @@ private:
     void cmdMoveDown_Click();
     void cmdOK_Click();
 
-    modMain& m_shell;
+    ProgramState& m_state;
+    CardListReloader& m_reloader;
     GridLayoutList m_layout;
     AvailableFieldList* m_available = nullptr;
     LayoutFieldList* m_selected = nullptr;

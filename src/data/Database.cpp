@@ -31,15 +31,14 @@ Database::Database(const QString& path, Mode mode, std::source_location where) :
 
 Database::~Database() = default;
 
-void Database::exec(const QString& sql, const QVariantList& params, std::source_location where) {
+int Database::exec(const QString& sql, const QVariantList& params, std::source_location where) {
     try {
-        if (params.isEmpty()) {
-            m_db->exec(sql.toStdString());
-            return;
-        }
+        if (params.isEmpty())
+            return m_db->exec(sql.toStdString());
         auto query = statement(sql, params, where);
         while (query->executeStep()) {
         }
+        return sqlite3_changes(m_db->getHandle());
     } catch (const SQLite::Exception& e) {
         throw AppError::fromEngine(e, where);
     }

@@ -23,9 +23,10 @@ public:
     const QString& path() const { return m_path; }
     SQLite::Database& handle() { return *m_db; }
 
-    // Runs one statement (or several without parameters) to completion.
-    void exec(const QString& sql, const QVariantList& params = {},
-              std::source_location where = std::source_location::current());
+    // Runs one statement (or several without parameters) to completion; returns the number of
+    // rows it changed.
+    int exec(const QString& sql, const QVariantList& params = {},
+             std::source_location where = std::source_location::current());
     // Prepared statement with its parameters bound, ready for executeStep().
     std::unique_ptr<SQLite::Statement>
     statement(const QString& sql, const QVariantList& params = {},
@@ -37,17 +38,20 @@ public:
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {},
                              std::source_location where = std::source_location::current());
 
-    // Runs fn inside one transaction: committed when fn returns, rolled back when it throws.
+    // Runs fn inside one transaction: committed when fn returns, rolled back when it
+    // throws or the commit fails.
     template <typename Fn>
     void transaction(Fn&& fn, std::source_location where = std::source_location::current()) {
         exec(QStringLiteral("BEGIN IMMEDIATE"), {}, where);
         try {
             fn();
+            // A COMMIT can fail too (a deferred constraint, a full disk): the connection must
+            // not stay inside the transaction, or every later save would fail.
+            exec(QStringLiteral("COMMIT"), {}, where);
         } catch (...) {
             rollbackQuietly();
             throw;
         }
-        exec(QStringLiteral("COMMIT"), {}, where);
     }
 
     // Keeps the file locked for the life of the connection, so that no other program or copy

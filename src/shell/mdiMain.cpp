@@ -12,6 +12,7 @@
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/ReloadRules.h"
 #include "shell/Twips.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
@@ -240,7 +241,7 @@ frmCardList* mdiMain::ensureCardList() {
     if (frmCardList* list = cardList())
         return list;
     // Closing the list unloads it; the next command loads it afresh.
-    auto* list = new frmCardList(m_shell);
+    auto* list = new frmCardList(m_shell.state(), *this);
     m_cardListFrame = m_mdiArea->addSubWindow(list);
     m_cardListFrame->setObjectName(QStringLiteral("frmCardListFrame"));
     m_cardListFrame->setAttribute(Qt::WA_DeleteOnClose);
@@ -261,13 +262,30 @@ void mdiMain::refreshCardList() {
     ensureCardList()->sortButton()->click();
 }
 
+void mdiMain::changed(Change change) {
+    frmCardList* list = cardList();
+    const ReloadRules::ListState state{m_shell.state().manualRefresh(), list != nullptr,
+                                       list && m_cardListFrame && m_cardListFrame->isVisible()};
+    if (ReloadRules::reloads(change, state))
+        list->sortButton()->click();
+}
+
+void mdiMain::cardStored(const QString& oldName, const QString& newName) {
+    // The same name keeps the row where it is: showing that one row again is enough.
+    frmCardList* list = cardList();
+    if (list && !m_shell.state().manualRefresh() && !oldName.isEmpty() && oldName == newName &&
+        list->refreshCard(newName))
+        return;
+    changed(Change::CardStored);
+}
+
 void mdiMain::showGridSetup() {
-    frmGridSetup setup(m_shell, this);
+    frmGridSetup setup(m_shell.state(), *this, this);
     ModalDialog::exec(setup);
 }
 
 void mdiMain::showFieldDefinitions() {
-    frmFieldDefinitions definitions(m_shell, this);
+    frmFieldDefinitions definitions(m_shell.state(), *this, this);
     ModalDialog::exec(definitions);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CardListReloader.h"
 #include "shell/OptionStore.h"
 
 #include <QMainWindow>
@@ -14,7 +15,7 @@ class modMain;
 
 // The main window: the button bar on the left, the card list's room on the right, the menus
 // from which every other window is reached, and the two option toggles.
-class mdiMain : public QMainWindow {
+class mdiMain : public QMainWindow, public CardListReloader {
     Q_OBJECT
 public:
     explicit mdiMain(modMain& shell, QWidget* parent = nullptr);
@@ -37,6 +38,11 @@ public:
     void showCardList();
     // Refresh Card List (F5): presses the list's Sort button, loading the window hidden first.
     void refreshCardList();
+
+    // The card list reload entry point every window that changes cards goes through.
+    CardListReloader& cardListReloader() { return *this; }
+    void changed(Change change) override;
+    void cardStored(const QString& oldName, const QString& newName) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
