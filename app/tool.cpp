@@ -1,10 +1,13 @@
 // ruviziz-tool: the command-line companion of RUVIZIZ. It links only the core library.
 #include "data/AppError.h"
+#include "data/CollectionFiles.h"
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
+#include "data/InstanceLock.h"
 #include "data/ProgramDirectory.h"
 #include "data/SampleCollection.h"
+#include "data/UserFileWriter.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
@@ -17,7 +20,9 @@
 #include <memory>
 
 namespace {
-int usage() {
+int usage(const QString& problem = {}) {
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(problem));
     std::fputs("usage: ruviziz-tool init [--sample[=CARDS]] DIR\n"
                "  init      create KR_VELOR.mdb and KR_VELOR.mdw in DIR (never overwrites)\n"
                "  --sample  add an invented sample collection (default 72 cards)\n"
@@ -41,63 +46,87 @@ bool reportKind(const QString& name, ReportRequest::Kind& kind) {
     return true;
 }
 
-// Reads "report KIND [options] --pdf FILE DIR" into a request; false on a malformed line.
-bool parseReport(QStringList args, ReportRequest& request, QString& pdf, QString& directory) {
-    if (args.isEmpty() || !reportKind(args.takeFirst(), request.kind))
-        return false;
+// Reads "report KIND [options] --pdf FILE DIR" into a request; on a malformed line, returns
+// what was wrong.
+QString parseReport(QStringList args, ReportRequest& request, QString& pdf, QString& directory) {
+    if (args.isEmpty())
+        return QStringLiteral("missing the report kind");
+    const QString kind = args.takeFirst();
+    if (!reportKind(kind, request.kind))
+        return QStringLiteral("unknown report '%1'").arg(kind);
     bool hasSet = false;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         const bool option = arg.startsWith(QLatin1String("--"));
         if (option && args.isEmpty())
-            return false;
+            return QStringLiteral("%1 needs a value").arg(arg);
         if (arg == QLatin1String("--set")) {
             request.setName = args.takeFirst();
             hasSet = true;
         } else if (arg == QLatin1String("--needed")) {
             bool ok = false;
-            request.needed = args.takeFirst().toInt(&ok);
+            const QString value = args.takeFirst();
+            request.needed = value.toInt(&ok);
             if (!ok || request.needed < 0)
-                return false;
+                return QStringLiteral("--needed takes a whole number of 0 or more, not '%1'")
+                    .arg(value);
         } else if (arg == QLatin1String("--skill")) {
             if (request.skills.size() == 3)
-                return false;
+                return QStringLiteral("at most three --skill options");
             request.skills << args.takeFirst();
         } else if (arg == QLatin1String("--pdf")) {
             pdf = args.takeFirst();
-        } else if (option || !directory.isEmpty()) {
-            return false;
+        } else if (option) {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else if (!directory.isEmpty()) {
+            return QStringLiteral("unexpected argument '%1'").arg(arg);
         } else {
             directory = arg;
         }
     }
     request.priceBySet = request.kind == ReportRequest::Kind::PriceDetail && hasSet;
     if (request.kind == ReportRequest::Kind::SingleSet && !hasSet)
-        return false;
-    return !pdf.isEmpty() && !directory.isEmpty();
+        return QStringLiteral("the set report needs --set NAME");
+    if (pdf.isEmpty())
+        return QStringLiteral("missing --pdf FILE");
+    if (directory.isEmpty())
+        return QStringLiteral("missing the collection folder DIR");
+    return {};
+}
+
+void printError(const AppError& error, const QString& procedure) {
+    // A collection held by the running program is busy, which says nothing to a user.
+    const QString text = error.isBusy()
+                             ? QStringLiteral("The collection is in use by another program or "
+                                              "another copy of RUVIZIZ. Close it and try again.")
+                             : ErrorText::shared(error, ErrorText::moduleLocation(procedure))
+                                   .replace(ErrorText::crlf(), QStringLiteral("\n"));
+    std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(text));
 }
 
 int report(const QStringList& args) {
     ReportRequest request;
     QString pdf;
     QString directory;
-    if (!parseReport(args, request, pdf, directory))
-        return usage();
+    if (const QString problem = parseReport(args, request, pdf, directory); !problem.isEmpty())
+        return usage(problem);
     const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
     if (!QFileInfo::exists(file)) {
         std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
         return 1;
     }
     try {
+        const CollectionFiles collection(directory);
+        // Refused before the collection is even opened.
+        if (collection.contains(pdf))
+            throw AppError::program(AppError::FileAccess, UserFileWriter::refusedText(pdf));
+        const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
         Database db(file, Database::Mode::ReadWrite);
         const PreparedReport prepared = ReportService::prepare(db, request);
-        ReportPdfWriter::write(prepared.document, pdf);
+        ReportPdfWriter::write(prepared.document, pdf, collection);
         std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));
     } catch (const AppError& error) {
-        std::fprintf(
-            stderr, "ruviziz-tool: %s\n",
-            qPrintable(ErrorText::shared(error, ErrorText::moduleLocation(request.procedure()))
-                           .replace(ErrorText::crlf(), QStringLiteral("\n"))));
+        printError(error, request.procedure());
         return 1;
     }
     return 0;
@@ -113,15 +142,18 @@ int init(const QStringList& args) {
             bool ok = false;
             options.sampleCards = arg.mid(9).toInt(&ok);
             if (!ok || options.sampleCards < 0)
-                return usage();
-        } else if (arg.startsWith(QLatin1String("-")) || !directory.isEmpty()) {
-            return usage();
+                return usage(
+                    QStringLiteral("--sample= takes a number of cards, not '%1'").arg(arg.mid(9)));
+        } else if (arg.startsWith(QLatin1String("-"))) {
+            return usage(QStringLiteral("unknown option '%1'").arg(arg));
+        } else if (!directory.isEmpty()) {
+            return usage(QStringLiteral("unexpected argument '%1'").arg(arg));
         } else {
             directory = arg;
         }
     }
     if (directory.isEmpty())
-        return usage();
+        return usage(QStringLiteral("missing the folder DIR"));
     try {
         CollectionInitializer::create(directory, options);
     } catch (const AppError& error) {
@@ -148,5 +180,5 @@ int main(int argc, char* argv[]) {
     const QString command = args.takeFirst();
     if (command == QLatin1String("init"))
         return init(args);
-    return usage();
+    return usage(QStringLiteral("unknown command '%1'").arg(command));
 }

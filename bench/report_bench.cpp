@@ -8,6 +8,7 @@
 //
 //   report_bench [CARDS...]        default: 10000 100000
 #include "ProcessMemory.h"
+#include "data/CollectionFiles.h"
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
 #include "data/ProgramDirectory.h"
@@ -52,7 +53,8 @@ void measure(Database& db, const char* name, ReportRequest::Kind kind, int cards
     request.kind = kind;
     PreparedReport report = ReportService::prepare(db, request);
     const double prepared = timer.nsecsElapsed() / 1e6;
-    ReportPdfWriter::write(report.document, pdf);
+    ReportPdfWriter::write(report.document, pdf,
+                           CollectionFiles(QFileInfo(db.path()).absolutePath()));
     const double total = timer.nsecsElapsed() / 1e6;
     const double peak = ProcessMemory::peakMegabytes();
     const int pages = report.document.pageCount();

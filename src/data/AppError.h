@@ -19,6 +19,11 @@ public:
     static constexpr int InvalidAccount = 3029;
     static constexpr int DatabaseInUse = 3356;
     static constexpr int NewerDatabase = 3343;
+    static constexpr int ItemNotFound = 3265;
+    static constexpr int FileAccess = 75;          // a file could not be read or written
+    static constexpr int DamagedDatabase = 3049;   // the collection fails the engine's check
+    static constexpr int NotACollection = 3501;    // a table of the collection is missing
+    static constexpr int CompactIncomplete = 3502; // the compacted copy differs from the source
 
     AppError(int number, QString source, QString description, int line = 0);
 

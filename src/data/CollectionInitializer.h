@@ -11,6 +11,7 @@ public:
         int hashIterations = 0; // 0: the full default strength
     };
 
-    // Throws AppError and leaves nothing half-made when either file already exists.
+    // Throws AppError and changes nothing when the database already exists; never leaves a
+    // half-made collection behind.
     static void create(const QString& directory, const Options& options);
 };

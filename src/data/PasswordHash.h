@@ -9,6 +9,10 @@ class PasswordHash {
 public:
     static constexpr int defaultIterations = 120000;
     static constexpr int keyLength = 32;
+    // An account stored with a count outside these bounds is damaged: deriving it would either
+    // prove nothing or freeze start-up for hours.
+    static constexpr qint64 minIterations = 1000;
+    static constexpr qint64 maxIterations = 10'000'000;
 
     static QByteArray newSalt();
     static QByteArray derive(const QString& password, const QByteArray& salt, int iterations);

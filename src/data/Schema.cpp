@@ -1,7 +1,10 @@
 #include "data/Schema.h"
 
+#include "data/AppError.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
+
+#include <QFileInfo>
 
 namespace {
 QString textColumns(const QString& prefix, int first, int last) {
@@ -143,6 +146,24 @@ void Schema::upgrade(Database& db) {
 
 bool Schema::isNewer(Database& db) {
     return db.userVersion() > currentVersion;
+}
+
+void Schema::checkCollection(Database& db) {
+    if (isNewer(db))
+        throw AppError::program(AppError::NewerDatabase,
+                                QStringLiteral("The database was written by a newer version of "
+                                               "RUVIZIZ than this one."));
+    QStringList missing;
+    for (const QString& table : tableNames()) {
+        if (table != QLatin1String("Prog_Options") && !db.tableExists(table))
+            missing << table;
+    }
+    if (!missing.isEmpty())
+        throw AppError::program(
+            AppError::NotACollection,
+            QStringLiteral("%1 is not a RUVIZIZ collection: the table(s) %2 "
+                           "are missing. Nothing in it has been changed.")
+                .arg(QFileInfo(db.path()).fileName(), missing.join(QStringLiteral(", "))));
 }
 
 QStringList Schema::tableNames() {

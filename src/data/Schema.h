@@ -16,6 +16,10 @@ public:
     static void upgrade(Database& db);
     // True when the file was written by a newer program than this one.
     static bool isNewer(Database& db);
+    // Throws AppError unless the file is a collection of this program or an older one: not
+    // newer (NewerDatabase), every table present but the options table, which start-up adds
+    // (NotACollection). Changes nothing.
+    static void checkCollection(Database& db);
 
     // The options table; start-up creates it when a file lacks it.
     static QString progOptionsTable();

@@ -31,10 +31,11 @@ void Workgroup::verify(const QString& path, const QString& user, const QString& 
     if (rows.isEmpty())
         throw invalid();
     const QVariantList& row = rows.first();
-    const int iterations = row.at(1).toInt();
-    if (iterations < 1)
+    const qint64 iterations = row.at(1).toLongLong();
+    if (iterations < PasswordHash::minIterations || iterations > PasswordHash::maxIterations)
         throw invalid();
-    const QByteArray hash = PasswordHash::derive(password, row.at(0).toByteArray(), iterations);
+    const QByteArray hash =
+        PasswordHash::derive(password, row.at(0).toByteArray(), int(iterations));
     if (!PasswordHash::equal(hash, row.at(2).toByteArray()))
         throw invalid();
 }

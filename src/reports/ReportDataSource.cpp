@@ -14,7 +14,7 @@ ReportDataSource::ReportDataSource(Database& db, const QString& query, const QSt
         return;
     m_groupColumn = column(groupBy);
     if (m_groupColumn < 0)
-        throw AppError::program(3265,
+        throw AppError::program(AppError::ItemNotFound,
                                 QStringLiteral("Item not found in this collection: ") + groupBy);
 }
 

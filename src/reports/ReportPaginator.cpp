@@ -77,7 +77,7 @@ void ReportPaginator::bindColumns(ReportDataSource& rows) {
                 continue;
             const int column = rows.column(element.field);
             if (column < 0)
-                throw AppError::program(3265, QStringLiteral("Item not found in this "
+                throw AppError::program(AppError::ItemNotFound, QStringLiteral("Item not found in this "
                                                              "collection: ") +
                                                   element.field);
             m_columns.insert(&element, column);

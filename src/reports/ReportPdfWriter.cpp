@@ -1,6 +1,7 @@
 #include "reports/ReportPdfWriter.h"
 
 #include "data/AppError.h"
+#include "data/UserFileWriter.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportPainter.h"
 
@@ -11,11 +12,26 @@
 
 namespace {
 constexpr int twipsPerInch = 1440;
-constexpr int cannotWrite = 75; // the program's "Path/File access error"
+
+AppError cannotWrite(const QString& fileName) {
+    return AppError::program(AppError::FileAccess,
+                             QStringLiteral("The file %1 could not be written.")
+                                 .arg(QFileInfo(fileName).absoluteFilePath()));
+}
 } // namespace
 
-void ReportPdfWriter::write(const ReportDocument& document, const QString& fileName, QDate date) {
-    QPdfWriter writer(fileName);
+void ReportPdfWriter::write(const ReportDocument& document, const QString& fileName,
+                            const CollectionFiles& collection, QDate date) {
+    UserFileWriter file(fileName, collection);
+    {
+        QPdfWriter writer(&file.device());
+        paint(document, writer, fileName, date);
+    }
+    file.commit();
+}
+
+void ReportPdfWriter::paint(const ReportDocument& document, QPdfWriter& writer,
+                            const QString& fileName, QDate date) {
     writer.setResolution(twipsPerInch);
     writer.setTitle(document.caption);
     writer.setCreator(QStringLiteral("RUVIZIZ"));
@@ -25,8 +41,7 @@ void ReportPdfWriter::write(const ReportDocument& document, const QString& fileN
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw AppError::program(cannotWrite, QStringLiteral("The file %1 could not be written.")
-                                                 .arg(QFileInfo(fileName).absoluteFilePath()));
+        throw cannotWrite(fileName);
     const ReportPainter pages(document, date);
     for (int page = 0; page < document.pageCount(); ++page) {
         if (page > 0)
@@ -34,6 +49,5 @@ void ReportPdfWriter::write(const ReportDocument& document, const QString& fileN
         pages.paintPage(painter, page);
     }
     if (!painter.end())
-        throw AppError::program(cannotWrite, QStringLiteral("The file %1 could not be written.")
-                                                 .arg(QFileInfo(fileName).absoluteFilePath()));
+        throw cannotWrite(fileName);
 }

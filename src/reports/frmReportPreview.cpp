@@ -1,6 +1,7 @@
 #include "reports/frmReportPreview.h"
 
 #include "data/AppError.h"
+#include "data/CollectionFiles.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportPrinter.h"
@@ -136,7 +137,7 @@ void frmReportPreview::saveAsPdf() {
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");
     try {
-        ReportPdfWriter::write(m_document, file);
+        ReportPdfWriter::write(m_document, file, CollectionFiles::programCollection());
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdSavePdf_Click"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/InstanceLock.h"
 
 #include <array>
 #include <memory>
@@ -12,9 +13,16 @@ public:
     static constexpr int widthCount = 11;
 
     Database* database() const { return m_database.get(); }
-    void setDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
-    // Closes the database; the lock on the file goes with it.
-    void releaseDatabase() { m_database.reset(); }
+    // The lock keeps other copies of the program away for as long as the database is open.
+    void setDatabase(std::unique_ptr<Database> database, std::unique_ptr<InstanceLock> lock = {}) {
+        m_database = std::move(database);
+        m_lock = std::move(lock);
+    }
+    // Closes the database; the locks on the files go with it.
+    void releaseDatabase() {
+        m_database.reset();
+        m_lock.reset();
+    }
 
     bool cardEntryView() const { return m_cardEntryView; }
     void setCardEntryView(bool on) { m_cardEntryView = on; }
@@ -27,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<InstanceLock> m_lock;
     bool m_cardEntryView = false;
     bool m_manualRefresh = false;
     std::array<qint32, widthCount> m_columnWidths{};

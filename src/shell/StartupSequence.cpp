@@ -6,6 +6,7 @@
 #include "data/Compactor.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
+#include "data/InstanceLock.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/StarterData.h"
@@ -81,17 +82,16 @@ bool StartupSequence::OpenDatabase() {
 
 void StartupSequence::openOnce() {
     const QString database = ProgramDirectory::databasePath();
-    // A left-over KR_VELORa.mdb is the remains of an interrupted compaction: the collection
-    // itself was never renamed away, so the file is removed and start-up goes on.
-    Compactor::compact(database, ProgramDirectory::compactTargetPath());
+    // Another copy of the program keeps this lock from before its compaction until it ends.
+    auto lock = std::make_unique<InstanceLock>(ProgramDirectory::workgroupPath());
+    // The file is checked to be a collection this program can read before anything in it is
+    // changed. A left-over KR_VELORa.mdb is the remains of an interrupted compaction: the
+    // collection itself was never renamed away, so the file is removed and start-up goes on.
+    Compactor::compact(database, ProgramDirectory::compactTargetPath(), &Schema::checkCollection);
     m_host.processEvents();
     auto db = std::make_unique<Database>(database, Database::Mode::ReadWrite);
     db->holdExclusively();
-    if (Schema::isNewer(*db))
-        throw AppError::program(AppError::NewerDatabase,
-                                QStringLiteral("The database was written by a newer version of "
-                                               "RUVIZIZ than this one."));
-    m_state.setDatabase(std::move(db));
+    m_state.setDatabase(std::move(db), std::move(lock));
 }
 
 void StartupSequence::reportShared(const AppError& error, const QString& procedure) {
@@ -132,7 +132,10 @@ void StartupSequence::CreateProgOptions() {
 }
 
 void StartupSequence::CheckReportDB() {
-    // The report table is prepared by the report selection itself.
+    // A report table left by a program that was killed while a report was open.
+    Database& db = *m_state.database();
+    if (db.tableExists(QStringLiteral("ReportTemp")))
+        db.exec(QStringLiteral("DROP TABLE ReportTemp"));
 }
 
 void StartupSequence::LoadProgOptions() {

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "support/TestProgramDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -65,8 +66,44 @@ private Q_SLOTS:
 
     void aFailedCopyLeavesTheOriginalUntouched() {
         TestProgramDir dir({true, 20});
-        const QString unwritable = dir.file(QStringLiteral("no/such/folder/KR_VELORa.mdb"));
-        QVERIFY_THROWS_EXCEPTION(AppError, Compactor::compact(dir.databasePath(), unwritable));
+        // A folder where the copy should go cannot be removed or written over.
+        QVERIFY(QDir().mkpath(dir.compactTargetPath() + QStringLiteral("/inside")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 Compactor::compact(dir.databasePath(), dir.compactTargetPath()));
+        QCOMPARE(cardCount(dir.databasePath()), 20);
+    }
+
+    // What the user set on the file survives the rename: its permissions, and a symbolic link
+    // stays a link to a compacted file in the link target's folder.
+    void theFilesPermissionsAndLinkAreKept() {
+        TestProgramDir dir({true, 20});
+        QVERIFY(QFile::setPermissions(dir.databasePath(), QFile::ReadOwner | QFile::WriteOwner));
+        Compactor::compact(dir.databasePath(), dir.compactTargetPath());
+        QCOMPARE(QFileInfo(dir.databasePath()).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+        const QString realFolder = dir.file(QStringLiteral("real"));
+        QVERIFY(QDir().mkpath(realFolder));
+        const QString realFile = realFolder + QStringLiteral("/KR_VELOR.mdb");
+        QVERIFY(QFile::rename(dir.databasePath(), realFile));
+        QVERIFY(QFile::link(realFile, dir.databasePath()));
+        Compactor::compact(dir.databasePath(), dir.compactTargetPath());
+        QVERIFY(QFileInfo(dir.databasePath()).isSymLink());
+        QCOMPARE(cardCount(dir.databasePath()), 20);
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+        QVERIFY(!QFile::exists(realFolder + QStringLiteral("/KR_VELORa.mdb")));
+    }
+
+    // A journal beside the original belongs to the file being replaced; a zeroed one left by
+    // a killed program must not outlive the compaction.
+    void aStaleJournalIsRemoved() {
+        TestProgramDir dir({true, 20});
+        QFile journal(dir.databasePath() + QStringLiteral("-journal"));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, '\0'));
+        journal.close();
+        Compactor::compact(dir.databasePath(), dir.compactTargetPath());
+        QVERIFY(!journal.exists());
         QCOMPARE(cardCount(dir.databasePath()), 20);
     }
 

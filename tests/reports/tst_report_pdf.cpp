@@ -1,6 +1,7 @@
 // Reports end to end: PDF files written by ruviziz-tool and by the engine, read back with
 // pdftotext. Whitespace is collapsed before matching, since column offsets move from page to page.
 #include "ReportCard.h"
+#include "data/CollectionFiles.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/TestProgramDir.h"
@@ -124,7 +125,7 @@ private Q_SLOTS:
         {
             Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
             const PreparedReport report = ReportService::prepare(db, {});
-            ReportPdfWriter::write(report.document, direct);
+            ReportPdfWriter::write(report.document, direct, CollectionFiles(m_dir->path()));
         }
         const QString text = pdfText(direct);
         QVERIFY(text.contains(QStringLiteral("Total Different Cards: 123")));

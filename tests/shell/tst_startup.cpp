@@ -7,6 +7,7 @@
 #include "support/RecordingShell.h"
 #include "support/TestProgramDir.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -20,6 +21,41 @@ QStringList listing(const QString& path) {
 void execute(const QString& path, const QString& sql) {
     Database db(path, Database::Mode::ReadWrite);
     db.exec(sql);
+}
+
+QByteArray digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Halves the cell count in the header of Card_Info's page: the engine can still read the file,
+// but its check reports the damage, and a copy of it would silently lose cards.
+void damageCardPage(const QString& path) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        Database db(path, Database::Mode::ReadOnly);
+        page = db.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
+                                        "'Card_Info'"))
+                   .toInt();
+        pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 header = qint64(page - 1) * pageSize;
+    QVERIFY(file.seek(header));
+    const QByteArray head = file.read(5);
+    QCOMPARE(quint8(head.at(0)), quint8(0x0d)); // a leaf page of the table
+    const int cells = (quint8(head.at(3)) << 8) | quint8(head.at(4));
+    QVERIFY(cells > 2);
+    const char halved[2] = {char((cells / 2) >> 8), char((cells / 2) & 0xff)};
+    QVERIFY(file.seek(header + 3));
+    file.write(halved, 2);
+    file.close();
+    Database db(path, Database::Mode::ReadOnly);
+    QVERIFY(db.scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
 }
 
 QString setting(Database& db, const char* option) {
@@ -226,13 +262,53 @@ private Q_SLOTS:
         QVERIFY(shell.mainWindow()->isVisible());
     }
 
-    void aDatabaseFromANewerProgramIsNotOpened() {
-        TestProgramDir dir;
-        execute(dir.databasePath(), QStringLiteral("PRAGMA user_version = 99"));
+    // A file the program cannot trust is refused before anything in it changes: not
+    // compacted, not given an options table, not opened.
+    void anUntrustedFileIsRefusedUnchanged_data() {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("newer program") << 0 << "newer version";
+        QTest::newRow("zero length") << 1 << "is not a RUVIZIZ collection";
+        QTest::newRow("no card table") << 2 << "Card_Info";
+        QTest::newRow("damaged page") << 3 << "is damaged";
+    }
+    void anUntrustedFileIsRefusedUnchanged() {
+        QFETCH(int, damage);
+        QFETCH(QString, text);
+        TestProgramDir dir({true, 10});
+        switch (damage) {
+        case 0:
+            execute(dir.databasePath(), QStringLiteral("PRAGMA user_version = 99"));
+            break;
+        case 1:
+            QVERIFY(QFile::resize(dir.databasePath(), 0));
+            break;
+        case 2:
+            execute(dir.databasePath(), QStringLiteral("DROP TABLE Card_Info"));
+            break;
+        case 3:
+            damageCardPage(dir.databasePath());
+            break;
+        }
+        const QByteArray before = digest(dir.databasePath());
         RecordingShell shell;
         QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Open Error"));
-        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String("newer version")));
+        QVERIFY2(MessageBox::shown().first().text.contains(text),
+                 qPrintable(MessageBox::shown().first().text));
+        QCOMPARE(digest(dir.databasePath()), before);
+        QVERIFY(!QFile::exists(dir.compactTargetPath()));
+        QVERIFY(!shell.mainWindow());
+    }
+
+    void aReportTableLeftByAKilledProgramIsDropped() {
+        TestProgramDir dir({true, 10});
+        execute(dir.databasePath(), QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT)"));
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(!shell.state().database()->tableExists(QStringLiteral("ReportTemp")));
     }
 
     // A width row that is missing is reported; start-up goes on with zero widths.

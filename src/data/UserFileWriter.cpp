@@ -1,0 +1,49 @@
+#include "data/UserFileWriter.h"
+
+#include "data/AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+AppError writeError(const QString& target, const QString& reason) {
+    return AppError::program(
+        AppError::FileAccess,
+        QStringLiteral("The file %1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), reason));
+}
+} // namespace
+
+UserFileWriter::UserFileWriter(const QString& target, const CollectionFiles& collection)
+    : m_target(target), m_file(target) {
+    if (collection.contains(target))
+        throw AppError::program(AppError::FileAccess, refusedText(target));
+    // A device, a folder or a pipe is never replaced by a file of ours.
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isFile())
+        throw writeError(target, QStringLiteral("it is not a regular file"));
+    // Never write in place: a device or a special file cannot take a temporary file beside it.
+    m_file.setDirectWriteFallback(false);
+    if (!m_file.open(QIODevice::WriteOnly))
+        throw writeError(target, m_file.errorString());
+}
+
+void UserFileWriter::commit() {
+    if (m_checked.failed() || m_file.error() != QFileDevice::NoError) {
+        const QString reason = m_checked.failed() ? m_checked.problem() : m_file.errorString();
+        m_file.cancelWriting();
+        m_file.commit();
+        throw writeError(m_target, reason);
+    }
+    if (!m_file.commit())
+        throw writeError(m_target, m_file.errorString());
+    // The file on disk must hold every byte that was handed over.
+    if (QFileInfo(m_target).size() != m_checked.written())
+        throw writeError(m_target, QStringLiteral("the file is shorter than what was written"));
+}
+
+QString UserFileWriter::refusedText(const QString& target) {
+    return QStringLiteral("%1 is one of the files of your collection. Choose another name or "
+                          "folder; the collection's own files are never overwritten.")
+        .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/CheckedWriteDevice.h"
+#include "data/CollectionFiles.h"
+
+#include <QSaveFile>
+#include <QString>
+
+// A file the program writes for the user (a PDF, later CSV files and backups). The target is
+// checked before anything is written: one of the collection's own files is refused. The data
+// goes to a temporary file in the target's folder, which commit() flushes, checks and renames
+// over the target; until then, and on any failure, an existing target stays as it was.
+class UserFileWriter {
+public:
+    // Throws AppError when target is one of the collection's files or cannot be created.
+    UserFileWriter(const QString& target, const CollectionFiles& collection);
+
+    QIODevice& device() { return m_checked; }
+    // Throws AppError ("could not be written: <reason>") when any write failed.
+    void commit();
+
+    static QString refusedText(const QString& target);
+
+private:
+    QString m_target;
+    QSaveFile m_file;
+    CheckedWriteDevice m_checked{m_file};
+};

@@ -1,0 +1,123 @@
+// Files written for the user: the collection's own files are refused however they are named,
+// and a failed write leaves an existing file as it was.
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "data/Database.h"
+#include "data/UserFileWriter.h"
+#include "support/TestProgramDir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+QByteArray digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Writes text through the writer; returns the error's description, empty on success.
+QString writeThrough(const QString& target, const CollectionFiles& collection,
+                     const QByteArray& text) {
+    try {
+        UserFileWriter writer(target, collection);
+        writer.device().write(text);
+        writer.commit();
+    } catch (const AppError& error) {
+        return error.description();
+    }
+    return {};
+}
+} // namespace
+
+class UserFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theCollectionsFilesAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("database") << "KR_VELOR.mdb";
+        QTest::newRow("account file") << "KR_VELOR.mdw";
+        QTest::newRow("dot in the path") << "./KR_VELOR.mdb";
+        QTest::newRow("up and back") << "sub/../KR_VELOR.mdw";
+        QTest::newRow("journal not there yet") << "KR_VELOR.mdb-journal";
+        QTest::newRow("symbolic link") << "link.pdf";
+        QTest::newRow("hard link") << "hard.pdf";
+        QTest::newRow("linked folder") << "folderlink/KR_VELOR.mdb";
+    }
+    void theCollectionsFilesAreRefused() {
+        QFETCH(QString, target);
+        TestProgramDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("sub"));
+        QVERIFY(QFile::link(dir.databasePath(), dir.file(QStringLiteral("link.pdf"))));
+        QVERIFY(::link(QFile::encodeName(dir.databasePath()).constData(),
+                       QFile::encodeName(dir.file(QStringLiteral("hard.pdf"))).constData()) == 0);
+        QVERIFY(QFile::link(dir.path(), dir.file(QStringLiteral("folderlink"))));
+        const QByteArray before = digest(dir.databasePath());
+        const QByteArray account = digest(dir.workgroupPath());
+
+        const QString error = writeThrough(dir.file(target), CollectionFiles(dir.path()), "%PDF");
+        QVERIFY2(error.contains(QStringLiteral("one of the files of your collection")),
+                 qPrintable(error));
+        QCOMPARE(digest(dir.databasePath()), before);
+        QCOMPARE(digest(dir.workgroupPath()), account);
+        QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("KR_VELOR.mdb-journal"))));
+        Database db(dir.databasePath(), Database::Mode::ReadOnly);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+
+    void anOrdinaryFileIsReplacedWhole() {
+        TestProgramDir dir;
+        const QString target = dir.file(QStringLiteral("report.pdf"));
+        QVERIFY(writeThrough(target, CollectionFiles(dir.path()), "old").isEmpty());
+        QVERIFY(writeThrough(target, CollectionFiles(dir.path()), "new text").isEmpty());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new text"));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("report*")}, QDir::Files).size(), 1);
+    }
+
+    void targetsThatCannotTakeAFileAreErrors_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("device") << "/dev/full";
+        QTest::newRow("kernel file") << "/proc/version";
+        QTest::newRow("folder") << "/tmp";
+        QTest::newRow("missing folder") << "/nonexistent-folder/report.pdf";
+    }
+    void targetsThatCannotTakeAFileAreErrors() {
+        QFETCH(QString, target);
+        TestProgramDir dir;
+        const QString error = writeThrough(target, CollectionFiles(dir.path()), "%PDF");
+        QVERIFY2(error.contains(QStringLiteral("could not be written")), qPrintable(error));
+        QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
+    }
+
+    // A full disk, simulated by the file size limit: the old file must survive intact.
+    void aWriteCutShortLeavesTheOldFileIntact() {
+        TestProgramDir dir;
+        const QString target = dir.file(QStringLiteral("report.pdf"));
+        QVERIFY(writeThrough(target, CollectionFiles(dir.path()), "the old report").isEmpty());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const QString error =
+            writeThrough(target, CollectionFiles(dir.path()), QByteArray(256 * 1024, 'x'));
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY2(error.contains(QStringLiteral("could not be written")), qPrintable(error));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old report"));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("report*")}, QDir::Files).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(UserFilesTest)
+#include "tst_userfiles.moc"
