@@ -9,11 +9,12 @@
 #include <memory>
 #include <sqlite3.h>
 
+void CardListLoader::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
 namespace {
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using StatementPtr = std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)>;
 
 [[noreturn]] void fail(sqlite3* handle, int code, std::source_location where) {
     throw AppError::fromEngine(SQLite::Exception(handle, code), where);
@@ -25,7 +26,7 @@ StatementPtr prepare(Database& db, const QString& sql,
     sqlite3_stmt* raw = nullptr;
     const QByteArray text = sql.toUtf8();
     const int code = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &raw, nullptr);
-    StatementPtr statement(raw);
+    StatementPtr statement(raw, [](sqlite3_stmt* s) { sqlite3_finalize(s); });
     if (code != SQLITE_OK)
         fail(handle, code, where);
     return statement;
@@ -60,12 +61,10 @@ QStringList CardListLoader::sources(const QList<GridColumn>& columns) {
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
     : m_db(db), m_sortIndex(sortIndex), m_columns(int(columns.size())) {
     if (m_columns > 0)
-        m_statement = prepare(db, SortOrder::query(sortIndex, sources(columns))).release();
+        m_statement.reset(prepare(db, SortOrder::query(sortIndex, sources(columns))).release());
 }
 
-CardListLoader::~CardListLoader() {
-    sqlite3_finalize(m_statement);
-}
+CardListLoader::~CardListLoader() = default;
 
 void CardListLoader::fill(CardListData& data, const Progress& progress) {
     if (!m_statement)
@@ -76,13 +75,13 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
     char scratch[32];
     int rows = 0;
     for (;;) {
-        const int code = sqlite3_step(m_statement);
+        const int code = sqlite3_step(m_statement.get());
         if (code == SQLITE_DONE)
             break;
         if (code != SQLITE_ROW)
             fail(m_db.handle().getHandle(), code, std::source_location::current());
         for (int column = 0; column < m_columns; ++column) {
-            const std::string_view text = cellText(m_statement, column, scratch);
+            const std::string_view text = cellText(m_statement.get(), column, scratch);
             data.appendCell(text.data(), qsizetype(text.size()));
         }
         if (++rows % progressInterval == 0 && progress)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ private:
     Database& m_db;
     int m_sortIndex;
     int m_columns;
-    sqlite3_stmt* m_statement = nullptr;
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> m_statement;
 
     static QStringList sources(const QList<GridColumn>& columns);
 };

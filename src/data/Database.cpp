@@ -56,6 +56,31 @@ Database::statement(const QString& sql, const QVariantList& params, std::source_
     }
 }
 
+bool Database::step(SQLite::Statement& query, std::source_location where) {
+    try {
+        return query.executeStep();
+    } catch (const SQLite::Exception& e) {
+        throw AppError::fromEngine(e, where);
+    }
+}
+
+void Database::run(SQLite::Statement& query, std::source_location where) {
+    try {
+        query.exec();
+    } catch (const SQLite::Exception& e) {
+        throw AppError::fromEngine(e, where);
+    }
+}
+
+QStringList Database::texts(const QString& sql, const QVariantList& params,
+                            std::source_location where) {
+    auto query = statement(sql, params, where);
+    QStringList result;
+    while (step(*query, where))
+        result << text(query->getColumn(0));
+    return result;
+}
+
 QVariant Database::scalar(const QString& sql, const QVariantList& params,
                           std::source_location where) {
     auto query = statement(sql, params, where);

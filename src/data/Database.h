@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <SQLiteCpp/Database.h>
@@ -31,6 +32,16 @@ public:
     std::unique_ptr<SQLite::Statement>
     statement(const QString& sql, const QVariantList& params = {},
               std::source_location where = std::source_location::current());
+    // Steps a statement from statement(): true while there is a row. Engine errors leave as
+    // AppError, like every other call here; no caller ever sees the engine's own exception.
+    static bool step(SQLite::Statement& query,
+                     std::source_location where = std::source_location::current());
+    // Runs an insert or update statement from statement() once more with its current bindings.
+    static void run(SQLite::Statement& query,
+                    std::source_location where = std::source_location::current());
+    // First column of every row as text, for lookup values and names.
+    QStringList texts(const QString& sql, const QVariantList& params = {},
+                      std::source_location where = std::source_location::current());
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {},
                     std::source_location where = std::source_location::current());

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
@@ -64,13 +65,20 @@ struct Generator {
         }
         return pick(lists.value(table));
     }
+    // The first free "name #n"; each base name remembers where its search got to, so a large
+    // collection is made in linear time with the same names as a search from 2 each time.
     QString unique(QString name) {
-        const QString base = name;
-        for (int n = 2; usedNames.contains(name.toCaseFolded()); ++n)
-            name = base + QStringLiteral(" #") + QString::number(n);
+        const QString base = name.toCaseFolded();
+        int& n = nextSuffix[base];
+        if (n == 0)
+            n = 2;
+        const QString plain = name;
+        for (; usedNames.contains(name.toCaseFolded()); ++n)
+            name = plain + QStringLiteral(" #") + QString::number(n);
         usedNames.insert(name.toCaseFolded());
         return name;
     }
+    QHash<QString, int> nextSuffix;
     double value() { return random.bounded(1, 2500) / 100.0; }
 };
 

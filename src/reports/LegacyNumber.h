@@ -12,7 +12,8 @@ public:
     // number gives 0.
     static double leadingNumber(const QString& text);
     static double leadingNumber(const QVariant& value);
-    // Rounded to the nearest whole number, halves to the even neighbour.
+    // Rounded to the nearest whole number, halves to the even neighbour. Throws AppError
+    // (Overflow) for a count no report can show: beyond 10^15, or not finite.
     static qint64 roundHalfEven(double value);
     // A whole number as the count columns store it: one leading blank unless it is negative.
     static QString countText(qint64 value);

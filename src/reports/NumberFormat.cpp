@@ -1,6 +1,9 @@
 #include "reports/NumberFormat.h"
 
+#include "data/AppError.h"
+
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // The literal parts of a pattern: quoted text, or a plain character that is no digit mark.
@@ -56,8 +59,29 @@ NumberFormat::NumberFormat(const QString& pattern) {
     m_valid = digits;
 }
 
+namespace {
+AppError tooLarge(const QString& amount) {
+    return AppError::program(AppError::Overflow,
+                             QStringLiteral("An amount in the collection (%1) is too large for "
+                                            "this report. Correct it in the card editor and run "
+                                            "the report again.")
+                                 .arg(amount));
+}
+} // namespace
+
 qint64 NumberFormat::scale(double value) const {
-    return std::llround(value * std::pow(10.0, m_decimals));
+    const double scaled = value * std::pow(10.0, m_decimals);
+    // Converting a larger double to an integer is undefined; it once printed negative totals.
+    if (!std::isfinite(scaled) || std::fabs(scaled) > largestScaled)
+        throw tooLarge(QString::number(value, 'g', 17));
+    return std::llround(scaled);
+}
+
+qint64 NumberFormat::add(qint64 a, qint64 b) {
+    const qint64 sum = a + b; // both within 10^15 * rows, far from the 64-bit limit
+    if (double(std::llabs(sum)) > largestScaled)
+        throw tooLarge(QStringLiteral("a total beyond %1").arg(largestScaled, 0, 'g', 3));
+    return sum;
 }
 
 QString NumberFormat::format(double value) const {

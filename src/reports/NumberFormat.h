@@ -16,8 +16,12 @@ public:
     QString format(double value) const;
     // value given in units of 10^-decimals (cents for a format with two decimals).
     QString formatScaled(qint64 scaled) const;
-    // value rounded to units of 10^-decimals, halves away from zero.
+    // value rounded to units of 10^-decimals, halves away from zero. Throws AppError
+    // (Overflow) for an amount no report can show exactly: beyond 10^15 units, or not finite.
     qint64 scale(double value) const;
+    // a + b, or AppError (Overflow) when the total leaves the range scale() allows.
+    static qint64 add(qint64 a, qint64 b);
+    static constexpr double largestScaled = 1e15;
 
 private:
     QString m_prefix;

@@ -4,7 +4,6 @@
 #include "data/Database.h"
 #include "reports/LegacyNumber.h"
 
-#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
@@ -21,12 +20,8 @@ ReportDataSource::ReportDataSource(Database& db, const QString& query, const QSt
 ReportDataSource::~ReportDataSource() = default;
 
 bool ReportDataSource::next() {
-    try {
-        if (!m_statement->executeStep())
-            return false;
-    } catch (const SQLite::Exception& e) {
-        throw AppError::fromEngine(e);
-    }
+    if (!Database::step(*m_statement))
+        return false;
     if (m_groupColumn < 0) {
         m_startsGroup = m_first;
     } else {

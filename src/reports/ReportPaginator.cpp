@@ -77,9 +77,10 @@ void ReportPaginator::bindColumns(ReportDataSource& rows) {
                 continue;
             const int column = rows.column(element.field);
             if (column < 0)
-                throw AppError::program(AppError::ItemNotFound, QStringLiteral("Item not found in this "
-                                                             "collection: ") +
-                                                  element.field);
+                throw AppError::program(AppError::ItemNotFound,
+                                        QStringLiteral("Item not found in this "
+                                                       "collection: ") +
+                                            element.field);
             m_columns.insert(&element, column);
             if (element.kind == ReportElement::Kind::Field && !rowBand)
                 m_footerColumns.insert(column);
@@ -106,7 +107,8 @@ void ReportPaginator::addRow(ReportDataSource& rows) {
             if (aggregate.column < 0 || !rows.isNull(aggregate.column))
                 ++aggregate.value;
         } else {
-            aggregate.value += aggregate.format.scale(rows.number(aggregate.column));
+            aggregate.value = NumberFormat::add(
+                aggregate.value, aggregate.format.scale(rows.number(aggregate.column)));
         }
     }
     for (int column : std::as_const(m_footerColumns))

@@ -5,7 +5,6 @@
 #include "reports/LegacyNumber.h"
 #include "reports/SkillMatchQuery.h"
 
-#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 namespace {
@@ -45,7 +44,7 @@ public:
         m_insert->clearBindings();
         for (int i = 0; i < values.size(); ++i)
             Database::bind(*m_insert, i + 1, values.at(i));
-        m_insert->exec();
+        Database::run(*m_insert);
     }
 
 private:
@@ -53,12 +52,8 @@ private:
 };
 
 template <typename Fn> void eachRow(SQLite::Statement& query, Fn&& fn) {
-    try {
-        while (query.executeStep())
-            fn(query);
-    } catch (const SQLite::Exception& e) {
-        throw AppError::fromEngine(e);
-    }
+    while (Database::step(query))
+        fn(query);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "data/LookupValues.h"
 #include "reports/DropDownComboBox.h"
 #include "reports/ReportRunner.h"
 #include "shell/ErrorBox.h"
@@ -146,9 +147,7 @@ QWidget* frmReportChoose::createSkillsTab() {
 void frmReportChoose::loadSkills() {
     QStringList skills{none};
     try {
-        for (const QVariantList& row :
-             m_db.rows(QStringLiteral("SELECT Skills FROM CI_Skills ORDER BY Skills ASC")))
-            skills << row.value(0).toString();
+        skills << LookupValues::skills(m_db);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
     }
@@ -163,11 +162,9 @@ void frmReportChoose::loadSets() {
     m_setName->clear();
     m_priceSetName->clear();
     try {
-        for (const QVariantList& row : m_db.rows(
-                 QStringLiteral("SELECT Card_Set_Name FROM Card_Set ORDER BY Card_Set_Name ASC"))) {
-            m_setName->addItem(row.value(0).toString());
-            m_priceSetName->addItem(row.value(0).toString());
-        }
+        const QStringList sets = LookupValues::setNames(m_db);
+        m_setName->addItems(sets);
+        m_priceSetName->addItems(sets);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
     }

@@ -1,5 +1,6 @@
 // Row heights: the fast wrap that sizes every row must never give a row less room than Qt's own
 // text layout needs, and must follow column resizes and single-row refreshes.
+#include "cardlist/CardListData.h"
 #include "cardlist/CardListLoader.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridFieldCatalogue.h"
@@ -61,6 +62,39 @@ qreal qtHeight(const QFont& font, const QString& text, qreal width, QTextOption:
 class CardListRowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Cells are packed into 1 MB blocks; long notes live on their own. Every cell must read
+    // back exactly, whichever side of a block boundary or of the size limit it falls on.
+    void everyCellReadsBackAcrossBlocksAndLargeCells() {
+        const int quarterBlock = 256 * 1024;
+        const std::vector<int> sizes{
+            1000, 0, 7, quarterBlock, quarterBlock + 1, 300 * 1024, quarterBlock - 1, 1};
+        CardListData data(2);
+        std::vector<std::string> expected;
+        int row = 0;
+        // Enough small rows to pass several block boundaries, with the odd sizes in between.
+        for (int round = 0; round < 6; ++round) {
+            for (int size : sizes) {
+                std::string name = "Card " + std::to_string(row++);
+                std::string note(size_t(size), char('a' + row % 26));
+                data.appendCell(name.data(), qsizetype(name.size()));
+                data.appendCell(note.data(), qsizetype(note.size()));
+                expected.push_back(std::move(name));
+                expected.push_back(std::move(note));
+            }
+        }
+        QCOMPARE(data.rowCount(), row);
+        for (int r = 0; r < row; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                const std::string& want = expected[size_t(r) * 2 + c];
+                QCOMPARE(data.utf8(r, c), QByteArrayView(want.data(), qsizetype(want.size())));
+            }
+        }
+        QCOMPARE(data.findRow("CARD 17"), 17);
+        data.replaceRow(17, {"Card 17", std::string(400 * 1024, 'z')});
+        QCOMPARE(data.utf8(17, 1).size(), 400 * 1024);
+        QCOMPARE(data.utf8(18, 0), QByteArrayView("Card 18"));
+    }
+
     void wrappedHeightIsNeverShorterThanQtsOwn_data() {
         QTest::addColumn<bool>("names");
         QTest::newRow("names: bold, long words cut") << true;

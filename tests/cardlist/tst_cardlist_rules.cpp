@@ -77,16 +77,26 @@ private Q_SLOTS:
         QCOMPARE(CardListLoader::count(db(), order), expected.size());
     }
 
-    void theFiveQueriesAreTheListsStatements() {
-        QCOMPARE(SortOrder::query(0),
-                 QStringLiteral("SELECT * FROM Card_Info WHERE Card_Name <> '#%&vAdUda' ORDER BY "
-                                "Card_Name ASC;"));
-        QCOMPARE(SortOrder::query(1), QStringLiteral("SELECT * FROM Card_Info ORDER BY Card_Type "
-                                                     "ASC,Related_Affiliation ASC,  Card_Name "
-                                                     "ASC;"));
-        QCOMPARE(SortOrder::query(4),
-                 QStringLiteral("SELECT * FROM Card_Info ORDER BY Card_Type ASC, Owned_CardSet_1 "
-                                "ASC,Related_Affiliation ASC, Card_Name ASC;"));
+    // Every order is read through an index: a sort of 100,000 rows in a temporary tree is what
+    // made large lists slow. Checked on the very query the list runs, with the shown columns.
+    void everyOrderIsReadThroughItsIndex_data() {
+        QTest::addColumn<int>("order");
+        for (int order = 0; order < SortOrder::entries().size(); ++order)
+            QTest::newRow(qPrintable(SortOrder::entries().at(order))) << order;
+    }
+    void everyOrderIsReadThroughItsIndex() {
+        QFETCH(int, order);
+        for (int i = 0; i < 200; ++i)
+            CardFixture::add(db(), {QStringLiteral("Card %1").arg(i), QStringLiteral("Event")});
+        db().exec(QStringLiteral("ANALYZE"));
+        const QStringList columns{QStringLiteral("Card_Name"), QStringLiteral("Card_Type"),
+                                  QStringLiteral("Owned_CardSet_1"), QStringLiteral("Notes")};
+        QString plan;
+        for (const QVariantList& row :
+             db().rows(QStringLiteral("EXPLAIN QUERY PLAN ") + SortOrder::query(order, columns)))
+            plan += row.last().toString() + QLatin1Char('\n');
+        QVERIFY2(!plan.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
+        QVERIFY2(plan.contains(QLatin1String("INDEX")), qPrintable(plan));
         QCOMPARE(SortOrder::entries(),
                  QStringList({"Name Only", "Type Only", "Sets->Name", "Sets->Type", "Type->Sets"}));
     }

@@ -1,5 +1,6 @@
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "support/TestCollection.h"
 #include "support/TestProgramDir.h"
 
 #include <QTest>
@@ -65,6 +66,25 @@ private Q_SLOTS:
         db.transaction(
             [&] { db.exec(QStringLiteral("INSERT INTO Card_Info (Card_Name) VALUES ('Two')")); });
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toInt(), 1);
+    }
+
+    // A COMMIT that fails (here a deferred foreign key) must not leave the one connection
+    // inside the transaction, or every later save would fail until a restart.
+    void aFailedCommitLeavesTheConnectionUsable() {
+        TestCollection collection;
+        Database& db = collection.db();
+        db.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        db.exec(QStringLiteral("CREATE TABLE Parent (Id INTEGER PRIMARY KEY); CREATE TABLE Child "
+                               "(Parent_Id REFERENCES Parent (Id) DEFERRABLE INITIALLY DEFERRED)"));
+        QVERIFY_THROWS_EXCEPTION(AppError, db.transaction([&] {
+            db.exec(QStringLiteral("INSERT INTO Child VALUES (?)"), {7});
+        }));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Child")).toInt(), 0);
+        db.transaction([&] {
+            QCOMPARE(db.exec(QStringLiteral("INSERT INTO Parent VALUES (?)"), {7}), 1);
+            db.exec(QStringLiteral("INSERT INTO Child VALUES (?)"), {7});
+        });
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Child")).toInt(), 1);
     }
 
     void boundValuesAreNeverPartOfTheStatement() {

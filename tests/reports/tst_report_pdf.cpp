@@ -2,6 +2,7 @@
 // pdftotext. Whitespace is collapsed before matching, since column offsets move from page to page.
 #include "ReportCard.h"
 #include "data/CollectionFiles.h"
+#include "data/InstanceLock.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/TestProgramDir.h"
@@ -35,6 +36,15 @@ ToolRun runTool(const QStringList& args) {
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 } // namespace
+
+// Holds the collection as the running program does.
+class RunningProgramStandIn {
+public:
+    explicit RunningProgramStandIn(const QString& accountFile) : m_lock(accountFile) {}
+
+private:
+    InstanceLock m_lock;
+};
 
 class ReportPdfTest : public QObject {
     Q_OBJECT
@@ -147,6 +157,51 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         args.replaceInStrings(QStringLiteral("DIR"), m_dir->path());
         QCOMPARE(runTool(args).exitCode, 2);
+    }
+
+    // The tool writes nowhere near the collection, and says when it could not write.
+    void badTargetsFailAndLeaveTheCollectionWhole_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the database") << "DIR/KR_VELOR.mdb"
+                                      << "one of the files of your collection";
+        QTest::newRow("dot path") << "DIR/./KR_VELOR.mdw"
+                                  << "one of the files of your collection";
+        QTest::newRow("full device") << "/dev/full"
+                                     << "could not be written";
+        QTest::newRow("kernel file") << "/proc/version"
+                                     << "could not be written";
+    }
+    void badTargetsFailAndLeaveTheCollectionWhole() {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        target.replace(QStringLiteral("DIR"), m_dir->path());
+        const ToolRun run = runTool({"report", "inventory", "--pdf", target, m_dir->path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(message), qPrintable(run.output));
+        QVERIFY(!run.output.contains(QStringLiteral("Wrote")));
+        Database db(m_dir->databasePath(), Database::Mode::ReadOnly);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toInt(), 123);
+    }
+
+    void aCollectionInUseIsSaidSo() {
+        RunningProgramStandIn inUse(m_dir->workgroupPath());
+        const ToolRun run =
+            runTool({"report", "inventory", "--pdf", m_dir->file("x.pdf"), m_dir->path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(QStringLiteral("in use by another program or another copy "
+                                                    "of RUVIZIZ")),
+                 qPrintable(run.output));
+    }
+
+    void usageErrorsNameTheWrongArgument() {
+        const ToolRun run = runTool({"report", "inventory", "--pfd", "x.pdf", m_dir->path()});
+        QCOMPARE(run.exitCode, 2);
+        const qsizetype named = run.output.indexOf(QStringLiteral("unknown option '--pfd'"));
+        QVERIFY2(named >= 0 && named < run.output.indexOf(QStringLiteral("usage:")),
+                 qPrintable(run.output));
     }
 
     void aMissingCollectionIsAnError() {

@@ -278,6 +278,41 @@ private Q_SLOTS:
         QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
     }
 
+    // Amounts beyond what a report can add stop that report with an overflow error; they
+    // never come out as totals with the wrong sign.
+    void amountsTooLargeToAddAreAnErrorForTheReport_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("amount"); // an SQL literal
+        QTest::addColumn<int>("kind");
+        const int price = int(ReportRequest::Kind::PriceDetail);
+        QTest::newRow("huge value") << "Owned_Value_1"
+                                    << "1e308" << price;
+        QTest::newRow("infinite value") << "Owned_Value_1"
+                                        << "9e999" << price;
+        QTest::newRow("64-bit count, price") << "Owned_1"
+                                             << "9223372036854775807" << price;
+        QTest::newRow("infinite count") << "Owned_1"
+                                        << "-9e999" << price;
+    }
+    void amountsTooLargeToAddAreAnErrorForTheReport() {
+        QFETCH(QString, column);
+        QFETCH(QString, amount);
+        QFETCH(int, kind);
+        ReportCard card{QStringLiteral("Hoard")};
+        card.slots[0] = slot(QStringLiteral("Set A"), 1, 1.0);
+        card.insert(m_collection->db());
+        m_collection->db().exec(QStringLiteral("UPDATE Card_Info SET %1 = %2").arg(column, amount));
+        try {
+            const PreparedReport report =
+                ReportService::prepare(m_collection->db(), request(ReportRequest::Kind(kind)));
+            QFAIL("the report should refuse the amount");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), AppError::Overflow);
+            QVERIFY(error.description().contains(QLatin1String("too large")));
+        }
+        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+    }
+
 private:
     std::unique_ptr<TestCollection> m_collection;
 };
