@@ -7,6 +7,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -161,6 +163,23 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError, CollectionInitializer::create(dir.path(), options));
         QCOMPARE(digest(dir.databasePath()), before);
         QVERIFY(!QFile::exists(dir.workgroupPath()));
+    }
+
+    // An account file alone (a creation cut short) does not block the next one, and a creation
+    // leaves nothing behind but the two files.
+    void initReplacesALoneAccountFileAndLeavesNoScaffolding() {
+        QTemporaryDir folder;
+        QFile lone(QDir(folder.path()).filePath(QStringLiteral("KR_VELOR.mdw")));
+        QVERIFY(lone.open(QIODevice::WriteOnly));
+        lone.write("half made");
+        lone.close();
+        CollectionInitializer::Options options;
+        options.hashIterations = TestProgramDir::testHashIterations;
+        CollectionInitializer::create(folder.path(), options);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                               QDir::Name),
+                 QStringList({"KR_VELOR.mdb", "KR_VELOR.mdw"}));
+        QVERIFY(QFileInfo(lone.fileName()).size() > 1000);
     }
 };
 

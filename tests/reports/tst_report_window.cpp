@@ -287,6 +287,28 @@ private Q_SLOTS:
         QCOMPARE(pdfText(printed), saved);
     }
 
+    // Saving over the open collection is refused with a box; the collection stays whole and
+    // the report table is dropped from it afterwards as usual.
+    void savingThePdfOverTheCollectionIsRefused() {
+        m_handlers << [](QDialog& dialog) -> int {
+            child<QRadioButton>(dialog, "optReport3")->click();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            FileDialog::setNextFileName(m_dir->databasePath());
+            trigger(dialog, "cmdSavePdf");
+            trigger(dialog, "cmdClose");
+            return dialog.result();
+        };
+        clickReports();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(
+            QStringLiteral("one of the files of your collection")));
+        QCOMPARE(database().scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+        QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
+    }
+
     void aReportThatCannotBeBuiltIsReportedAndNotShown() {
         database().exec(QStringLiteral("DROP TABLE Card_Info_Personnel"));
         m_handlers << [](QDialog& dialog) -> int {
