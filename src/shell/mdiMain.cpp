@@ -1,12 +1,18 @@
 #include "shell/mdiMain.h"
 
+#include "cardeditor/CardRowSource.h"
+#include "cardeditor/frmCardInfo.h"
 #include "cardlist/frmCardList.h"
 #include "cardlist/frmFieldDefinitions.h"
 #include "cardlist/frmGridSetup.h"
 #include "data/AppError.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
+#include "lookups/frmComboItems.h"
+#include "quickentry/frmQuickEntry.h"
 #include "reports/frmReportChoose.h"
+#include "sets/frmCardSet.h"
+#include "sets/frmSetPicSetup.h"
 #include "shell/AppVersion.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorBox.h"
@@ -29,6 +35,25 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+namespace {
+// The card editor steps through the card list's rows, whichever list window is loaded.
+class CardListRows : public CardRowSource {
+public:
+    explicit CardListRows(const mdiMain& main) : m_main(main) {}
+    int rowCount() const override { return m_main.cardList() ? m_main.cardList()->rowCount() : 0; }
+    QString cardNameAt(int row) const override {
+        return m_main.cardList() ? m_main.cardList()->cardNameAt(row) : QString();
+    }
+    void selectRow(int row) override {
+        if (m_main.cardList())
+            m_main.cardList()->selectRow(row);
+    }
+
+private:
+    const mdiMain& m_main;
+};
+} // namespace
+
 mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell(shell) {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(caption());
@@ -47,6 +72,12 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createMenus();
     syncOptionChecks();
+
+    // Start-up fills the editor's drop-down lists once; the window lives hidden until used.
+    m_cardEditor = new frmCardInfo(m_shell.state(), *this, this);
+    m_cardRows = std::make_shared<CardListRows>(*this);
+    m_cardEditor->setRowSource(m_cardRows.get());
+    m_cardEditor->LoadCombos();
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("shortcutHelp"));
@@ -135,9 +166,48 @@ void mdiMain::createEditMenu() {
             shortcut = QKeySequence(Qt::Key_F7);
         else if (list.menuName == QLatin1String("mnuEditSkills"))
             shortcut = QKeySequence(Qt::Key_F8);
-        // The lookup list editor is opened from here once it exists.
-        addItem(edit, list.menuName, list.menuCaption, shortcut)->setEnabled(false);
+        connect(addItem(edit, list.menuName, list.menuCaption, shortcut), &QAction::triggered, this,
+                [this, &list] { showLookupList(list); });
     }
+}
+
+void mdiMain::showLookupList(const LookupList& list) {
+    if (Database* db = m_shell.state().database())
+        frmComboItems::LoadUpTheCombo(this, *db, list.column, list.table, list.caption,
+                                      [this](const QList<int>& codes) { refreshCombos(codes); });
+}
+
+void mdiMain::showCardSets() {
+    if (Database* db = m_shell.state().database())
+        frmCardSet::LoadTheForm(this, *db,
+                                [this](const QList<int>& codes) { refreshCombos(codes); });
+}
+
+void mdiMain::showSetPictures() {
+    if (Database* db = m_shell.state().database())
+        frmSetPicSetup::LoadTheForm(this, *db);
+}
+
+void mdiMain::showQuickInventory() {
+    showQuickEntry(QuickEntryMode::inventory());
+}
+
+void mdiMain::showQuickPrice() {
+    showQuickEntry(QuickEntryMode::price());
+}
+
+void mdiMain::showQuickEntry(const QuickEntryMode& mode) {
+    if (Database* db = m_shell.state().database()) {
+        frmQuickEntry window(mode, *db, *this, this);
+        ModalDialog::exec(window);
+    }
+}
+
+void mdiMain::refreshCombos(const QList<int>& codes) {
+    if (!m_cardEditor)
+        return;
+    for (int code : codes)
+        m_cardEditor->RefreshCombo(code);
 }
 
 void mdiMain::createViewMenu() {
@@ -165,6 +235,10 @@ void mdiMain::createViewMenu() {
     wire(QStringLiteral("mnuViewCardList"), &mdiMain::showCardList);
     wire(QStringLiteral("mnuViewGridSetup"), &mdiMain::showGridSetup);
     wire(QStringLiteral("mnuViewFieldDef"), &mdiMain::showFieldDefinitions);
+    wire(QStringLiteral("mnuEditCardSet"), &mdiMain::showCardSets);
+    wire(QStringLiteral("mnuEditSetPics"), &mdiMain::showSetPictures);
+    wire(QStringLiteral("mnuViewQuick"), &mdiMain::showQuickInventory);
+    wire(QStringLiteral("mnuViewPrice"), &mdiMain::showQuickPrice);
     view->addSeparator();
     connect(addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
                     QKeySequence(Qt::Key_F5)),
@@ -242,6 +316,10 @@ frmCardList* mdiMain::ensureCardList() {
         return list;
     // Closing the list unloads it; the next command loads it afresh.
     auto* list = new frmCardList(m_shell.state(), *this);
+    connect(list, &frmCardList::openCardRequested, m_cardEditor,
+            [this](const QString& mode, const QString& name, int row) {
+                m_cardEditor->LoadTheForm(mode, name, row);
+            });
     m_cardListFrame = m_mdiArea->addSubWindow(list);
     m_cardListFrame->setObjectName(QStringLiteral("frmCardListFrame"));
     m_cardListFrame->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,13 +5,18 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QMdiArea;
 class QMdiSubWindow;
 class frmCardList;
+class frmCardInfo;
+class CardRowSource;
 class QToolButton;
 class frmHelp;
 class modMain;
+struct LookupList;
+struct QuickEntryMode;
 
 // The main window: the button bar on the left, the card list's room on the right, the menus
 // from which every other window is reached, and the two option toggles.
@@ -39,6 +44,9 @@ public:
     // Refresh Card List (F5): presses the list's Sort button, loading the window hidden first.
     void refreshCardList();
 
+    // The card editor; created (and its drop-down lists filled) with the main window.
+    frmCardInfo* cardEditor() const { return m_cardEditor; }
+
     // The card list reload entry point every window that changes cards goes through.
     CardListReloader& cardListReloader() { return *this; }
     void changed(Change change) override;
@@ -64,10 +72,20 @@ private:
     void showAbout();
     void showGridSetup();
     void showFieldDefinitions();
+    void showLookupList(const LookupList& list);
+    void showCardSets();
+    void showSetPictures();
+    void showQuickInventory();
+    void showQuickPrice();
+    void showQuickEntry(const QuickEntryMode& mode);
+    // Has the card editor refill the drop-down lists with these codes.
+    void refreshCombos(const QList<int>& codes);
     void syncOptionChecks();
 
     modMain& m_shell;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
     QPointer<QMdiSubWindow> m_cardListFrame;
+    frmCardInfo* m_cardEditor = nullptr;
+    std::shared_ptr<CardRowSource> m_cardRows;
 };

@@ -68,22 +68,21 @@ private Q_SLOTS:
         QCOMPARE(menus, QStringList({"mnuFile|&File", "mnuEdit|&Edit", "mnuView|View",
                                      "mnuOptions|&Options", "mnuHelp|&Help"}));
         QCOMPARE(describe(menu(m_window, "mnuFile")), QStringList{"mnuFileExit|E&xit||on"});
-        QCOMPARE(
-            describe(menu(m_window, "mnuEdit")),
-            QStringList(
-                {"mnuEditAffiliation|Affiliation||off", "mnuEditBorderTypes|Border Types||off",
-                 "mnuEditCardType|Card Type||off", "mnuEditCommandAbility|Command Ability||off",
-                 "mnuEditMissionIcon|Mission Icon||off",
-                 "mnuEditPersClass|Personnel Classification||off", "mnuEditRarity|Rarity||off",
-                 "mnuEditShipClass|Ship Classification||off",
-                 "mnuEditShipEquip|Ship Equipment|F7|off", "mnuEditSkills|Skills|F8|off",
-                 "mnuEditSpecialIcons|Special Icons||off", "mnuEditUnique|Uniqueness||off"}));
+        QCOMPARE(describe(menu(m_window, "mnuEdit")),
+                 QStringList(
+                     {"mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",
+                      "mnuEditCardType|Card Type||on", "mnuEditCommandAbility|Command Ability||on",
+                      "mnuEditMissionIcon|Mission Icon||on",
+                      "mnuEditPersClass|Personnel Classification||on", "mnuEditRarity|Rarity||on",
+                      "mnuEditShipClass|Ship Classification||on",
+                      "mnuEditShipEquip|Ship Equipment|F7|on", "mnuEditSkills|Skills|F8|on",
+                      "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on"}));
         QCOMPARE(
             describe(menu(m_window, "mnuView")),
-            QStringList({"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|off",
+            QStringList({"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|on",
                          "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
-                         "mnuViewQuick|Quick Inventory|Ctrl+F2|off",
-                         "mnuViewPrice|Quick Price|Ctrl+F3|off", "mnuEditSetPics|Set Pictures||off",
+                         "mnuViewQuick|Quick Inventory|Ctrl+F2|on",
+                         "mnuViewPrice|Quick Price|Ctrl+F3|on", "mnuEditSetPics|Set Pictures||on",
                          "-", "mnuViewRefresh|Refresh Card List|F5|on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",

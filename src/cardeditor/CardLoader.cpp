@@ -1,0 +1,48 @@
+#include "cardeditor/CardLoader.h"
+
+#include "cardeditor/CardColumns.h"
+#include "data/Database.h"
+
+bool CardLoader::exists(Database& db, const QString& name) {
+    return db.scalar(QStringLiteral("SELECT 1 FROM Card_Info WHERE Card_Name = ?"), {name})
+        .isValid();
+}
+
+bool CardLoader::readRow(Database& db, const QString& table, const QList<CardColumn>& columns,
+                         const QString& name, CardRecord& card) {
+    auto query = db.statement(CardColumns::selectSql(table, columns), {name});
+    if (!Database::step(*query))
+        return false;
+    for (int i = 0; i < columns.size(); ++i)
+        columns.at(i).fromValue(card, Database::value(query->getColumn(i)));
+    return true;
+}
+
+std::optional<CardLoader::Result> CardLoader::load(Database& db, const QString& name) {
+    Result result;
+    if (!readRow(db, QStringLiteral("Card_Info"), CardColumns::general(), name, result.card))
+        return std::nullopt;
+    const CardRecord::Kind kind = result.card.kind();
+    if (kind != CardRecord::Kind::Other) {
+        result.detailMissing = !readRow(db, CardColumns::detailTable(kind),
+                                        CardColumns::detail(kind), name, result.card);
+    }
+    result.card.picturePath = picturePath(db, name);
+    result.setPicturePath = setPicturePath(db, result.card.slots[0].cardSet);
+    return result;
+}
+
+QString CardLoader::picturePath(Database& db, const QString& name) {
+    return db
+        .scalar(QStringLiteral("SELECT Picture_Location FROM Card_Picture WHERE Card_Name = ?"),
+                {name})
+        .toString();
+}
+
+QString CardLoader::setPicturePath(Database& db, const QString& setName) {
+    if (setName.isEmpty())
+        return {};
+    return db
+        .scalar(QStringLiteral("SELECT Picture FROM Set_Picture WHERE Set_Name = ?"), {setName})
+        .toString();
+}

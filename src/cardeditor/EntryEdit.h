@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cardeditor/EntryFilter.h"
+
+#include <QLineEdit>
+
+// A one-line entry field of the card editor: a free text that refuses the double quote, or a
+// number field with its key filter, maximum length and display format (shown while the field
+// has no focus; the plain digits while it is edited). Pasted text passes the same filter.
+class EntryEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryEdit(EntryFilter::Kind kind, int maxLength, QWidget* parent = nullptr);
+
+    EntryFilter::Kind kind() const { return m_kind; }
+    // The value as typed (never the display format).
+    QString value() const;
+    void setValue(const QString& value);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showDisplay();
+
+    EntryFilter::Kind m_kind;
+    QString m_value;
+    bool m_editing = false;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "cardeditor/CardInfoLayout.h"
+#include "cardeditor/CardLoader.h"
+#include "cardeditor/CardRecord.h"
+#include "cardeditor/PanelSlide.h"
+
+#include <QDialog>
+
+class CardListReloader;
+struct ComboList;
+class CardRowSource;
+class PictureCache;
+class ProgramState;
+class QTimer;
+
+// The card editor: shows one card ("VIEW", stepping through the card list's rows), enters a
+// new one ("NEW") or changes one ("EDIT"). One instance serves every opening; OK and Cancel
+// only hide it. Loading and storing are the core's (CardLoader, CardStore): the window copies
+// its controls to and from a CardRecord.
+class frmCardInfo : public QDialog {
+    Q_OBJECT
+public:
+    frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
+    ~frmCardInfo() override;
+
+    // The name every opening starts with: no card bears it.
+    static QString sentinelName() { return QStringLiteral("qerd4716"); }
+    static QString caption(const QString& mode);
+
+    // The rows Previous and Next step through in mode "VIEW" (the card list's).
+    void setRowSource(CardRowSource* rows) { m_rows = rows; }
+
+    // Opens the window in mode "NEW", "EDIT" or "VIEW"; returns when it has been hidden again.
+    void LoadTheForm(const QString& viewType, const QString& cardName = {}, int gridRow = 0);
+    // Fills every drop-down list (once, at start-up).
+    void LoadCombos();
+    // Refills the one list with this code (1..17), keeping what each of its drop-downs shows.
+    void RefreshCombo(int code);
+
+    const CardInfoLayout& controls() const { return m_ui; }
+    const QString& openMode() const { return m_openMode; }
+    const QString& nameAtOpen() const { return m_nameAtOpen; }
+    int gridRow() const { return m_gridRow; }
+    const PanelSlide& panel() const { return m_slide; }
+    // The card as the controls hold it.
+    CardRecord readControls() const;
+    PictureCache& pictures() { return *m_pictures; }
+
+    void tabCard_TabClick(int index);
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdNextCard_Click();
+    void cmdPreviousCard_Click();
+
+Q_SIGNALS:
+    // A picture finished showing (for measuring stepping with pictures).
+    void pictureShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void connectControls();
+    void ArrangeEntryView();
+    void ControlsEnable(bool enable);
+    void ClearDataForNewCard();
+    bool LoadCardInfo(const QString& cardName);
+    void showRecord(const CardLoader::Result& loaded);
+    void showDetail(const CardRecord& card, CardRecord::Kind kind);
+    void clearDetails();
+    void showSummary(const CardRecord& card);
+    void showNameLabel(const QString& name);
+    void TrimCardName();
+    bool nameAccepted(const CardRecord& card);
+    bool store(CardRecord card);
+    void leave(int result);
+    void fillList(const ComboList& list, const QStringList& entries, bool keepText);
+    QList<PickList*> combosOf(const ComboList& list) const;
+
+    void cmdBrowse_Click();
+    void ShowCardPicture(const QString& path);
+    void showSetPicture(const QString& path);
+    void pictureReady(const QString& path, const QSize& size, const QImage& image, int status);
+    void prefetchNext();
+    bool stepTo(int row);
+
+    void comboFocusIn(PickList* combo);
+    void comboClicked(PickList* combo);
+    void comboFocusOut(PickList* combo);
+    void placeTip(PickList* combo);
+
+    void panelMouseMove(QWidget* over, const QPoint& position);
+    void tmrPopUp_Timer();
+    void tmrPopUpCheck_Timer();
+    void applyPanel();
+
+    ProgramState& m_state;
+    CardListReloader& m_reloader;
+    CardRowSource* m_rows = nullptr;
+    CardInfoLayout m_ui;
+    PictureCache* m_pictures = nullptr;
+    QTimer* m_tmrPopUp = nullptr;
+    QTimer* m_tmrPopUpCheck = nullptr;
+    PanelSlide m_slide;
+    QString m_openMode;
+    QString m_nameAtOpen = sentinelName();
+    int m_gridRow = 0;
+    bool m_fullView = true;
+    QString m_cardPictureShown;
+    QString m_setPictureShown;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/LookupCatalogue.h"
+
+#include <QStringList>
+
+class Database;
+
+// One lookup list as its editor changes it: reading the entries, adding one, and renaming or
+// deleting one together with every card column of the list's cascade. Each change is one
+// transaction: the list and the cards change together or not at all.
+class LookupListStore {
+public:
+    enum class Outcome {
+        Stored,
+        Empty,     // nothing entered
+        Duplicate, // the text is already an entry of the list (letter case aside)
+    };
+
+    LookupListStore(Database& db, LookupList list);
+
+    // The list the editor works on: the table and value column it was opened with, and the
+    // cascade of the catalogue's list with that caption (none for an unknown caption).
+    static LookupList forEditor(const QString& column, const QString& table,
+                                const QString& caption);
+
+    const LookupList& list() const { return m_list; }
+
+    // The entries in the list's order (by the value column, ascending).
+    QStringList entries() const;
+    Outcome add(const QString& text);
+    // Refused as a duplicate when another entry already reads newText; a change of letter case
+    // of the entry itself is allowed.
+    Outcome rename(const QString& oldText, const QString& newText);
+    // What rename would answer, without changing anything (asked before the confirmation).
+    Outcome checkRename(const QString& oldText, const QString& newText) const;
+    // The entry goes, and every card column that held it reads "N/A".
+    void remove(const QString& entry);
+
+    static QString none() { return QStringLiteral("N/A"); }
+
+private:
+    bool exists(const QString& text) const;
+    bool existsOtherThan(const QString& text, const QString& self) const;
+
+    Database& m_db;
+    LookupList m_list;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "lookups/ComboRefresh.h"
+#include "lookups/LookupListStore.h"
+
+#include <QDialog>
+#include <QStyle>
+
+class Database;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+// The lookup list editor: adds, changes and deletes the entries of one lookup list. A change or
+// deletion is carried into the cards; after each one the card editor's drop-downs fed by the
+// list are refilled through the refresh callback.
+class frmComboItems : public QDialog {
+    Q_OBJECT
+public:
+    frmComboItems(Database& db, LookupList list, ComboRefresh refresh, QWidget* parent = nullptr);
+
+    // Opens the editor modally for the list with this value column, table and caption. When the
+    // list cannot be read the user is told and the window is not shown.
+    static void LoadUpTheCombo(QWidget* parent, Database& db, const QString& column,
+                               const QString& table, const QString& caption,
+                               const ComboRefresh& refresh);
+
+    // Fills the list from the table and selects its first entry; false when it cannot be read.
+    bool LoadItemList();
+
+    static QString dbErrorTitle() { return QStringLiteral("DB Error"); }
+    static QString dbErrorText() {
+        return QStringLiteral("Error opening the database.  Please try again.");
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* createViewFrame();
+    QWidget* createAddFrame();
+    QWidget* createEditFrame();
+    QWidget* createDeleteFrame();
+    QToolButton* createPictureButton(QWidget* parent, const QString& name,
+                                     QStyle::StandardPixmap icon, const QString& tip);
+    QPushButton* createButton(QWidget* parent, const QString& name, const QString& text);
+    void showFrame(QWidget* frame);
+    void reloadAndRefresh();
+    void updateToolTips();
+    QString selectedEntry() const;
+
+    void cmdAdd_Click();
+    void cmdAddYes_Click();
+    void cmdEdit_Click();
+    void cmdEditYes_Click();
+    void cmdDelete_Click();
+    void cmdDeleteyes_Click();
+
+    LookupListStore m_store;
+    ComboRefresh m_refresh;
+    QString m_oldEntry;
+    QStackedWidget* m_frames = nullptr;
+    QWidget* m_view = nullptr;
+    QWidget* m_add = nullptr;
+    QWidget* m_edit = nullptr;
+    QWidget* m_delete = nullptr;
+    QListWidget* m_items = nullptr;
+    QLineEdit* m_addText = nullptr;
+    QLineEdit* m_editText = nullptr;
+    QLabel* m_deleteEntry = nullptr;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How the set editor's count and value boxes show their numbers and read them back. A box may
+// hold the digits as typed or as shown ("00000", "$0000.00"); reading keeps the digits (and the
+// decimal point of a value) and ignores the rest.
+class SetFieldText {
+public:
+    static QString countText(int count);
+    static QString moneyText(double value);
+    static int count(const QString& text);
+    static double money(const QString& text);
+
+    // What Add puts into the boxes.
+    static QString newCountText() { return QStringLiteral("00000"); }
+    static QString newMoneyText() { return QStringLiteral("$0000.00"); }
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "lookups/ComboRefresh.h"
+#include "sets/CardSetStore.h"
+
+#include <QDialog>
+
+class Database;
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// "VELOR Card Set Information": choose, add, change and delete card sets. A stored set or a new
+// name refills the card editor's set drop-downs through the refresh callback.
+class frmCardSet : public QDialog {
+    Q_OBJECT
+public:
+    frmCardSet(Database& db, ComboRefresh refresh, QWidget* parent = nullptr);
+
+    // Prepares the window on the alphabetically first set and shows it modally.
+    static void LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh);
+
+    static QString caption() { return QStringLiteral("VELOR Card Set Information"); }
+    static QStringList releaseCaptions();
+
+    void LoadCardSetNameCombo();
+    void LoadCardSetInfo();
+    // "NEW" or "EDIT" while a set is being entered.
+    const QString& entryMode() const { return m_mode; }
+    int releaseOption() const { return m_release; }
+
+private:
+    void createControls();
+    QLayout* createChooserRow();
+    QLayout* createEntryGrid();
+    QWidget* createReleaseFrame();
+    QToolButton* createPictureButton(const QString& name, int icon, const QString& tip);
+    void fillBorderTypes();
+    void setViewing(bool viewing);
+    void showRecord(const CardSetRecord& record);
+    void clearRecord();
+    CardSetRecord record() const;
+    void refreshEditorLists();
+
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    CardSetStore m_store;
+    ComboRefresh m_refresh;
+    QString m_mode;
+    int m_release = 0;
+    QComboBox* m_chooser = nullptr;
+    QToolButton* m_add = nullptr;
+    QToolButton* m_edit = nullptr;
+    QToolButton* m_delete = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_releaseDate = nullptr;
+    QLineEdit* m_cards = nullptr;
+    QLineEdit* m_needed = nullptr;
+    QComboBox* m_border1 = nullptr;
+    QComboBox* m_border2 = nullptr;
+    QLineEdit* m_value1 = nullptr;
+    QLineEdit* m_value2 = nullptr;
+    QButtonGroup* m_releaseGroup = nullptr;
+    QWidget* m_releaseFrame = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
