@@ -24,8 +24,10 @@ int usage(const QString& problem = {}) {
     if (!problem.isEmpty())
         std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(problem));
     std::fputs("usage: ruviziz-tool init [--sample[=CARDS]] DIR\n"
-               "  init      create KR_VELOR.mdb and KR_VELOR.mdw in DIR (never overwrites)\n"
-               "  --sample  add an invented sample collection (default 72 cards)\n"
+               "  init      create KR_VELOR.mdb and KR_VELOR.mdw in DIR (never overwrites):\n"
+               "            no cards, no card sets, short neutral lookup lists\n"
+               "  --sample  add invented card sets and factions and an invented sample\n"
+               "            collection (default 72 cards)\n"
                "usage: ruviziz-tool report <inventory|set|needed|price|skills> [--set NAME]\n"
                "           [--needed N] [--skill A --skill B --skill C] --pdf FILE DIR\n"
                "  report    write a report of the collection in DIR to a PDF file\n",

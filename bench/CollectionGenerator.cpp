@@ -1,7 +1,11 @@
 #include "CollectionGenerator.h"
 
+#include "data/CollectionInitializer.h"
 #include "data/Database.h"
+#include "data/ProgramDirectory.h"
+#include "data/SampleCollection.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
@@ -121,6 +125,8 @@ private:
 } // namespace
 
 void CollectionGenerator::fill(Database& db, int cards) {
+    // A new collection has no sets of its own; the invented ones give the cards their slots.
+    SampleCollection::addSets(db);
     Generator generator(db);
     db.transaction([&] {
         SQLite::Statement insert(db.handle(),
@@ -138,4 +144,14 @@ void CollectionGenerator::fill(Database& db, int cards) {
         for (int i = 0; i < cards; ++i)
             generator.addCard(insert, picture);
     });
+}
+
+std::unique_ptr<Database> CollectionGenerator::create(const QString& dir, int cards) {
+    CollectionInitializer::Options options;
+    options.hashIterations = 1000;
+    CollectionInitializer::create(dir, options);
+    auto db = std::make_unique<Database>(QDir(dir).filePath(ProgramDirectory::databaseFileName()),
+                                         Database::Mode::ReadWrite);
+    fill(*db, cards);
+    return db;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class Database;
 
@@ -10,4 +11,6 @@ class Database;
 class CollectionGenerator {
 public:
     static void fill(Database& db, int cards);
+    // A new collection in dir (with a fast account hash) holding `cards` invented cards, open.
+    static std::unique_ptr<Database> create(const QString& dir, int cards);
 };

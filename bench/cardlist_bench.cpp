@@ -73,12 +73,8 @@ void bareQuery(Database& db, int columns) {
 }
 
 void prepareCollection(const QString& dir, int cards) {
-    CollectionInitializer::Options options;
-    options.hashIterations = 1000;
-    CollectionInitializer::create(dir, options);
-    Database db(QDir(dir).filePath(ProgramDirectory::databaseFileName()),
-                Database::Mode::ReadWrite);
-    CollectionGenerator::fill(db, cards);
+    const auto collection = CollectionGenerator::create(dir, cards);
+    Database& db = *collection;
     GridSetupStore::save(db, dozenColumns);
     db.exec(QStringLiteral("UPDATE Prog_Options SET Setting = '0' WHERE Option IN "
                            "('ManualRefresh', 'Sorting')"));

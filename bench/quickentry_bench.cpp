@@ -46,12 +46,8 @@ double ms(const QElapsedTimer& timer) {
 
 // The chosen set on every 50th card (for 2,000 of 100,000), in slot 1, 2 or 3 by turn.
 void prepareCollection(const QString& dir, int cards, int setCards) {
-    CollectionInitializer::Options options;
-    options.hashIterations = 1000;
-    CollectionInitializer::create(dir, options);
-    Database db(QDir(dir).filePath(ProgramDirectory::databaseFileName()),
-                Database::Mode::ReadWrite);
-    CollectionGenerator::fill(db, cards);
+    const auto collection = CollectionGenerator::create(dir, cards);
+    Database& db = *collection;
     db.transaction([&] {
         db.exec(QStringLiteral("INSERT INTO Card_Set (Card_Set_Name) VALUES (?)"), {benchSet});
         const int every = std::max(1, cards / setCards);

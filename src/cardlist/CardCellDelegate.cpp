@@ -25,14 +25,25 @@ void CardCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setClipRect(option.rect);
     const bool selected = option.state & QStyle::State_Selected;
-    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    // A card deleted since the list was loaded stays in its row, greyed and struck through.
+    const bool deleted = index.data(CardListModel::DeletedRole).toBool();
+    painter->setPen(
+        deleted ? option.palette.color(QPalette::Disabled, QPalette::Text)
+                : option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     if (!wrapper) {
-        painter->setFont(background.font);
-        const QString shown =
-            QFontMetrics(background.font).elidedText(text, Qt::ElideRight, area.width());
-        painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+        QFont font = background.font;
+        font.setStrikeOut(deleted);
+        painter->setFont(font);
+        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
+        const Qt::Alignment alignment =
+            index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+        painter->drawText(
+            area, (alignment ? alignment : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine,
+            shown);
     } else {
-        painter->setFont(wrapper->font());
+        QFont font = wrapper->font();
+        font.setStrikeOut(deleted);
+        painter->setFont(font);
         const qreal spacing = wrapper->lineSpacing();
         const qreal ascent = QFontMetricsF(wrapper->font()).ascent();
         qreal y = area.top() + ascent;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardlist/CardListTotals.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
@@ -32,6 +34,10 @@ public:
     void replaceRow(int row, const std::vector<std::string>& cells);
     qsizetype memoryBytes() const;
 
+    // Counted by the loader while it reads the rows.
+    CardListTotals& totals() { return m_totals; }
+    const CardListTotals& totals() const { return m_totals; }
+
 private:
     struct Cell {
         quint32 start;  // block number (high bits) and offset in the block, or a large cell
@@ -48,4 +54,5 @@ private:
     quint32 m_blockUsed = blockSize;
     std::vector<std::string> m_large;
     std::vector<Cell> m_cells;
+    CardListTotals m_totals;
 };

@@ -58,10 +58,28 @@ QStringList CardListLoader::sources(const QList<GridColumn>& columns) {
     return names;
 }
 
+QStringList CardListLoader::totalColumns() {
+    // Counts and values are read as numbers, as the price report reads them; an empty slot
+    // adds nothing.
+    QString copies;
+    QString value;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString n = QString::number(slot);
+        const QString sep = slot == 1 ? QString() : QStringLiteral(" + ");
+        copies += sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL), 0)").arg(n);
+        value +=
+            sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL) * CAST(Owned_Value_%1 AS REAL), 0)")
+                      .arg(n);
+    }
+    return {copies, value};
+}
+
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
     : m_db(db), m_sortIndex(sortIndex), m_columns(int(columns.size())) {
+    // The totals ride on the same query, after the shown columns: no second pass over the cards.
     if (m_columns > 0)
-        m_statement.reset(prepare(db, SortOrder::query(sortIndex, sources(columns))).release());
+        m_statement.reset(
+            prepare(db, SortOrder::query(sortIndex, sources(columns) + totalColumns())).release());
 }
 
 CardListLoader::~CardListLoader() = default;
@@ -84,6 +102,8 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
             const std::string_view text = cellText(m_statement.get(), column, scratch);
             data.appendCell(text.data(), qsizetype(text.size()));
         }
+        data.totals().add(sqlite3_column_double(m_statement.get(), m_columns),
+                          sqlite3_column_double(m_statement.get(), m_columns + 1));
         if (++rows % progressInterval == 0 && progress)
             progress(rows, total);
     }

@@ -55,4 +55,6 @@ private:
     std::unique_ptr<sqlite3_stmt, StatementDeleter> m_statement;
 
     static QStringList sources(const QList<GridColumn>& columns);
+    // The two expressions read after the shown columns: a card's copies and its value.
+    static QStringList totalColumns();
 };

@@ -49,6 +49,10 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     beginResetModel();
     m_columns = columns;
     m_data = std::move(data);
+    m_deleted.assign(size_t(m_data.rowCount()), false);
+    m_numbers.clear();
+    for (const GridColumn& column : m_columns)
+        m_numbers.push_back(numberKind(column));
     m_wrapped.clear();
     for (int column = 0; column < m_columns.size(); ++column) {
         if (m_columns.at(column).visible && wrapperFor(column))
@@ -63,6 +67,7 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
 void CardListModel::clearRows() {
     beginResetModel();
     m_data = CardListData(int(m_columns.size()));
+    m_deleted.clear();
     for (WrappedColumn& wrapped : m_wrapped)
         wrapped.lines = {};
     m_heights = {};
@@ -137,6 +142,28 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
     return true;
 }
 
+void CardListModel::markDeleted(int row) {
+    if (row < 0 || row >= m_data.rowCount())
+        return;
+    m_deleted[size_t(row)] = true;
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+bool CardListModel::isDeleted(int row) const {
+    return row >= 0 && size_t(row) < m_deleted.size() && m_deleted[size_t(row)];
+}
+
+CardListModel::Number CardListModel::numberKind(const GridColumn& column) {
+    const QString& source = column.source;
+    if (source.startsWith(QLatin1String("Owned_Value_")))
+        return Number::Money;
+    if (source == QLatin1String("Related_Points") ||
+        (source.startsWith(QLatin1String("Owned_")) && source.size() == 7 &&
+         source.back().isDigit()))
+        return Number::Count;
+    return Number::None;
+}
+
 int CardListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_data.rowCount();
 }
@@ -148,9 +175,20 @@ int CardListModel::columnCount(const QModelIndex& parent) const {
 QVariant CardListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
+    const Number number = m_numbers.at(size_t(index.column()));
     switch (role) {
-    case Qt::DisplayRole:
-        return m_data.text(index.row(), index.column());
+    case Qt::DisplayRole: {
+        const QString text = m_data.text(index.row(), index.column());
+        bool isNumber = false;
+        const double value = number == Number::Money ? text.toDouble(&isNumber) : 0;
+        // Money always shows its cents ("6.30", not "6.3").
+        return isNumber ? QString::number(value, 'f', 2) : text;
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((number == Number::None ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignTop);
+    case DeletedRole:
+        return isDeleted(index.row());
     case Qt::FontRole:
         return m_columns.at(index.column()).kind == GridColumn::Kind::Name ? m_nameFont
                                                                            : m_gridFont;
@@ -165,6 +203,10 @@ QVariant CardListModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return m_columns.at(section).header;
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(
+            (size_t(section) < m_numbers.size() && m_numbers[size_t(section)] != Number::None
+                 ? Qt::AlignRight
+                 : Qt::AlignLeft) |
+            Qt::AlignVCenter);
     return {};
 }

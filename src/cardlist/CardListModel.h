@@ -20,6 +20,8 @@ public:
     static constexpr int horizontalMargin = 3;
     static constexpr int verticalMargin = 2;
     static constexpr int minimumRowHeight = 24;
+    // True for a row whose card was deleted while the list was not reloaded.
+    static constexpr int DeletedRole = Qt::UserRole + 1;
 
     explicit CardListModel(QObject* parent = nullptr);
     ~CardListModel() override;
@@ -41,6 +43,9 @@ public:
     bool setColumnWidth(int column, int width);
     // Reads one card again and shows it in its row; false when the card is not listed.
     bool refreshCard(Database& db, const QString& cardName);
+    // Shows a row as deleted (greyed, struck through) until the list is next loaded.
+    void markDeleted(int row);
+    bool isDeleted(int row) const;
 
     // The wrapper of a name or notes column, or nullptr for a one-line column.
     const TextWrapper* wrapperFor(int column) const;
@@ -58,6 +63,8 @@ private:
         int column;
         std::vector<quint16> lines;
     };
+    enum class Number : quint8 { None, Count, Money };
+    static Number numberKind(const GridColumn& column);
     void measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
     int heightOf(int row) const;
@@ -72,5 +79,7 @@ private:
     std::unique_ptr<TextWrapper> m_notesWrapper;
     std::vector<WrappedColumn> m_wrapped;
     std::vector<int> m_heights;
+    std::vector<Number> m_numbers;
+    std::vector<bool> m_deleted;
     int m_plainHeight = 0;
 };

@@ -54,16 +54,21 @@ void FieldDefinitions::save(Database& db, const Widths& widths) {
     });
 }
 
-std::optional<FieldDefinitions::Widths> FieldDefinitions::parse(const QStringList& texts) {
-    if (texts.size() != count)
-        return std::nullopt;
-    Widths widths{};
-    for (int i = 0; i < count; ++i) {
+int FieldDefinitions::firstInvalid(const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i) {
         const QString& text = texts.at(i);
         if (text.isEmpty() || text.size() > maximumDigits ||
             !std::all_of(text.begin(), text.end(), acceptsKey))
-            return std::nullopt;
-        widths[size_t(i)] = text.toInt();
+            return i;
     }
+    return texts.size() == count ? -1 : int(texts.size());
+}
+
+std::optional<FieldDefinitions::Widths> FieldDefinitions::parse(const QStringList& texts) {
+    if (texts.size() != count || firstInvalid(texts) >= 0)
+        return std::nullopt;
+    Widths widths{};
+    for (int i = 0; i < count; ++i)
+        widths[size_t(i)] = texts.at(i).toInt();
     return widths;
 }

@@ -12,6 +12,8 @@ class FieldDefinitions {
 public:
     static constexpr int count = 11;
     static constexpr int maximumDigits = 3;
+    // Enough to show any stored 32-bit width, sign included.
+    static constexpr int maximumStoredDigits = 11;
     using Widths = std::array<qint32, count>;
 
     // The labels beside the eleven boxes, in order.
@@ -23,5 +25,7 @@ public:
     // The widths typed into the boxes; nullopt when a box is empty or not a number of up to
     // three digits.
     static std::optional<Widths> parse(const QStringList& texts);
+    // The first box whose text is not a width from 0 to 999; -1 when all are.
+    static int firstInvalid(const QStringList& texts);
     static bool acceptsKey(QChar c) { return c >= u'0' && c <= u'9'; }
 };

@@ -9,6 +9,7 @@
 #include "cardlist/SortOrder.h"
 #include "cardlist/frmStatus.h"
 #include "data/AppError.h"
+#include "shell/AppVersion.h"
 #include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -123,6 +125,27 @@ void frmCardList::connectCommands() {
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             &frmCardList::scheduleRefit);
     connect(m_refitTimer, &QTimer::timeout, this, &frmCardList::refitNow);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmCardList::emitSummary);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &frmCardList::emitSummary);
+    // The Delete key in the list deletes like the Delete button.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_grid);
+    deleteKey->setObjectName(QStringLiteral("shortcutDelete"));
+    deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        if (m_cmdDeleteCard->isEnabled())
+            m_cmdDeleteCard->click();
+    });
+}
+
+QString frmCardList::summary() const {
+    const int row = selectedRow();
+    return m_model->content().totals().summary(row ? cardNameAt(row) : QString());
+}
+
+void frmCardList::emitSummary() {
+    if (!m_loading)
+        Q_EMIT summaryChanged(summary());
 }
 
 void frmCardList::LoadTheGrid() {
@@ -153,6 +176,7 @@ void frmCardList::reload() {
         m_grid->setUpdatesEnabled(true);
         setCommandsEnabled(true);
         m_loading = false;
+        emitSummary();
     });
     QCoreApplication::processEvents();
     try {
@@ -285,18 +309,28 @@ void frmCardList::cmdNewCard_Click() {
     Q_EMIT openCardRequested(QStringLiteral("NEW"), QString(), 0);
 }
 
+int frmCardList::liveSelectedRow() {
+    const int row = selectedRow();
+    if (row && m_model->isDeleted(row - 1)) {
+        MessageBox::show(this, AppVersion::applicationTitle(), deletedRowText(),
+                         MessageBox::Icon::Exclamation);
+        return 0;
+    }
+    return row;
+}
+
 void frmCardList::cmdEditCard_Click() {
-    if (const int row = selectedRow())
+    if (const int row = liveSelectedRow())
         Q_EMIT openCardRequested(QStringLiteral("EDIT"), cardNameAt(row), 0);
 }
 
 void frmCardList::cmdView_Click() {
-    if (const int row = selectedRow())
+    if (const int row = liveSelectedRow())
         Q_EMIT openCardRequested(QStringLiteral("VIEW"), cardNameAt(row), row);
 }
 
 void frmCardList::cmdDeleteCard_Click() {
-    const int row = selectedRow();
+    const int row = liveSelectedRow();
     if (!row)
         return;
     const QString name = cardNameAt(row);
@@ -311,6 +345,9 @@ void frmCardList::cmdDeleteCard_Click() {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteCard_Click"));
         return;
     }
+    // Marked first: a reload (manual refresh off) replaces the rows and the mark with them;
+    // without one the row shows at once that its card is gone.
+    m_model->markDeleted(row - 1);
     m_reloader.changed(CardListReloader::Change::CardDeleted);
 }
 

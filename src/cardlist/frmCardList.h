@@ -26,6 +26,9 @@ public:
     ~frmCardList() override;
 
     static QString caption() { return QStringLiteral("VELOR Card List"); }
+    static QString deletedRowText() {
+        return QStringLiteral("This card was deleted; press F5 to refresh the list.");
+    }
 
     // Shows the window when it is not visible, then reloads the whole list.
     void LoadTheGrid();
@@ -48,10 +51,15 @@ public:
     // Reads one stored card again and shows it in its row, without reloading the list.
     bool refreshCard(const QString& cardName);
 
+    // The list's cards, copies and owned value as loaded, and the selected card's name.
+    QString summary() const;
+
 Q_SIGNALS:
     // New, Edit and View hand the card to the card editor: mode "NEW", "EDIT" or "VIEW", the
     // card's name and, for a view, its row.
     void openCardRequested(const QString& mode, const QString& cardName, int row);
+    // The summary changed: a load ended or another card was selected.
+    void summaryChanged(const QString& text);
 
 private:
     QWidget* createStrip();
@@ -66,6 +74,9 @@ private:
     void showProgress(int rowsRead, int rowsTotal);
     void scheduleRefit(int column, int oldSize, int newSize);
     void refitNow();
+    // The selected row, or 0 after telling the user when its card was deleted.
+    int liveSelectedRow();
+    void emitSummary();
 
     void cmbSort_Click(int index);
     void cmdView_Click();

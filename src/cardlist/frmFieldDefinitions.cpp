@@ -30,7 +30,9 @@ frmFieldDefinitions::frmFieldDefinitions(ProgramState& state, CardListReloader& 
     for (int i = 0; i < labels.size(); ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("mskFieldDef%1").arg(i));
-        box->setMaxLength(FieldDefinitions::maximumDigits);
+        // A width stored outside the program may be longer than three digits: it is shown
+        // whole, and OK refuses it.
+        box->setMaxLength(FieldDefinitions::maximumStoredDigits);
         box->setValidator(digits);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         auto* label = new QLabel(labels.at(i), this);
@@ -45,9 +47,14 @@ frmFieldDefinitions::frmFieldDefinitions(ProgramState& state, CardListReloader& 
     help->setFixedWidth(200);
     grid->addWidget(help, 0, 2, labels.size(), 1, Qt::AlignTop);
 
+    auto* applies = new QLabel(appliesText(), this);
+    applies->setObjectName(QStringLiteral("lblApplies"));
+    applies->setWordWrap(true);
+    grid->addWidget(applies, int(labels.size()), 0, 1, 3);
+
     auto* okCancel = new OkCancelButtons(this);
     connect(okCancel->okButton(), &QPushButton::clicked, this, &frmFieldDefinitions::cmdOK_Click);
-    grid->addWidget(okCancel, int(labels.size()), 0, 1, 3);
+    grid->addWidget(okCancel, int(labels.size()) + 1, 0, 1, 3);
 
     loadWidths();
 }
@@ -70,11 +77,10 @@ void frmFieldDefinitions::cmdOK_Click() {
     if (!widths) {
         MessageBox::show(this, AppVersion::applicationTitle(), emptyBoxText(),
                          MessageBox::Icon::Exclamation);
-        for (QLineEdit* box : m_boxes) {
-            if (box->text().isEmpty()) {
-                box->setFocus();
-                break;
-            }
+        const int wrong = FieldDefinitions::firstInvalid(texts);
+        if (wrong >= 0 && wrong < m_boxes.size()) {
+            m_boxes.at(wrong)->setFocus();
+            m_boxes.at(wrong)->selectAll();
         }
         return;
     }

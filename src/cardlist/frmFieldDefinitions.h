@@ -18,6 +18,10 @@ public:
         return QStringLiteral("Every column needs a width: type a number from 0 to 999 in each "
                               "box.");
     }
+    static QString appliesText() {
+        return QStringLiteral("New widths apply when the list's columns are next rebuilt (Grid "
+                              "Setup, or reopening the list).");
+    }
 
 private:
     void loadWidths();

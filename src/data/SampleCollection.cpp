@@ -35,6 +35,32 @@ const QStringList noteLines{"Picked up in a trade at the spring meet.",
                             "Bought as part of a starter lot; the second copy came from a "
                             "booster opened at the release party, together with two foils."};
 
+struct SampleSet {
+    const char* name;
+    const char* released;
+    int cards;
+    const char* border1;
+    double value1;
+    const char* border2;
+    double value2;
+    int releaseKind;
+    const char* notes;
+};
+
+const SampleSet sampleSets[] = {
+    {"First Light", "03/14/2019", 240, "Black Border", 185.0, "White Border", 140.0, 0,
+     "The opening set of the game."},
+    {"Outer Reaches", "09/02/2019", 180, "Black Border", 120.0, "N/A", 0.0, 1, nullptr},
+    {"Iron Tide", "04/20/2020", 130, "Black Border", 95.5, "Silver Foil", 310.0, 1,
+     "Expansion with the first foil cards."},
+    {"Convention Promos", "07/11/2020", 24, "Gold Foil", 60.0, "N/A", 0.0, 2,
+     "Handed out at events."},
+};
+
+// The factions of the invented sample; a new collection's list holds only "Non-Aligned".
+const QStringList sampleAffiliations{"Aurelian Compact", "Corvani Hegemony", "Free Traders",
+                                     "Meridian League", "Veth Syndicate"};
+
 void insertRow(Database& db, const QString& table, const QVariantList& values) {
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
@@ -168,7 +194,38 @@ void addDetails(Generator& g, const QString& name, const QString& type,
 }
 } // namespace
 
+void SampleCollection::addSets(Database& db) {
+    db.transaction([&] {
+        for (const SampleSet& set : sampleSets) {
+            const QString name = QString::fromUtf8(set.name);
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM Card_Set WHERE Card_Set_Name = ?"),
+                          {name})
+                    .toInt() > 0)
+                continue;
+            db.exec(QStringLiteral("INSERT INTO Card_Set (Card_Set_Name, Release_Date, "
+                                   "Number_Of_Cards, Number_Cards_Needed, Border_Type_1, "
+                                   "Border_Type_1_Value, Border_Type_2, Border_Type_2_Value, "
+                                   "Release_Options, Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {name, QString::fromUtf8(set.released), set.cards, set.cards,
+                     QString::fromUtf8(set.border1), set.value1, QString::fromUtf8(set.border2),
+                     set.value2, set.releaseKind,
+                     set.notes ? QVariant(QString::fromUtf8(set.notes)) : QVariant()});
+            db.exec(QStringLiteral("INSERT INTO Set_Picture (Set_Name, Picture) VALUES (?, ?)"),
+                    {name, QStringLiteral("N/A")});
+        }
+        for (const QString& affiliation : sampleAffiliations) {
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM CI_Affiliations WHERE "
+                                         "Affiliation_Name = ?"),
+                          {affiliation})
+                    .toInt() == 0)
+                db.exec(QStringLiteral("INSERT INTO CI_Affiliations (Affiliation_Name) VALUES (?)"),
+                        {affiliation});
+        }
+    });
+}
+
 void SampleCollection::fill(Database& db, int count) {
+    addSets(db);
     Generator g(db);
     for (const auto& row : db.rows(QStringLiteral("SELECT Card_Set_Name FROM Card_Set")))
         g.sets << row.first().toString();

@@ -6,34 +6,9 @@
 #include <QHash>
 
 namespace {
-struct StarterSet {
-    const char* name;
-    const char* released;
-    int cards;
-    const char* border1;
-    double value1;
-    const char* border2;
-    double value2;
-    int releaseKind;
-    const char* notes;
-};
-
-const StarterSet starterSets[] = {
-    {"First Light", "03/14/2019", 240, "Black Border", 185.0, "White Border", 140.0, 0,
-     "The opening set of the game."},
-    {"Outer Reaches", "09/02/2019", 180, "Black Border", 120.0, "N/A", 0.0, 1, nullptr},
-    {"Iron Tide", "04/20/2020", 130, "Black Border", 95.5, "Silver Foil", 310.0, 1,
-     "Expansion with the first foil cards."},
-    {"Convention Promos", "07/11/2020", 24, "Gold Foil", 60.0, "N/A", 0.0, 2,
-     "Handed out at events."},
-};
-
 const QHash<QString, QStringList>& lookupEntries() {
     static const QHash<QString, QStringList> entries{
-        {QStringLiteral("CI_Affiliations"),
-         {QStringLiteral("Aurelian Compact"), QStringLiteral("Corvani Hegemony"),
-          QStringLiteral("Free Traders"), QStringLiteral("Meridian League"),
-          QStringLiteral("Non-Aligned"), QStringLiteral("Veth Syndicate")}},
+        {QStringLiteral("CI_Affiliations"), {QStringLiteral("Non-Aligned")}},
         {QStringLiteral("Card_Border_Type"),
          {QStringLiteral("Black Border"), QStringLiteral("White Border"),
           QStringLiteral("Silver Foil"), QStringLiteral("Gold Foil")}},
@@ -81,7 +56,6 @@ void StarterData::fill(Database& db) {
         fillLookups(db);
         fillLayout(db);
         fillOptions(db);
-        fillSets(db);
     });
 }
 
@@ -135,19 +109,4 @@ void StarterData::fillOptions(Database& db) {
     for (const auto& [option, setting] : optionDefaults())
         db.exec(QStringLiteral("INSERT INTO Prog_Options (Option, Setting) VALUES (?, ?)"),
                 {option, setting});
-}
-
-void StarterData::fillSets(Database& db) {
-    for (const StarterSet& set : starterSets) {
-        db.exec(QStringLiteral("INSERT INTO Card_Set (Card_Set_Name, Release_Date, "
-                               "Number_Of_Cards, Number_Cards_Needed, Border_Type_1, "
-                               "Border_Type_1_Value, Border_Type_2, Border_Type_2_Value, "
-                               "Release_Options, Notes) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {QString::fromUtf8(set.name), QString::fromUtf8(set.released), set.cards, set.cards,
-                 QString::fromUtf8(set.border1), set.value1, QString::fromUtf8(set.border2),
-                 set.value2, set.releaseKind,
-                 set.notes ? QVariant(QString::fromUtf8(set.notes)) : QVariant()});
-        db.exec(QStringLiteral("INSERT INTO Set_Picture (Set_Name, Picture) VALUES (?, 'N/A')"),
-                {QString::fromUtf8(set.name)});
-    }
 }

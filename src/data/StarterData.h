@@ -4,8 +4,9 @@
 
 class Database;
 
-// What a new collection starts with: the lookup lists, the card list layout and widths, the
-// program options and the card sets. The entries are invented for this program.
+// What a new, empty collection starts with: short, neutral lookup lists (the card types with
+// details among them) for the user to make his own, the card list layout and widths and the
+// program options. No cards and no card sets: those are the user's (or the sample's).
 class StarterData {
 public:
     static void fill(Database& db);
@@ -20,5 +21,4 @@ private:
     static void fillLookups(Database& db);
     static void fillLayout(Database& db);
     static void fillOptions(Database& db);
-    static void fillSets(Database& db);
 };

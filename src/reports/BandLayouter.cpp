@@ -50,24 +50,26 @@ int BandLayouter::placeText(LaidOutBand& out, const ReportElement& element, cons
         out.texts.push_back({line, element.top, element.top + lineHeight});
         return element.top + element.height;
     }
-    std::vector<ReportTextMeasure::Line> lines;
+    std::vector<ReportTextMeasure::Fitted> lines;
     if (element.grows) {
-        lines = m_measure.wrap(font, text, element.width);
+        for (const auto& line : m_measure.wrap(font, text, element.width))
+            lines.push_back({line.text, font, line.width});
     } else {
-        // A field that does not grow shows what fits on its lines, each cut to its width.
+        // A field that does not grow shows what fits on its lines: condensed first, cut last.
         const int room = std::max(1, element.height / std::max(1, lineHeight));
         const bool oneLine = !text.contains(QLatin1Char('\n'));
         for (const auto& line : oneLine ? std::vector<ReportTextMeasure::Line>{{text, 0}}
                                         : m_measure.wrap(font, text, 1e9)) {
             if (int(lines.size()) == room)
                 break;
-            const QString cut = m_measure.fit(font, line.text, element.width);
-            lines.push_back({cut, m_measure.width(font, cut)});
+            lines.push_back(m_measure.squeeze(font, line.text, element.width));
         }
     }
     int top = element.top;
     for (const auto& line : lines) {
-        PageText placed{line.text, alignedX(element, line.width), top + ascent, 0, quint8(font)};
+        // A condensed line keeps the baseline of its neighbours.
+        PageText placed{line.text, alignedX(element, line.width), top + ascent, 0,
+                        quint8(line.font)};
         out.texts.push_back({placed, top, top + lineHeight});
         top += lineHeight;
     }

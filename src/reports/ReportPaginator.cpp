@@ -62,6 +62,8 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
         place(m_bands.layout(m_layout.groupFooter, noRow));
     place(m_bands.layout(m_layout.reportFooter, noRow));
     finishPage();
+    // Condensed forms of the fonts are added while the pages are laid out.
+    m_document.fonts = m_measure.fonts();
     return std::move(m_document);
 }
 

@@ -89,12 +89,23 @@ void ReportTemp::fillSingleSet(Database& db, const QString& setName) {
 }
 
 void ReportTemp::fillCardsNeeded(Database& db, int needed) {
-    // The counts are numbers, so 10 copies are more than 3 (compared as text they would not be).
+    // Only a slot with a set is a printing the user collects: an unused slot ("N/A", 0) would
+    // make every card look needed. A card with no used slot at all is owned 0 times. The counts
+    // are numbers, so 10 copies are more than 3 (compared as text they would not be).
+    QString where;
+    QString noneUsed;
+    for (int slot = 3; slot >= 1; --slot) {
+        const QString set = QStringLiteral("Owned_CardSet_%1").arg(slot);
+        const QString used =
+            QStringLiteral("(UPPER(TRIM(COALESCE(%1, ''))) NOT IN ('', ?2))").arg(set);
+        where += QStringLiteral("(%1 AND CAST(Owned_%2 AS REAL) <= ?1) OR ").arg(used).arg(slot);
+        noneUsed += (noneUsed.isEmpty() ? QString() : QStringLiteral(" AND ")) +
+                    QStringLiteral("NOT ") + used;
+    }
+    where += QStringLiteral("(0 <= ?1 AND ") + noneUsed + QLatin1Char(')');
     db.exec(QStringLiteral("INSERT INTO ReportTemp SELECT ") + inventoryColumns +
-                QStringLiteral(" FROM Card_Info WHERE CAST(Owned_3 AS REAL) <= ?1 OR "
-                               "CAST(Owned_2 AS REAL) <= ?1 OR CAST(Owned_1 AS REAL) <= ?1") +
-                reportOrder,
-            {needed});
+                QStringLiteral(" FROM Card_Info WHERE ") + where + reportOrder,
+            {needed, QStringLiteral("N/A")});
 }
 
 void ReportTemp::fillPrice(Database& db, bool bySet, const QString& setName) {

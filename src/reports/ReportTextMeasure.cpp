@@ -5,16 +5,87 @@
 namespace {
 constexpr int twipsPerPoint = 20;
 constexpr qsizetype cachedLength = 40;
+constexpr int stretchStep = 5;
+constexpr int sizeStep = 10; // half a point
+// A page's text carries its font as one byte.
+constexpr int maximumFonts = 256;
+const QString ellipsis = QString(QChar(0x2026));
 } // namespace
 
 ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontStyle>& fonts) {
-    for (auto it = fonts.begin(); it != fonts.end(); ++it) {
-        m_indexes.insert(it.key(), int(m_fonts.size()));
-        m_fonts.append(twipFont(it.value()));
-        m_metrics.emplace_back(m_fonts.last());
-        m_widths.emplace_back();
-        m_fits.emplace_back();
+    for (auto it = fonts.begin(); it != fonts.end(); ++it)
+        m_indexes.insert(it.key(), addFont(twipFont(it.value())));
+}
+
+int ReportTextMeasure::addFont(const QFont& font) {
+    m_fonts.append(font);
+    m_metrics.emplace_back(font);
+    m_widths.emplace_back();
+    m_fits.emplace_back();
+    return int(m_fonts.size()) - 1;
+}
+
+int ReportTextMeasure::stretchOf(int font) const {
+    const int stretch = m_fonts.at(font).stretch();
+    return stretch == QFont::AnyStretch ? 100 : stretch;
+}
+
+const std::vector<int>& ReportTextMeasure::condensedForms(int font) {
+    auto it = m_condensed.find(font);
+    if (it != m_condensed.end())
+        return it.value();
+    std::vector<int> forms;
+    const QFont base = m_fonts.at(font);
+    const auto add = [&](int stretch, int size) {
+        if (m_fonts.size() >= maximumFonts)
+            return;
+        QFont condensed = base;
+        condensed.setStretch(stretch);
+        condensed.setPixelSize(size);
+        forms.push_back(addFont(condensed));
+    };
+    for (int stretch = 100 - stretchStep; stretch >= narrowestStretch; stretch -= stretchStep)
+        add(stretch, base.pixelSize());
+    for (int size = base.pixelSize() - sizeStep; size >= smallestSize; size -= sizeStep)
+        add(narrowestStretch, size);
+    return m_condensed.insert(font, std::move(forms)).value();
+}
+
+ReportTextMeasure::Fitted ReportTextMeasure::squeeze(int font, const QString& text, double width) {
+    const double natural = this->width(font, text);
+    if (natural <= width)
+        return {text, font, natural};
+    const QString key =
+        QString::number(font) + QChar(0x1f) + QString::number(width) + QChar(0x1f) + text;
+    auto cached = m_squeezed.constFind(key);
+    if (cached != m_squeezed.constEnd())
+        return cached.value();
+    Fitted fitted{text, font, natural};
+    const std::vector<int> forms = condensedForms(font);
+    bool fits = false;
+    for (int form : forms) {
+        const double condensed = this->width(form, text);
+        fitted = {text, form, condensed};
+        if (condensed <= width) {
+            fits = true;
+            break;
+        }
     }
+    if (!fits) {
+        fitted.text = cutWithEllipsis(fitted.font, text, width);
+        fitted.width = this->width(fitted.font, fitted.text);
+    }
+    m_squeezed.insert(key, fitted);
+    return fitted;
+}
+
+QString ReportTextMeasure::cutWithEllipsis(int font, const QString& text, double width) {
+    const double room = width - this->width(font, ellipsis);
+    const QString cut = room > 0 ? fit(font, text, room) : QString();
+    if (cut.size() >= 3)
+        return cut + ellipsis;
+    // Too little would be left to read beside an ellipsis: the text is cut at the edge.
+    return fit(font, text, width);
 }
 
 QFont ReportTextMeasure::twipFont(const ReportFontStyle& style) {

@@ -18,6 +18,15 @@ public:
         QString text;
         double width = 0;
     };
+    // A one-line text as it is drawn in a box: in which font, and its width there.
+    struct Fitted {
+        QString text;
+        int font = 0;
+        double width = 0;
+    };
+    // Condensing stops at this stretch (percent) and this size (twips, 6 pt).
+    static constexpr int narrowestStretch = 75;
+    static constexpr int smallestSize = 120;
 
     explicit ReportTextMeasure(const QMap<QString, ReportFontStyle>& fonts);
 
@@ -34,12 +43,27 @@ public:
     std::vector<Line> wrap(int font, const QString& text, double width);
     // The longest beginning of the text that fits width.
     QString fit(int font, const QString& text, double width);
+    // The text in its font when it fits width; else in the first condensed form of the font in
+    // which it fits (stretch down to 75 %, then smaller down to 6 pt); else in the smallest
+    // form, cut, with an ellipsis when at least three characters remain. Condensed forms are
+    // added to fonts().
+    Fitted squeeze(int font, const QString& text, double width);
+    // The stretch (percent) and size (twips) of a font.
+    int stretchOf(int font) const;
+    int sizeOf(int font) const { return m_fonts.at(font).pixelSize(); }
 
 private:
+    int addFont(const QFont& font);
+    // The condensed forms of a font, narrowest last; made when first needed.
+    const std::vector<int>& condensedForms(int font);
+    QString cutWithEllipsis(int font, const QString& text, double width);
+
     QList<QFont> m_fonts;
     QHash<QString, int> m_indexes;
     std::vector<QFontMetricsF> m_metrics;
     // Most values repeat (rarities, sets, counts): each is measured once per font.
     std::vector<QHash<QString, double>> m_widths;
     std::vector<QHash<QString, QString>> m_fits;
+    QHash<int, std::vector<int>> m_condensed;
+    QHash<QString, Fitted> m_squeezed;
 };

@@ -57,6 +57,9 @@ frmReportChoose::frmReportChoose(Database& db, QWidget* parent) : QDialog(parent
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
 
     loadSkills();
@@ -176,10 +179,28 @@ void frmReportChoose::selectReport(int index) {
     m_reports->button(index)->setChecked(true);
 }
 
+bool frmReportChoose::selectsCardsNeeded(const QKeyEvent& key) {
+    // Only what the box's filter takes (a digit, Backspace) is typing a threshold; Tab, the
+    // arrows, Shift or Enter only pass through the box.
+    if (key.key() == Qt::Key_Backspace)
+        return true;
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isDigit() && text.at(0) < QChar(0x80);
+}
+
 bool frmReportChoose::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_needed && event->type() == QEvent::KeyPress)
+    if (watched == m_needed && event->type() == QEvent::KeyPress &&
+        selectsCardsNeeded(*static_cast<QKeyEvent*>(event)))
         selectReport(2);
     return QDialog::eventFilter(watched, event);
+}
+
+void frmReportChoose::centreOver(QWidget* mainWindow) {
+    // Every opening comes up in the same place, over the main window, whatever the window
+    // manager did with it last time.
+    adjustSize();
+    const QRect frame = mainWindow->frameGeometry();
+    move(frame.center() - QPoint(width() / 2, height() / 2));
 }
 
 int frmReportChoose::selectedTab() const {
@@ -212,6 +233,7 @@ void frmReportChoose::LoadTheForm(QWidget* mainWindow, Database& db) {
     if (!form) {
         form = new frmReportChoose(db, mainWindow);
     }
+    form->centreOver(mainWindow);
     if (ModalDialog::exec(*form) != QDialog::Accepted) {
         // Closed without OK: the next opening starts from a freshly loaded window.
         form->deleteLater();

@@ -7,6 +7,7 @@
 class Database;
 class DropDownComboBox;
 class QButtonGroup;
+class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -28,6 +29,10 @@ public:
     // The report and parameters as the controls stand.
     ReportRequest request() const;
     int selectedTab() const;
+    // Places the window in the middle of the main window.
+    void centreOver(QWidget* mainWindow);
+    // Whether a key typed in the threshold box chooses the Cards Needed report.
+    static bool selectsCardsNeeded(const QKeyEvent& key);
 
 private:
     QWidget* createGeneralTab();

@@ -10,6 +10,7 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/WindowGeometry.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +22,11 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// Every report shares one preview place.
+const QString geometryKey = QStringLiteral("frmReportPreview");
+} // namespace
 
 frmReportPreview::frmReportPreview(const ReportDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document) {
@@ -43,6 +49,12 @@ frmReportPreview::frmReportPreview(const ReportDocument& document, QWidget* pare
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(screen.width() - 40, 1000), screen.height() - 60);
+    WindowGeometry::restore(*this, geometryKey);
+}
+
+void frmReportPreview::done(int result) {
+    WindowGeometry::save(*this, geometryKey);
+    QDialog::done(result);
 }
 
 frmReportPreview::~frmReportPreview() = default;

@@ -22,6 +22,8 @@ public:
 
     void printReport();
     void saveAsPdf();
+    // Closing keeps the window's place for the next preview.
+    void done(int result) override;
 
 private:
     QAction* addCommand(QWidget* bar, const QString& name, const QString& text,

@@ -20,6 +20,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/ReloadRules.h"
 #include "shell/Twips.h"
+#include "shell/WindowGeometry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/modMain.h"
@@ -27,12 +28,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -84,7 +87,12 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &mdiMain::showHelp);
 
-    resize(std::max(minimumOuterWidth(), 1024), 720);
+    // Every window's first size fits its screen; the main window comes back where it was.
+    WindowGeometry::fitEveryWindow(this);
+    if (!WindowGeometry::restore(*this, objectName()))
+        resize(std::max(minimumOuterWidth(), 1024), 720);
+    if (WindowGeometry::childState(QStringLiteral("frmCardList")).open)
+        QTimer::singleShot(0, this, &mdiMain::showCardList);
 }
 
 int mdiMain::minimumOuterWidth() {
@@ -320,6 +328,12 @@ frmCardList* mdiMain::ensureCardList() {
             [this](const QString& mode, const QString& name, int row) {
                 m_cardEditor->LoadTheForm(mode, name, row);
             });
+    // The list says what it holds in the status bar while it is loaded.
+    auto* summary = new QLabel(statusBar());
+    summary->setObjectName(QStringLiteral("lblCardListSummary"));
+    statusBar()->addPermanentWidget(summary);
+    connect(list, &frmCardList::summaryChanged, summary, &QLabel::setText);
+    connect(list, &QObject::destroyed, summary, &QObject::deleteLater);
     m_cardListFrame = m_mdiArea->addSubWindow(list);
     m_cardListFrame->setObjectName(QStringLiteral("frmCardListFrame"));
     m_cardListFrame->setAttribute(Qt::WA_DeleteOnClose);
@@ -331,7 +345,13 @@ frmCardList* mdiMain::ensureCardList() {
 
 void mdiMain::showCardList() {
     frmCardList* list = ensureCardList();
-    m_cardListFrame->showMaximized();
+    const WindowGeometry::ChildState last = WindowGeometry::childState(list->objectName());
+    if (!last.maximized && last.geometry.isValid() && !m_cardListFrame->isVisible()) {
+        m_cardListFrame->setGeometry(last.geometry);
+        m_cardListFrame->showNormal();
+    } else {
+        m_cardListFrame->showMaximized();
+    }
     m_mdiArea->setActiveSubWindow(m_cardListFrame);
     list->LoadTheGrid();
 }
@@ -391,7 +411,21 @@ void mdiMain::showHelp() {
 void mdiMain::closeEvent(QCloseEvent* event) {
     // Closing cannot be cancelled: the program ends here, whatever else is open.
     event->accept();
+    saveWindowState();
     m_shell.ExitProgram();
+}
+
+void mdiMain::saveWindowState() {
+    WindowGeometry::save(*this, objectName());
+    WindowGeometry::ChildState list;
+    list.open = m_cardListFrame && m_cardListFrame->isVisible();
+    if (list.open) {
+        list.maximized = m_cardListFrame->isMaximized();
+        list.geometry = m_cardListFrame->normalGeometry().isValid()
+                            ? m_cardListFrame->normalGeometry()
+                            : m_cardListFrame->geometry();
+    }
+    WindowGeometry::saveChildState(QStringLiteral("frmCardList"), list);
 }
 
 void mdiMain::resizeEvent(QResizeEvent* event) {

@@ -81,6 +81,8 @@ private:
     // Has the card editor refill the drop-down lists with these codes.
     void refreshCombos(const QList<int>& codes);
     void syncOptionChecks();
+    // Keeps the main window's and the card list's places in ruviziz.ini for the next run.
+    void saveWindowState();
 
     modMain& m_shell;
     QMdiArea* m_mdiArea = nullptr;

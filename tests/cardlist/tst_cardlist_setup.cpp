@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -223,6 +224,52 @@ private Q_SLOTS:
         QCOMPARE(db().scalar(QStringLiteral("SELECT Field_1 FROM Field_Definitions")).toInt(),
                  before[0]);
         QCOMPARE(shell()->state().columnWidths(), before);
+    }
+
+    void aStoredWidthOutsideTheRangeIsShownWholeAndRefused_data() {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("1200") << 1200;
+        QTest::newRow("negative") << -5;
+    }
+    void aStoredWidthOutsideTheRangeIsShownWholeAndRefused() {
+        QFETCH(int, stored);
+        // Written outside the program.
+        db().exec(QStringLiteral("UPDATE Field_Definitions SET Field_5 = ? WHERE Field_1 <> 88888"),
+                  {stored});
+        QString shown;
+        bool focused = false;
+        bool stillOpen = false;
+        runWindow("mnuViewFieldDef", [&](QDialog& dialog) {
+            dialog.show();
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("mskFieldDef4"));
+            shown = box->text();
+            press(dialog, "cmdOK");
+            focused = box->hasFocus() || QApplication::focusWidget() == box ||
+                      dialog.focusWidget() == box;
+            stillOpen = dialog.result() != QDialog::Accepted;
+            press(dialog, "cmdCancel");
+            return dialog.result();
+        });
+        QCOMPARE(shown, QString::number(stored));
+        QVERIFY(stillOpen);
+        QVERIFY(focused);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, frmFieldDefinitions::emptyBoxText());
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Field_5 FROM Field_Definitions WHERE "
+                                            "Field_1 <> 88888"))
+                     .toInt(),
+                 stored);
+    }
+
+    void theWindowSaysWhenNewWidthsApply() {
+        QString text;
+        runWindow("mnuViewFieldDef", [&](QDialog& dialog) {
+            text = dialog.findChild<QLabel*>(QStringLiteral("lblApplies"))->text();
+            press(dialog, "cmdCancel");
+            return dialog.result();
+        });
+        QCOMPARE(text, frmFieldDefinitions::appliesText());
+        QVERIFY(text.contains(QStringLiteral("Grid Setup")));
     }
 
     void okStoresTheWidthsButOpenColumnsKeepTheirs() {

@@ -180,6 +180,105 @@ private Q_SLOTS:
         QCOMPARE(listed(list), QStringList({"Beta", "Zeta"}));
     }
 
+    void aCardDeletedWithoutReloadIsMarkedAndRefusesItsCommands() {
+        shell()->state().setManualRefresh(true);
+        frmCardList* list = openList();
+        QSignalSpy opened(list, &frmCardList::openCardRequested);
+        list->selectRow(1);
+        QCOMPARE(list->cardNameAt(1), QStringLiteral("alpha"));
+        QVERIFY(!list->model()->index(0, 1).data(CardListModel::DeletedRole).toBool());
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        // The Delete key deletes like the button, asking first.
+        list->grid()->setFocus();
+        QTest::keyClick(list->grid(), Qt::Key_Delete);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("Delete Confirm"));
+        QCOMPARE(CardFixture::rowsFor(db(), QStringLiteral("Card_Info"), QStringLiteral("alpha")),
+                 0);
+        // Still listed until F5, but marked at once; the others are not.
+        QCOMPARE(listed(list), QStringList({"alpha", "Beta", "Zeta"}));
+        QVERIFY(list->model()->index(0, 1).data(CardListModel::DeletedRole).toBool());
+        QVERIFY(!list->model()->index(1, 1).data(CardListModel::DeletedRole).toBool());
+
+        MessageBox::clearShown();
+        for (const char* button : {"cmdView", "cmdEditCard", "cmdDeleteCard"})
+            list->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(MessageBox::shown().size(), 3);
+        for (const MessageBox::Shown& box : MessageBox::shown()) {
+            QCOMPARE(box.text,
+                     QStringLiteral("This card was deleted; press F5 to refresh the list."));
+            QCOMPARE(box.title, QStringLiteral("RUVIZIZ"));
+        }
+        // The other rows still work.
+        list->selectRow(2);
+        list->findChild<QPushButton*>(QStringLiteral("cmdView"))->click();
+        QCOMPARE(opened.size(), 1);
+
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta"}));
+        QVERIFY(!list->model()->index(0, 1).data(CardListModel::DeletedRole).toBool());
+    }
+
+    void theStatusBarSaysWhatTheListHolds() {
+        CardFixture::clearCards(db());
+        SampleCollection::fill(db());
+        qint64 copies = 0;
+        qint64 cents = 0;
+        for (const QVariantList& row : db().rows(QStringLiteral(
+                 "SELECT Owned_1, Owned_2, Owned_3, Owned_Value_1, Owned_Value_2, Owned_Value_3 "
+                 "FROM Card_Info"))) {
+            double value = 0;
+            for (int slot = 0; slot < 3; ++slot) {
+                copies += row.at(slot).toLongLong();
+                value += row.at(slot).toDouble() * row.at(slot + 3).toDouble();
+            }
+            cents += qRound64(value * 100);
+        }
+        QVERIFY(copies > 0 && cents > 0);
+        frmCardList* list = openList();
+        QCOMPARE(list->rowCount(), SampleCollection::defaultCards);
+        auto* summary = window()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+        QVERIFY(summary);
+        const QLocale english(QLocale::English);
+        const QString totals =
+            QStringLiteral("%1 cards \u00b7 %2 copies \u00b7 $%3 owned value")
+                .arg(SampleCollection::defaultCards)
+                .arg(english.toString(copies))
+                .arg(english.toString(cents / 100) + QLatin1Char('.') +
+                     QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')));
+        list->selectRow(0);
+        QCOMPARE(summary->text(), totals);
+        list->selectRow(2);
+        QCOMPARE(summary->text(), totals + QStringLiteral(" \u00b7 ") + list->cardNameAt(2));
+    }
+
+    void numbersAreRightAlignedAndValuesShowCents() {
+        CardFixture::clearCards(db());
+        db().exec(QStringLiteral("INSERT INTO Card_Info (Card_Name, Card_Type, Owned_CardSet_1, "
+                                 "Owned_1, Owned_Value_1) VALUES (?, ?, ?, ?, ?)"),
+                  {QStringLiteral("Priced"), QStringLiteral("Event"), QStringLiteral("Iron Tide"),
+                   2, 6.3});
+        frmCardList* list = openList();
+        const QStringList shown = headers(list);
+        const int owned = int(shown.indexOf(QStringLiteral("Owned 1")));
+        const int value = int(shown.indexOf(QStringLiteral("Value 1")));
+        const int name = int(shown.indexOf(QStringLiteral("CardName")));
+        QVERIFY(owned > 0 && value > 0 && name > 0);
+        const auto alignment = [&](int column) {
+            return list->model()
+                       ->index(0, column)
+                       .data(Qt::TextAlignmentRole)
+                       .value<Qt::Alignment>() &
+                   Qt::AlignHorizontal_Mask;
+        };
+        QCOMPARE(list->model()->index(0, value).data().toString(), QStringLiteral("6.30"));
+        QCOMPARE(list->model()->index(0, owned).data().toString(), QStringLiteral("2"));
+        QCOMPARE(alignment(value), Qt::AlignRight);
+        QCOMPARE(alignment(owned), Qt::AlignRight);
+        QCOMPARE(alignment(name), Qt::AlignLeft);
+    }
+
     void commandsHandTheSelectedCardToTheEditor() {
         frmCardList* list = openList();
         QSignalSpy opened(list, &frmCardList::openCardRequested);

@@ -10,6 +10,7 @@
 #include "reports/ReportTextMeasure.h"
 #include "support/TestCollection.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <memory>
 
@@ -206,13 +207,89 @@ private Q_SLOTS:
             if (text.text == QLatin1String("Next Card"))
                 nextBaseline = text.baseline;
             if (text.text.startsWith(QLatin1String("Extraordin")))
-                QVERIFY(measure.width(body, text.text) <= 792);
+                QVERIFY(QFontMetricsF(report.document.fonts.at(text.font))
+                            .horizontalAdvance(text.text) <= 792);
         }
         QVERIFY(nameLines.size() >= 2);
         QCOMPARE(nameLines.join(QString()).remove(' '), QString(longName).remove(' '));
         // The next row starts below the grown row, not at the design height.
         QVERIFY(nextBaseline > lastNameBaseline);
         QVERIFY(nextBaseline - firstBaseline >= measure.lineHeight(body) * nameLines.size());
+    }
+
+    void fieldsThatDoNotFitAreCondensedBeforeTheyAreCut_data() {
+        QTest::addColumn<QString>("rarity");
+        QTest::addColumn<QString>("affiliation");
+        QTest::addColumn<QString>("shownRarity");
+        QTest::addColumn<QString>("shownAffiliation");
+        QTest::newRow("condensed whole") << "Uncommon"
+                                         << "Non-Aligned"
+                                         << "Uncommon"
+                                         << "Non-Aligned";
+        QTest::newRow("fits as it is") << "Rare"
+                                       << "N/A"
+                                       << "Rare"
+                                       << "N/A";
+        QTest::newRow("too long even condensed") << "Extraordinarily Rare Promotional"
+                                                 << "Aurelian Compact of the Nine Worlds"
+                                                 << "*"
+                                                 << "*";
+    }
+    void fieldsThatDoNotFitAreCondensedBeforeTheyAreCut() {
+        QFETCH(QString, rarity);
+        QFETCH(QString, affiliation);
+        QFETCH(QString, shownRarity);
+        QFETCH(QString, shownAffiliation);
+        ReportCard card{QStringLiteral("Card"), QStringLiteral("Event"), affiliation};
+        card.rarity = rarity;
+        card.insert(m_collection->db());
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        const ReportLayout layout = ReportLayoutReader::builtIn(QStringLiteral("drInventory"));
+        const int columnWidth = 792; // both columns, as the layout has them
+        const int rarityX = layout.leftMargin() + 2376;
+        const int affiliationX = layout.leftMargin() + 3240;
+        // The detail row is the one on the card name's baseline (headings share the columns).
+        int rowBaseline = -1;
+        for (const PageText& text : report.document.pages.front().texts) {
+            if (text.text == QLatin1String("Card") && text.x == layout.leftMargin())
+                rowBaseline = text.baseline;
+        }
+        QVERIFY(rowBaseline > 0);
+        QMap<int, PageText> byColumn;
+        for (const PageText& text : report.document.pages.front().texts) {
+            if (text.baseline != rowBaseline)
+                continue;
+            if (text.x >= rarityX && text.x < rarityX + columnWidth && !byColumn.contains(rarityX))
+                byColumn.insert(rarityX, text);
+            else if (text.x >= affiliationX && text.x < affiliationX + columnWidth &&
+                     !byColumn.contains(affiliationX))
+                byColumn.insert(affiliationX, text);
+        }
+        QVERIFY(byColumn.contains(rarityX) && byColumn.contains(affiliationX));
+        const auto check = [&](const PageText& text, const QString& value, const QString& shown) {
+            const QFont& font = report.document.fonts.at(text.font);
+            QVERIFY2(QFontMetricsF(font).horizontalAdvance(text.text) <= columnWidth,
+                     qPrintable(text.text));
+            // Never below 75 % and 6 pt.
+            QVERIFY(font.stretch() == QFont::AnyStretch || font.stretch() >= 75);
+            QVERIFY(font.pixelSize() >= 120);
+            if (shown != QLatin1String("*")) {
+                QCOMPARE(text.text, shown);
+                return;
+            }
+            // Cut last, with an ellipsis after at least three characters of the value.
+            QVERIFY2(text.text.endsWith(QChar(0x2026)), qPrintable(text.text));
+            QVERIFY(text.text.size() >= 4);
+            QVERIFY(value.startsWith(text.text.chopped(1)));
+            QCOMPARE(font.stretch(), 75);
+            QCOMPARE(font.pixelSize(), 120);
+        };
+        check(byColumn.value(rarityX), rarity, shownRarity);
+        check(byColumn.value(affiliationX), affiliation, shownAffiliation);
+        // A value that fits keeps the layout's own font.
+        if (rarity == QLatin1String("Rare"))
+            QCOMPARE(report.document.fonts.at(byColumn.value(rarityX).font).stretch(),
+                     ReportTextMeasure::twipFont({}).stretch());
     }
 
     void aBandThatDoesNotFitMovesToTheNextPage() {

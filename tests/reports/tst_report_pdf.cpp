@@ -116,7 +116,9 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QString text = pdfText(needed);
         QVERIFY(text.contains(QStringLiteral("Where no more than 2 card(s) are owned.")));
-        QVERIFY(text.contains(QStringLiteral("Number Of Cards Needed: 123")));
+        // Quiet Harbor has 3 copies in its only used slot: owned, not needed at 2.
+        QVERIFY(text.contains(QStringLiteral("Number Of Cards Needed: 122")));
+        QVERIFY(!text.contains(QStringLiteral("Quiet Harbor")));
 
         const QString skills = m_dir->file(QStringLiteral("skills.pdf"));
         run = runTool({"report", "skills", "--skill", "Honor", "--pdf", skills, m_dir->path()});

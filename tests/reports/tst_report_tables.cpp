@@ -85,6 +85,47 @@ private Q_SLOTS:
         QCOMPARE(names(m_collection->db()), listed);
     }
 
+    void cardsNeededCountsOnlySlotsWithASet_data() {
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<QStringList>("listed");
+        // Owned Three has 3 copies in slot 1 and two unused slots ("N/A", 0): owned, not needed
+        // at 0 or 1. Never Owned has no used slot at all: owned 0 times, always listed.
+        QTest::newRow("0") << 0 << QStringList{"Never Owned", "Zero In A Set"};
+        QTest::newRow("1") << 1 << QStringList{"Never Owned", "One Of Two Sets", "Zero In A Set"};
+        QTest::newRow("3") << 3
+                           << QStringList{"Never Owned", "One Of Two Sets", "Owned Three",
+                                          "Zero In A Set"};
+    }
+    void cardsNeededCountsOnlySlotsWithASet() {
+        QFETCH(int, needed);
+        QFETCH(QStringList, listed);
+        Database& db = m_collection->db();
+        ReportCard three{QStringLiteral("Owned Three")};
+        three.slots = {slot(QStringLiteral("First Light"), 3), OwnedSlot{}, OwnedSlot{}};
+        three.insert(db);
+        ReportCard lowerCase{QStringLiteral("Owned Five")};
+        lowerCase.slots = {OwnedSlot{QStringLiteral("n/a")}, slot(QStringLiteral("Iron Tide"), 5),
+                           OwnedSlot{QStringLiteral("")}};
+        lowerCase.insert(db);
+        ReportCard never{QStringLiteral("Never Owned")};
+        never.insert(db);
+        ReportCard zero{QStringLiteral("Zero In A Set")};
+        zero.slots = {OwnedSlot{}, slot(QStringLiteral("Outer Reaches"), 0), OwnedSlot{}};
+        zero.insert(db);
+        // Needed in one of its sets: still listed, as before.
+        ReportCard split{QStringLiteral("One Of Two Sets")};
+        split.slots = {slot(QStringLiteral("First Light"), 6), OwnedSlot{},
+                       slot(QStringLiteral("Iron Tide"), 1)};
+        split.insert(db);
+
+        ReportTemp::drop(db);
+        ReportTemp::createInventoryRows(db);
+        ReportTemp::fillCardsNeeded(db, needed);
+        QStringList got = names(db);
+        got.sort();
+        QCOMPARE(got, listed);
+    }
+
     void priceRowsHoldTotalCopiesAndValue_data() {
         QTest::addColumn<bool>("bySet");
         QTest::newRow("all cards") << false;

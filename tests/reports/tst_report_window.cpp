@@ -151,6 +151,53 @@ private Q_SLOTS:
         QVERIFY(m_handlers.isEmpty());
     }
 
+    void keysThatOnlyPassThroughTheThresholdKeepTheChosenReport_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("choosesCardsNeeded");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << false;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("letter") << int(Qt::Key_X) << 0 << false;
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << true;
+    }
+    void keysThatOnlyPassThroughTheThresholdKeepTheChosenReport() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, choosesCardsNeeded);
+        frmReportChoose form(database());
+        child<QRadioButton>(form, "optReport3")->click();
+        auto* needed = child<QLineEdit>(form, "mskNeeded");
+        QTest::keyClick(needed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(checked(form, "optReport2"), choosesCardsNeeded);
+        QCOMPARE(checked(form, "optReport3"), !choosesCardsNeeded);
+    }
+
+    void cancelClosesAndEveryOpeningIsCentredOnTheMainWindow() {
+        QWidget* main = m_shell->mainWindow();
+        main->move(40, 30);
+        QList<QPoint> centres;
+        const auto record = [&](QDialog& dialog) -> int {
+            centres << dialog.frameGeometry().center();
+            // The window is moved away, then closed with Cancel.
+            dialog.move(0, 0);
+            child<QPushButton>(dialog, "cmdCancel")->click();
+            return dialog.result();
+        };
+        m_handlers << record << record;
+        clickReports();
+        clickReports();
+        QVERIFY(m_handlers.isEmpty());
+        QCOMPARE(centres.size(), 2);
+        for (const QPoint& centre : centres)
+            QVERIFY2((centre - main->frameGeometry().center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
     void okShowsTheReportInItsPreviewAndRemovesItsTable_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("report");

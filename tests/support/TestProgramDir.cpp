@@ -1,7 +1,9 @@
 #include "support/TestProgramDir.h"
 
 #include "data/CollectionInitializer.h"
+#include "data/Database.h"
 #include "data/ProgramDirectory.h"
+#include "data/SampleCollection.h"
 
 #include <QDir>
 
@@ -12,6 +14,10 @@ TestProgramDir::TestProgramDir(const Options& options) {
         init.sampleCards = options.sampleCards;
         init.hashIterations = testHashIterations;
         CollectionInitializer::create(m_dir.path(), init);
+        if (options.sampleSets && options.sampleCards == 0) {
+            Database db(databasePath(), Database::Mode::ReadWrite);
+            SampleCollection::addSets(db);
+        }
     }
 }
 

@@ -10,6 +10,9 @@ public:
     struct Options {
         bool create = true;
         int sampleCards = 0;
+        // The invented card sets and factions of the sample, without its cards: what most
+        // tests pick from. Off for a collection exactly as "init" makes it.
+        bool sampleSets = true;
     };
 
     TestProgramDir() : TestProgramDir(Options{}) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the card list holds as it was loaded: its cards, the copies owned in all three slots and
+// their value (each slot's copies at its value), counted while the rows are read.
+struct CardListTotals {
+    qint64 cards = 0;
+    qint64 copies = 0;
+    qint64 cents = 0;
+
+    // One card's copies and value (in dollars).
+    void add(double cardCopies, double cardValue);
+    // "1,215 cards · 3,402 copies · $12,345.67 owned value", followed by the selected card's
+    // name when there is one.
+    QString summary(const QString& selectedCard = {}) const;
+};
