@@ -33,8 +33,12 @@ data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
 install_abs="$(cd "$install_dir" && pwd)"
 mkdir -p "$data_home/applications" "$data_home/icons/hicolor/scalable/apps"
 install -m 644 scripts/ruviziz.svg "$data_home/icons/hicolor/scalable/apps/ruviziz.svg"
-escaped_dir="$(printf '%s' "$install_abs" | sed 's/[\\&|]/\\&/g')"
-sed -e "s|@PROGRAM@|$escaped_dir/ruviziz|" -e "s|@INSTALL_DIR@|$escaped_dir|" \
+# Desktop entry escaping: inside Exec's quotes " ` $ and \ take a backslash and % is doubled,
+# then every backslash of a value is doubled; the sed replacement escapes & | and \ once more.
+exec_program="$(printf '%s/ruviziz' "$install_abs" | sed -e 's/[\\"`$]/\\&/g' -e 's/\\/\\\\/g' -e 's/%/%%/g')"
+string_dir="$(printf '%s' "$install_abs" | sed 's/\\/\\\\/g')"
+for_sed() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }
+sed -e "s|@PROGRAM@|$(for_sed "$exec_program")|" -e "s|@INSTALL_DIR@|$(for_sed "$string_dir")|" \
     scripts/ruviziz.desktop.in >"$data_home/applications/ruviziz.desktop"
 chmod 644 "$data_home/applications/ruviziz.desktop"
 if command -v update-desktop-database >/dev/null 2>&1; then
