@@ -62,7 +62,7 @@ constexpr int ownedTops[3] = {2790, 3165, 3540};
 constexpr int rowHeight = 330;
 } // namespace
 
-void CardInfoLayout::setupUi(QDialog* window) {
+void CardInfoLayout::setupUi(QWidget* window) {
     setupPictures(window);
     setupSummary(window);
     setupOwnedRows(window);
@@ -78,7 +78,7 @@ QList<EntryEdit*> CardInfoLayout::entries() const {
     return m_entries;
 }
 
-void CardInfoLayout::setupPictures(QDialog* window) {
+void CardInfoLayout::setupPictures(QWidget* window) {
     imgSetPic = new PictureBox(window);
     imgSetPic->setObjectName(QStringLiteral("imgSetPic"));
     imgCardSetGen = new PictureBox(window, EditorArtwork::genericSet());
@@ -111,7 +111,7 @@ void CardInfoLayout::setupPictures(QDialog* window) {
                              QStringLiteral("Next card"));
 }
 
-void CardInfoLayout::setupSummary(QDialog* window) {
+void CardInfoLayout::setupSummary(QWidget* window) {
     const auto summary = [window](const QString& name, const QString& text) {
         auto* caption = new QLabel(text, window);
         caption->setObjectName(name);
@@ -127,7 +127,7 @@ void CardInfoLayout::setupSummary(QDialog* window) {
     lblViewType->setFont(bold);
 }
 
-void CardInfoLayout::setupOwnedRows(QDialog* window) {
+void CardInfoLayout::setupOwnedRows(QWidget* window) {
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i);
         cmbCardSet[i] = new PickList(window);
@@ -154,7 +154,7 @@ void CardInfoLayout::setupOwnedRows(QDialog* window) {
     }
 }
 
-void CardInfoLayout::setupTabs(QDialog* window) {
+void CardInfoLayout::setupTabs(QWidget* window) {
     tabArea = new QWidget(window);
     tabArea->setObjectName(QStringLiteral("tabCardArea"));
     auto* box = new QVBoxLayout(tabArea);
@@ -326,7 +326,7 @@ void CardInfoLayout::setupShip() {
     grid->setRowStretch(9, 1);
 }
 
-void CardInfoLayout::setupPanelAndTip(QDialog* window) {
+void CardInfoLayout::setupPanelAndTip(QWidget* window) {
     fraPopUpMenu = new QFrame(window);
     fraPopUpMenu->setObjectName(QStringLiteral("fraPopUpMenu"));
     fraPopUpMenu->setFrameShape(QFrame::StyledPanel);
@@ -360,7 +360,7 @@ void CardInfoLayout::setupPanelAndTip(QDialog* window) {
     fraTip->hide();
 }
 
-void CardInfoLayout::arrange(QDialog* window, bool fullView) {
+void CardInfoLayout::arrange(QWidget* window, bool fullView) {
     // Client area: the designed window less its borders and caption.
     window->setFixedSize(px(fullView ? 12855 : 7055), px(8715));
     const int shift = fullView ? 0 : 5710; // how far the right column moves left

@@ -23,9 +23,9 @@ class QWidget;
 // fields inside the tab frames are laid out by grids.
 class CardInfoLayout {
 public:
-    void setupUi(QDialog* window);
+    void setupUi(QWidget* window);
     // Places the controls for the full (pictures shown) or the compact view.
-    void arrange(QDialog* window, bool fullView);
+    void arrange(QWidget* window, bool fullView);
 
     // Every drop-down with the objectName of its group (slot number appended for a group).
     QList<PickList*> combos() const;
@@ -111,15 +111,15 @@ public:
     QLabel* lblTipText = nullptr;
 
 private:
-    void setupPictures(QDialog* window);
-    void setupSummary(QDialog* window);
-    void setupOwnedRows(QDialog* window);
-    void setupTabs(QDialog* window);
+    void setupPictures(QWidget* window);
+    void setupSummary(QWidget* window);
+    void setupOwnedRows(QWidget* window);
+    void setupTabs(QWidget* window);
     void setupGeneral();
     void setupMission();
     void setupPersonnel();
     void setupShip();
-    void setupPanelAndTip(QDialog* window);
+    void setupPanelAndTip(QWidget* window);
 
     QList<PickList*> m_combos;
     QList<EntryEdit*> m_entries;

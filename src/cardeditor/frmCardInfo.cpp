@@ -25,10 +25,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString modeNew = QStringLiteral("NEW");
@@ -63,7 +66,18 @@ frmCardInfo::frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidge
     : QDialog(parent), m_state(state), m_reloader(reloader) {
     setObjectName(QStringLiteral("frmCardInfo"));
     setWindowTitle(caption(modeView));
-    m_ui.setupUi(this);
+    // The controls stand on a page of the designed size; on a screen too small for it (a large
+    // scale factor), the window shrinks to the screen and the page scrolls.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrCardInfo"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("pageCardInfo"));
+    m_ui.setupUi(m_page);
+    scroll->setWidget(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     m_pictures = new PictureCache(this);
     m_tmrPopUp = new QTimer(this);
     m_tmrPopUp->setObjectName(QStringLiteral("tmrPopUp"));
@@ -166,7 +180,18 @@ void frmCardInfo::LoadTheForm(const QString& viewType, const QString& cardName, 
 
 void frmCardInfo::ArrangeEntryView() {
     m_fullView = m_state.cardEntryView();
-    m_ui.arrange(this, m_fullView);
+    m_ui.arrange(m_page, m_fullView);
+    fitToScreen();
+}
+
+void frmCardInfo::fitToScreen() {
+    QSize size = m_page->size();
+    if (const QScreen* shown = screen()) {
+        // Room for the window manager's frame and caption around the client area.
+        const QSize room = shown->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    setFixedSize(size);
 }
 
 void frmCardInfo::ControlsEnable(bool enable) {
@@ -633,7 +658,7 @@ void frmCardInfo::placeTip(PickList* combo) {
     m_ui.lblTipText->setText(QLatin1Char(' ') + combo->currentText() + QLatin1Char(' '));
     m_ui.lblTipText->adjustSize();
     m_ui.fraTip->resize(m_ui.lblTipText->width() + 5, m_ui.lblTipText->height() + 4);
-    const QPoint below = combo->mapTo(this, QPoint(0, combo->height() + 1));
+    const QPoint below = combo->mapTo(m_page, QPoint(0, combo->height() + 1));
     int left = below.x() + Twips::toPixels(5);
     if (rightAligned) {
         left = below.x() + combo->width() - m_ui.fraTip->width();

@@ -99,6 +99,9 @@ private:
     ProgramState& m_state;
     CardListReloader& m_reloader;
     CardRowSource* m_rows = nullptr;
+    void fitToScreen();
+
+    QWidget* m_page = nullptr;
     CardInfoLayout m_ui;
     PictureCache* m_pictures = nullptr;
     QTimer* m_tmrPopUp = nullptr;

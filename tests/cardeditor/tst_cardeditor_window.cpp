@@ -194,13 +194,23 @@ void CardEditorWindowTest::cardNotFound() {
 }
 
 void CardEditorWindowTest::fullAndCompactViews() {
+    // The controls' page has the designed size; the window never runs off its screen (the
+    // page scrolls when the screen is smaller, as with a large scale factor).
+    const auto page = [this] {
+        return m_form->findChild<QWidget*>(QStringLiteral("pageCardInfo"));
+    };
+    const QSize room = QApplication::primaryScreen()->availableGeometry().size();
     QSize full;
-    open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] { full = m_form->size(); });
+    open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] {
+        full = page()->size();
+        QVERIFY(m_form->width() <= room.width() && m_form->height() <= room.height());
+    });
     m_state->setCardEntryView(false);
     QSize compact;
     int tabLeft = -1;
     open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] {
-        compact = m_form->size();
+        compact = page()->size();
+        QVERIFY(m_form->width() <= room.width() && m_form->height() <= room.height());
         tabLeft = m_form->controls().tabArea->x();
         QVERIFY(m_form->controls().imgCard->x() < 0);
     });
