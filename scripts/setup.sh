@@ -49,7 +49,8 @@ if command -v gtk-update-icon-cache >/dev/null 2>&1; then
 fi
 echo "Added RUVIZIZ to the application menu ($data_home/applications/ruviziz.desktop)"
 
-if [ -e "$install_dir/KR_VELOR.mdb" ] || [ -e "$install_dir/KR_VELOR.mdw" ]; then
+# The database holds the cards; an account file alone (an interrupted creation) is replaced.
+if [ -e "$install_dir/KR_VELOR.mdb" ]; then
     echo "Keeping the collection in $install_dir"
 else
     "$install_dir/ruviziz-tool" init "${sample[@]}" "$install_dir"
