@@ -6,10 +6,12 @@
 #include "data/SampleCollection.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 
 namespace {
 const QStringList titles{"Commander", "Lieutenant", "Doctor",    "Ensign", "Captain",
@@ -100,13 +102,17 @@ private:
         return pick(adjectives) + u' ' + pick(nouns);
     }
 
-    QString unique(QString name) {
+    // The first free "name (n)". Each base name remembers where its search got to, so that many
+    // cards are named in linear time, with the same names as a search from 2 every time.
+    QString unique(const QString& name) {
         const QString base = name.left(52);
-        name = base;
-        for (int n = 2; m_used.contains(name.toCaseFolded()); ++n)
-            name = base + QStringLiteral(" (") + QString::number(n) + u')';
-        m_used.insert(name.toCaseFolded());
-        return name;
+        QString candidate = base;
+        int& next = m_nextSuffix[base.toCaseFolded()];
+        next = std::max(next, 2);
+        for (; m_used.contains(candidate.toCaseFolded()); ++next)
+            candidate = base + QStringLiteral(" (") + QString::number(next) + u')';
+        m_used.insert(candidate.toCaseFolded());
+        return candidate;
     }
 
     QString notes() {
@@ -121,6 +127,7 @@ private:
     QRandomGenerator m_random{42};
     QStringList m_types, m_sets, m_rarities, m_affiliations, m_borders;
     QSet<QString> m_used;
+    QHash<QString, int> m_nextSuffix;
 };
 } // namespace
 

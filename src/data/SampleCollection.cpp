@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
+#include <SQLiteCpp/Statement.h>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 const QStringList firstNames{"Ilsa",   "Torven", "Maro",   "Kessa",   "Dain",  "Oriel", "Jaska",
@@ -61,15 +64,6 @@ const SampleSet sampleSets[] = {
 const QStringList sampleAffiliations{"Aurelian Compact", "Corvani Hegemony", "Free Traders",
                                      "Meridian League", "Veth Syndicate"};
 
-void insertRow(Database& db, const QString& table, const QVariantList& values) {
-    QStringList marks;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
-    db.exec(
-        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QStringLiteral(", "))),
-        values);
-}
-
 struct Generator {
     explicit Generator(Database& database) : db(database) {}
 
@@ -106,6 +100,23 @@ struct Generator {
     }
     QHash<QString, int> nextSuffix;
     double value() { return random.bounded(1, 2500) / 100.0; }
+
+    // Every card takes the same few inserts: each is prepared once, not once per card.
+    void insertRow(const QString& table, const QVariantList& values) {
+        std::unique_ptr<SQLite::Statement>& insert = inserts[table];
+        if (!insert) {
+            QStringList marks;
+            for (qsizetype i = 0; i < values.size(); ++i)
+                marks << QStringLiteral("?");
+            insert = db.statement(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                      .arg(table, marks.join(QStringLiteral(", "))));
+        }
+        insert->reset();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            Database::bind(*insert, int(i + 1), values.at(i));
+        Database::run(*insert);
+    }
+    std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> inserts;
 };
 
 QString nameFor(Generator& g, const QString& type) {
@@ -139,8 +150,8 @@ void addCardInfo(Generator& g, const QString& name, const QString& type,
                        ? g.pickFrom(QStringLiteral("CI_Special_Icons"),
                                     QStringLiteral("Special_Icons"))
                        : QStringLiteral("N/A"));
-    insertRow(g.db, QStringLiteral("Card_Info"), values);
-    g.db.exec(QStringLiteral("INSERT INTO Card_Picture VALUES (?, 'N/A')"), {name});
+    g.insertRow(QStringLiteral("Card_Info"), values);
+    g.insertRow(QStringLiteral("Card_Picture"), {name, QStringLiteral("N/A")});
 }
 
 QVariantList slotsOf(Generator& g, const QString& table, const QString& column, int count,
@@ -160,7 +171,7 @@ void addDetails(Generator& g, const QString& name, const QString& type,
             name, g.pickFrom(QStringLiteral("CI_Mission_Icon"), QStringLiteral("Mission_Icon"))};
         v << slotsOf(g, aff, affColumn, 6, int(g.random.bounded(1, 4)))
           << int(g.random.bounded(1, 5));
-        insertRow(g.db, QStringLiteral("Card_Info_Mission"), v);
+        g.insertRow(QStringLiteral("Card_Info_Mission"), v);
     } else if (type == QLatin1String("Personnel")) {
         QVariantList v{
             name, g.pickFrom(QStringLiteral("CI_Uniqueness"), QStringLiteral("Universal_Standing")),
@@ -173,7 +184,7 @@ void addDetails(Generator& g, const QString& name, const QString& type,
                      int(g.random.bounded(1, 5)))
           << int(g.random.bounded(3, 10)) << int(g.random.bounded(3, 10))
           << int(g.random.bounded(3, 10)) << QStringLiteral("N/A");
-        insertRow(g.db, QStringLiteral("Card_Info_Personnel"), v);
+        g.insertRow(QStringLiteral("Card_Info_Personnel"), v);
     } else if (type == QLatin1String("Ship")) {
         QVariantList v{
             name,
@@ -189,7 +200,7 @@ void addDetails(Generator& g, const QString& name, const QString& type,
                      int(g.random.bounded(0, 3)))
           << int(g.random.bounded(5, 10)) << int(g.random.bounded(4, 10))
           << int(g.random.bounded(4, 10));
-        insertRow(g.db, QStringLiteral("Card_Info_Ship"), v);
+        g.insertRow(QStringLiteral("Card_Info_Ship"), v);
     }
 }
 } // namespace

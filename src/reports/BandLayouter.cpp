@@ -50,16 +50,18 @@ int BandLayouter::placeText(LaidOutBand& out, const ReportElement& element, cons
         out.texts.push_back({line, element.top, element.top + lineHeight});
         return element.top + element.height;
     }
-    std::vector<ReportTextMeasure::Fitted> lines;
+    // Reused from element to element: most cells are one line, and a report has millions.
+    std::vector<ReportTextMeasure::Fitted>& lines = m_lines;
+    lines.clear();
     if (element.grows) {
         for (const auto& line : m_measure.wrap(font, text, element.width))
             lines.push_back({line.text, font, line.width});
-    } else {
+    } else if (!text.contains(QLatin1Char('\n'))) {
         // A field that does not grow shows what fits on its lines: condensed first, cut last.
+        lines.push_back(m_measure.squeeze(font, text, element.width));
+    } else {
         const int room = std::max(1, element.height / std::max(1, lineHeight));
-        const bool oneLine = !text.contains(QLatin1Char('\n'));
-        for (const auto& line : oneLine ? std::vector<ReportTextMeasure::Line>{{text, 0}}
-                                        : m_measure.wrap(font, text, 1e9)) {
+        for (const auto& line : m_measure.wrap(font, text, 1e9)) {
             if (int(lines.size()) == room)
                 break;
             lines.push_back(m_measure.squeeze(font, line.text, element.width));

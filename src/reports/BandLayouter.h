@@ -2,11 +2,10 @@
 
 #include "reports/ReportBand.h"
 #include "reports/ReportPage.h"
+#include "reports/ReportTextMeasure.h"
 
 #include <functional>
 #include <vector>
-
-class ReportTextMeasure;
 
 // One band laid out: its lines of text and ruled lines relative to the band's top left corner,
 // each with the vertical extent used to split a band that does not fit on a page.
@@ -38,4 +37,5 @@ private:
     static int alignedX(const ReportElement& element, double width);
 
     ReportTextMeasure& m_measure;
+    std::vector<ReportTextMeasure::Fitted> m_lines;
 };

@@ -21,6 +21,7 @@ ReportPaginator::~ReportPaginator() = default;
 
 ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     m_document = ReportDocument{};
+    m_textsPerPage = 0;
     m_document.name = m_layout.name;
     m_document.caption = m_layout.caption;
     m_document.pageWidth = m_layout.pageWidth;
@@ -69,6 +70,7 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
 
 void ReportPaginator::bindColumns(ReportDataSource& rows) {
     m_columns.clear();
+    m_formats.clear();
     m_aggregates.clear();
     m_footerColumns.clear();
     m_lastValues.clear();
@@ -84,6 +86,8 @@ void ReportPaginator::bindColumns(ReportDataSource& rows) {
                                                        "collection: ") +
                                             element.field);
             m_columns.insert(&element, column);
+            if (element.kind == ReportElement::Kind::Field && !element.format.isEmpty())
+                m_formats.emplace(&element, NumberFormat(element.format));
             if (element.kind == ReportElement::Kind::Field && !rowBand)
                 m_footerColumns.insert(column);
             if (element.kind == ReportElement::Kind::Sum ||
@@ -150,10 +154,10 @@ QString ReportPaginator::fieldText(const ReportElement& element, ReportDataSourc
         return m_lastValues.value(column);
     if (rows->isNull(column))
         return {};
-    if (element.format.isEmpty())
+    const auto format = m_formats.find(&element);
+    if (format == m_formats.end())
         return rows->text(column);
-    const NumberFormat format(element.format);
-    return format.format(rows->number(column));
+    return format->second.format(rows->number(column));
 }
 
 QString ReportPaginator::intern(const QString& text) {
@@ -176,7 +180,11 @@ int ReportPaginator::bodyTop() const {
 }
 
 void ReportPaginator::startPage() {
+    if (!m_document.pages.empty())
+        m_textsPerPage = std::max(m_textsPerPage, m_document.pages.back().texts.size());
     m_document.pages.emplace_back();
+    // Pages of a report hold about as many texts as each other: one allocation per page.
+    m_document.pages.back().texts.reserve(m_textsPerPage);
     m_cursor = m_layout.topMargin;
     // The report header, which opens the first page, stands above that page's header.
     if (m_document.pages.size() > 1) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <unordered_map>
 
 class ReportDataSource;
 
@@ -57,6 +58,9 @@ private:
     int m_bodyTop = 0;
 
     QHash<const ReportElement*, int> m_columns;
+    // The formats of formatted fields, read once and not at every row.
+    std::unordered_map<const ReportElement*, NumberFormat> m_formats;
+    size_t m_textsPerPage = 0;
     std::vector<Aggregate> m_aggregates;
     // Values of the last row, for fields in bands printed after it (group and report footers).
     QHash<int, QString> m_lastValues;

@@ -1,11 +1,16 @@
 #include "reports/ReportPainter.h"
 
+#include "reports/ReportGlyphCache.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 
 ReportPainter::ReportPainter(const ReportDocument& document, QDate date)
-    : m_document(document), m_date(longDate(date)) {}
+    : m_document(document), m_date(longDate(date)),
+      m_glyphs(std::make_unique<ReportGlyphCache>(document.fonts)) {}
+
+ReportPainter::~ReportPainter() = default;
 
 void ReportPainter::beginTwips(QPainter& painter, double dotsPerInch) {
     const double scale = dotsPerInch / 1440.0;
@@ -39,7 +44,7 @@ void ReportPainter::paintPage(QPainter& painter, int page) const {
             painter.setFont(m_document.fonts.at(currentFont));
         }
         if (!text.hasTokens) {
-            painter.drawText(QPointF(text.x, text.baseline), text.text);
+            drawText(painter, text);
             continue;
         }
         const QString filled = fillTokens(text.text, page);
@@ -51,4 +56,15 @@ void ReportPainter::paintPage(QPainter& painter, int page) const {
             x += (text.boxWidth - width) / 2;
         painter.drawText(QPointF(x, text.baseline), filled);
     }
+}
+
+void ReportPainter::drawText(QPainter& painter, const PageText& text) const {
+    const QPointF baseline(text.x, text.baseline);
+    const ReportGlyphCache::Shaped& shaped = m_glyphs->find(text.font, text.text);
+    if (!shaped.valid) {
+        painter.drawText(baseline, text.text);
+        return;
+    }
+    for (const QGlyphRun& run : shaped.runs)
+        painter.drawGlyphRun(baseline, run);
 }

@@ -3,14 +3,20 @@
 #include "reports/ReportDocument.h"
 
 #include <QDate>
+#include <memory>
 
 class QPainter;
+class ReportGlyphCache;
 
 // Paints the pages of a laid-out report. The painter's unit must be one twip (see
-// beginTwips); texts are drawn where the layout put them, %D, %p and %P filled in here.
+// beginTwips); texts are drawn where the layout put them, %D, %p and %P filled in here. The
+// same painter draws the preview, the printer and the PDF.
 class ReportPainter {
 public:
     explicit ReportPainter(const ReportDocument& document, QDate date = QDate::currentDate());
+    ~ReportPainter();
+    ReportPainter(const ReportPainter&) = delete;
+    ReportPainter& operator=(const ReportPainter&) = delete;
 
     // Scales a painter on a device of the given resolution so that one unit is one twip.
     static void beginTwips(QPainter& painter, double dotsPerInch);
@@ -20,6 +26,10 @@ public:
     QString fillTokens(const QString& text, int page) const;
 
 private:
+    void drawText(QPainter& painter, const PageText& text) const;
+
     const ReportDocument& m_document;
     QString m_date;
+    // Painting leaves the document as it is; only the shaped texts are kept from page to page.
+    mutable std::unique_ptr<ReportGlyphCache> m_glyphs;
 };

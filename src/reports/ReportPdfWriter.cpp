@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "data/UserFileWriter.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportHeapScope.h"
 #include "reports/ReportPainter.h"
 
 #include <QFileInfo>
@@ -22,6 +23,7 @@ AppError cannotWrite(const QString& fileName) {
 
 void ReportPdfWriter::write(const ReportDocument& document, const QString& fileName,
                             const CollectionFiles& collection, QDate date) {
+    const ReportHeapScope heap;
     UserFileWriter file(fileName, collection);
     {
         QPdfWriter writer(&file.device());

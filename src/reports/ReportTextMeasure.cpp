@@ -106,7 +106,8 @@ double ReportTextMeasure::width(int font, const QString& text) {
     if (it != cache.constEnd())
         return it.value();
     const double advance = m_metrics.at(size_t(font)).horizontalAdvance(text);
-    cache.insert(text, advance);
+    if (m_seen.seenBefore(font, text))
+        cache.insert(text, advance);
     return advance;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportFontStyle.h"
+#include "reports/ReportSeenTexts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -61,8 +62,10 @@ private:
     QList<QFont> m_fonts;
     QHash<QString, int> m_indexes;
     std::vector<QFontMetricsF> m_metrics;
-    // Most values repeat (rarities, sets, counts): each is measured once per font.
+    // Most values repeat (rarities, sets, counts): each is measured once per font. Names that
+    // stand once are measured and not kept.
     std::vector<QHash<QString, double>> m_widths;
+    ReportSeenTexts m_seen;
     std::vector<QHash<QString, QString>> m_fits;
     QHash<int, std::vector<int>> m_condensed;
     QHash<QString, Fitted> m_squeezed;

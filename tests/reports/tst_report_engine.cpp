@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "reports/NumberFormat.h"
 #include "reports/ReportDataSource.h"
+#include "reports/ReportGlyphCache.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportPainter.h"
@@ -11,6 +12,8 @@
 #include "support/TestCollection.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -177,6 +180,48 @@ private Q_SLOTS:
         const QStringList texts = allTexts(document);
         for (int i = 0; i < 150; ++i)
             QCOMPARE(texts.count(QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))), 1);
+    }
+
+    void repeatedShortTextsAreShapedOnceAndOthersNever() {
+        const QList<QFont> fonts{
+            ReportTextMeasure::twipFont({QStringLiteral("Arial"), 8, false, false}),
+            ReportTextMeasure::twipFont({QStringLiteral("Arial"), 10, true, false})};
+        ReportGlyphCache cache(fonts);
+        const QString rarity = QStringLiteral("Very Rare");
+        const QString note(ReportGlyphCache::longestText + 1, QLatin1Char('x'));
+        QVERIFY(!cache.find(0, rarity).valid); // a text that stands once is drawn as it is
+        QVERIFY(cache.find(0, rarity).valid);
+        QVERIFY(!cache.find(0, rarity).runs.isEmpty());
+        QVERIFY(!cache.find(1, rarity).valid); // shaped per font
+        QVERIFY(cache.find(1, rarity).valid);
+        QVERIFY(!cache.find(0, note).valid);
+        QVERIFY(!cache.find(0, note).valid);
+        QVERIFY(!cache.find(7, rarity).valid);
+    }
+
+    // Texts drawn from their shaped glyphs look exactly as texts drawn the first time.
+    void shapedTextsPaintAsTheyWereFirstDrawn() {
+        for (int i = 0; i < 150; ++i)
+            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(
+                m_collection->db());
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        const ReportDocument& document = report.document;
+        QVERIFY(document.pageCount() >= 3);
+        const auto paint = [&](const ReportPainter& painter, int page) {
+            QImage image(816, 1056, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter device(&image);
+            ReportPainter::beginTwips(device, 96);
+            painter.paintPage(device, page);
+            return image;
+        };
+        const int last = document.pageCount() - 1;
+        const ReportPainter fresh(document, QDate(2026, 3, 4));
+        const QImage first = paint(fresh, last);
+        const ReportPainter warm(document, QDate(2026, 3, 4));
+        for (int page = 0; page < last; ++page)
+            paint(warm, page);
+        QCOMPARE(paint(warm, last), first);
     }
 
     void longNamesGrowTheirRowAndOtherFieldsAreCut() {
