@@ -8,6 +8,7 @@
 #include "data/ProgramDirectory.h"
 #include "data/SampleCollection.h"
 #include "data/UserFileWriter.h"
+#include "exchange/CollectionBackup.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
@@ -30,7 +31,9 @@ int usage(const QString& problem = {}) {
                "            collection (default 72 cards)\n"
                "usage: ruviziz-tool report <inventory|set|needed|price|skills> [--set NAME]\n"
                "           [--needed N] [--skill A --skill B --skill C] --pdf FILE DIR\n"
-               "  report    write a report of the collection in DIR to a PDF file\n",
+               "  report    write a report of the collection in DIR to a PDF file\n"
+               "usage: ruviziz-tool backup FILE DIR\n"
+               "  backup    write a checked copy of the collection in DIR to FILE\n",
                stderr);
     return 2;
 }
@@ -134,6 +137,29 @@ int report(const QStringList& args) {
     return 0;
 }
 
+int backup(const QStringList& args) {
+    if (args.size() != 2)
+        return usage(args.size() < 2 ? QStringLiteral("backup needs FILE and DIR")
+                                     : QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
+    const QString target = args.at(0);
+    const QString directory = args.at(1);
+    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (!QFileInfo::exists(file)) {
+        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
+        return 1;
+    }
+    try {
+        const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
+        Database db(file, Database::Mode::ReadOnly);
+        const qint64 cards = CollectionBackup::write(db, target, CollectionFiles(directory));
+        std::printf("Backed up %lld card(s) to %s\n", cards, qPrintable(target));
+    } catch (const AppError& error) {
+        printError(error, QStringLiteral("backup"));
+        return 1;
+    }
+    return 0;
+}
+
 int init(const QStringList& args) {
     CollectionInitializer::Options options;
     QString directory;
@@ -182,5 +208,7 @@ int main(int argc, char* argv[]) {
     const QString command = args.takeFirst();
     if (command == QLatin1String("init"))
         return init(args);
+    if (command == QLatin1String("backup"))
+        return backup(args);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }

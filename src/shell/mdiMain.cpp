@@ -6,8 +6,10 @@
 #include "cardlist/frmFieldDefinitions.h"
 #include "cardlist/frmGridSetup.h"
 #include "data/AppError.h"
+#include "data/CollectionFiles.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
+#include "exchange/CollectionBackup.h"
 #include "lookups/frmComboItems.h"
 #include "quickentry/frmQuickEntry.h"
 #include "reports/frmReportChoose.h"
@@ -16,6 +18,7 @@
 #include "shell/AppVersion.h"
 #include "shell/Artwork.h"
 #include "shell/ErrorBox.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/ReloadRules.h"
@@ -161,6 +164,10 @@ void mdiMain::createMenus() {
 void mdiMain::createFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    connect(
+        addItem(file, QStringLiteral("mnuFileBackUp"), QStringLiteral("&Back Up Collection...")),
+        &QAction::triggered, this, &mdiMain::backUpCollection);
+    file->addSeparator();
     connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &QWidget::close);
 }
@@ -390,6 +397,25 @@ void mdiMain::showFieldDefinitions() {
 void mdiMain::showAbout() {
     frmAbout about(this);
     ModalDialog::exec(about);
+}
+
+void mdiMain::backUpCollection() {
+    const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
+    const QString file =
+        FileDialog::getSaveFileName(this, QStringLiteral("Back Up Collection"), suggested,
+                                    QStringLiteral("RUVIZIZ collections (*.mdb)"));
+    if (file.isEmpty())
+        return;
+    try {
+        const qint64 cards = CollectionBackup::write(*m_shell.state().database(), file,
+                                                     CollectionFiles::programCollection());
+        statusBar()->showMessage(QStringLiteral("Backed up %L1 cards to %2")
+                                     .arg(cards)
+                                     .arg(QDir::toNativeSeparators(file)),
+                                 15000);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("mnuFileBackUp_Click"));
+    }
 }
 
 void mdiMain::showHelp() {

@@ -34,6 +34,8 @@ public:
 
     // Opens the manual at its contents page (F1 and Help > Contents).
     void showHelp();
+    // File > Back Up Collection: a checked copy of the open collection in a chosen file.
+    void backUpCollection();
 
     // The card list window, or nullptr while it is not loaded.
     frmCardList* cardList() const;

@@ -67,7 +67,9 @@ private Q_SLOTS:
             menus << action->menu()->objectName() + '|' + action->text();
         QCOMPARE(menus, QStringList({"mnuFile|&File", "mnuEdit|&Edit", "mnuView|View",
                                      "mnuOptions|&Options", "mnuHelp|&Help"}));
-        QCOMPARE(describe(menu(m_window, "mnuFile")), QStringList{"mnuFileExit|E&xit||on"});
+        QCOMPARE(describe(menu(m_window, "mnuFile")),
+                 QStringList(
+                     {"mnuFileBackUp|&Back Up Collection...||on", "-", "mnuFileExit|E&xit||on"}));
         QCOMPARE(describe(menu(m_window, "mnuEdit")),
                  QStringList(
                      {"mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",

@@ -1,0 +1,96 @@
+// Backing up the collection: a consistent, checked copy while the program holds it, written
+// whole over an older file, and never onto the collection's own files.
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "data/Database.h"
+#include "exchange/CollectionBackup.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/mdiMain.h"
+#include "support/RunningProgram.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+QByteArray digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString programFolder(RunningProgram& program) {
+    return QFileInfo(program.db().path()).absolutePath();
+}
+} // namespace
+
+class BackupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The program holds the collection exclusively; the menu command still makes a complete,
+    // valid copy, replacing an older backup of the same name whole.
+    void theMenuBacksUpTheHeldCollection() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        program.db().exec(QStringLiteral("INSERT INTO Card_Info (Card_Name, Notes) VALUES (?, ?)"),
+                          {QStringLiteral("Ember Court's Vow"), QStringLiteral("a, \"b\"\nc")});
+        const QString target = QDir(programFolder(program)).filePath(QStringLiteral("old.mdb"));
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older backup");
+        }
+        FileDialog::setNextFileName(target);
+        program.window()->action(QStringLiteral("mnuFileBackUp"))->trigger();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(program.window()->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Backed up ")));
+        Database copy(target, Database::Mode::ReadOnly);
+        QCOMPARE(copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+        for (const QString& table : {QStringLiteral("Card_Info"), QStringLiteral("Card_Set"),
+                                     QStringLiteral("CI_Skills")}) {
+            const QString count = QStringLiteral("SELECT count(*) FROM ") + table;
+            QCOMPARE(copy.scalar(count).toInt(), program.db().scalar(count).toInt());
+        }
+        QCOMPARE(copy.scalar(QStringLiteral("SELECT Notes FROM Card_Info WHERE Card_Name = ?"),
+                             {QStringLiteral("Ember Court's Vow")})
+                     .toString(),
+                 QStringLiteral("a, \"b\"\nc"));
+        const QStringList leftovers =
+            QDir(programFolder(program))
+                .entryList({QStringLiteral(".ruviziz-backup-*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(' ')));
+    }
+
+    void theCollectionsOwnFilesAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("database") << "KR_VELOR.mdb";
+        QTest::newRow("account file") << "KR_VELOR.mdw";
+        QTest::newRow("dot path") << "./KR_VELOR.mdb";
+    }
+    void theCollectionsOwnFilesAreRefused() {
+        QFETCH(QString, target);
+        RunningProgram program;
+        QVERIFY(program.started());
+        const QString folder = programFolder(program);
+        const QByteArray account = digest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw")));
+        try {
+            CollectionBackup::write(program.db(), QDir(folder).filePath(target),
+                                    CollectionFiles(folder));
+            QFAIL("the collection's own file must be refused");
+        } catch (const AppError& error) {
+            QVERIFY(error.description().contains(QLatin1String("one of the files of your")));
+        }
+        QCOMPARE(digest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw"))), account);
+        QCOMPARE(program.db().scalar(QStringLiteral("PRAGMA quick_check")).toString(),
+                 QStringLiteral("ok"));
+    }
+};
+
+QTEST_MAIN(BackupTest)
+#include "tst_backup.moc"
