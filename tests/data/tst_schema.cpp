@@ -3,12 +3,12 @@
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
 #include "data/Schema.h"
+#include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
 
-#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -20,11 +20,6 @@ QStringList columnsOf(Database& db, const QString& table) {
     return names;
 }
 
-QByteArray digest(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 } // namespace
 
 class SchemaTest : public QObject {
@@ -153,15 +148,15 @@ private Q_SLOTS:
 
     void initNeverOverwritesACollection() {
         TestProgramDir dir({true, 10});
-        const QByteArray before = digest(dir.databasePath());
+        const QByteArray before = fileDigest(dir.databasePath());
         CollectionInitializer::Options options;
         options.hashIterations = TestProgramDir::testHashIterations;
         QVERIFY_THROWS_EXCEPTION(AppError, CollectionInitializer::create(dir.path(), options));
-        QCOMPARE(digest(dir.databasePath()), before);
+        QCOMPARE(fileDigest(dir.databasePath()), before);
 
         QVERIFY(QFile::remove(dir.workgroupPath()));
         QVERIFY_THROWS_EXCEPTION(AppError, CollectionInitializer::create(dir.path(), options));
-        QCOMPARE(digest(dir.databasePath()), before);
+        QCOMPARE(fileDigest(dir.databasePath()), before);
         QVERIFY(!QFile::exists(dir.workgroupPath()));
     }
 
@@ -176,8 +171,8 @@ private Q_SLOTS:
         CollectionInitializer::Options options;
         options.hashIterations = TestProgramDir::testHashIterations;
         CollectionInitializer::create(folder.path(), options);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                               QDir::Name),
+        QCOMPARE(QDir(folder.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  QStringList({"KR_VELOR.mdb", "KR_VELOR.mdw"}));
         QVERIFY(QFileInfo(lone.fileName()).size() > 1000);
     }

@@ -4,9 +4,9 @@
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
 #include "data/UserFileWriter.h"
+#include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -15,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray digest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 // Writes text through the writer; returns the error's description, empty on success.
 QString writeThrough(const QString& target, const CollectionFiles& collection,
                      const QByteArray& text) {
@@ -58,14 +51,14 @@ private Q_SLOTS:
         QVERIFY(::link(QFile::encodeName(dir.databasePath()).constData(),
                        QFile::encodeName(dir.file(QStringLiteral("hard.pdf"))).constData()) == 0);
         QVERIFY(QFile::link(dir.path(), dir.file(QStringLiteral("folderlink"))));
-        const QByteArray before = digest(dir.databasePath());
-        const QByteArray account = digest(dir.workgroupPath());
+        const QByteArray before = fileDigest(dir.databasePath());
+        const QByteArray account = fileDigest(dir.workgroupPath());
 
         const QString error = writeThrough(dir.file(target), CollectionFiles(dir.path()), "%PDF");
         QVERIFY2(error.contains(QStringLiteral("one of the files of your collection")),
                  qPrintable(error));
-        QCOMPARE(digest(dir.databasePath()), before);
-        QCOMPARE(digest(dir.workgroupPath()), account);
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        QCOMPARE(fileDigest(dir.workgroupPath()), account);
         QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("KR_VELOR.mdb-journal"))));
         Database db(dir.databasePath(), Database::Mode::ReadOnly);
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));

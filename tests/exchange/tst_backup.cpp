@@ -7,22 +7,15 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/mdiMain.h"
+#include "support/FileDigest.h"
 #include "support/RunningProgram.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QStatusBar>
 #include <QTest>
 
 namespace {
-QByteArray digest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 QString programFolder(RunningProgram& program) {
     return QFileInfo(program.db().path()).absolutePath();
 }
@@ -78,7 +71,8 @@ private Q_SLOTS:
         RunningProgram program;
         QVERIFY(program.started());
         const QString folder = programFolder(program);
-        const QByteArray account = digest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw")));
+        const QByteArray account =
+            fileDigest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw")));
         try {
             CollectionBackup::write(program.db(), QDir(folder).filePath(target),
                                     CollectionFiles(folder));
@@ -86,7 +80,7 @@ private Q_SLOTS:
         } catch (const AppError& error) {
             QVERIFY(error.description().contains(QLatin1String("one of the files of your")));
         }
-        QCOMPARE(digest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw"))), account);
+        QCOMPARE(fileDigest(QDir(folder).filePath(QStringLiteral("KR_VELOR.mdw"))), account);
         QCOMPARE(program.db().scalar(QStringLiteral("PRAGMA quick_check")).toString(),
                  QStringLiteral("ok"));
     }

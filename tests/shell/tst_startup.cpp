@@ -3,11 +3,11 @@
 #include "data/ErrorText.h"
 #include "shell/MessageBox.h"
 #include "shell/mdiMain.h"
+#include "support/FileDigest.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RecordingShell.h"
 #include "support/TestProgramDir.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -21,13 +21,6 @@ QStringList listing(const QString& path) {
 void execute(const QString& path, const QString& sql) {
     Database db(path, Database::Mode::ReadWrite);
     db.exec(sql);
-}
-
-QByteArray digest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 // Halves the cell count in the header of Card_Info's page: the engine can still read the file,
@@ -290,14 +283,14 @@ private Q_SLOTS:
             damageCardPage(dir.databasePath());
             break;
         }
-        const QByteArray before = digest(dir.databasePath());
+        const QByteArray before = fileDigest(dir.databasePath());
         RecordingShell shell;
         QVERIFY(!shell.Main());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Open Error"));
         QVERIFY2(MessageBox::shown().first().text.contains(text),
                  qPrintable(MessageBox::shown().first().text));
-        QCOMPARE(digest(dir.databasePath()), before);
+        QCOMPARE(fileDigest(dir.databasePath()), before);
         QVERIFY(!QFile::exists(dir.compactTargetPath()));
         QVERIFY(!shell.mainWindow());
     }
