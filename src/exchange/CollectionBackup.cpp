@@ -7,6 +7,7 @@
 #include "data/UserFileWriter.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,28 @@ void syncFile(const QString& path, const QString& target) {
     ::close(fd);
 }
 } // namespace
+
+QString CollectionBackup::automaticFolder(const Database& db) {
+    return QFileInfo(db.path()).absoluteDir().filePath(QStringLiteral("backups"));
+}
+
+QString CollectionBackup::automatic(Database& db, int keep) {
+    const QDir folder(automaticFolder(db));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw cannotWrite(folder.path(), QStringLiteral("the folder cannot be created"));
+    // Names sort by time; a second backup within the same millisecond gets a suffix.
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"));
+    QString target = folder.filePath(QStringLiteral("RUVIZIZ auto %1.mdb").arg(stamp));
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder.filePath(QStringLiteral("RUVIZIZ auto %1 %2.mdb").arg(stamp).arg(n));
+    write(db, target, CollectionFiles(QFileInfo(db.path()).absolutePath()));
+    const QStringList backups = folder.entryList({QStringLiteral("RUVIZIZ auto *.mdb")},
+                                                 QDir::Files, QDir::Name | QDir::Reversed);
+    for (qsizetype i = keep; i < backups.size(); ++i)
+        QFile::remove(folder.filePath(backups.at(i)));
+    return target;
+}
 
 QString CollectionBackup::defaultFileName() {
     return QStringLiteral("RUVIZIZ backup %1.mdb")

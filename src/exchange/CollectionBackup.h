@@ -15,4 +15,11 @@ public:
     static QString defaultFileName();
     // Throws AppError; on failure an existing target is left as it was. Returns the cards copied.
     static qint64 write(Database& db, const QString& target, const CollectionFiles& collection);
+
+    // Before a change that rewrites many cards at once (a lookup entry renamed or deleted, a
+    // set renamed): a backup into the "backups" folder beside the collection, of which the
+    // newest `keep` are kept. Returns the file written. Throws AppError.
+    static QString automatic(Database& db, int keep = automaticKept);
+    static constexpr int automaticKept = 10;
+    static QString automaticFolder(const Database& db);
 };

@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
+#include "exchange/CollectionBackup.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -71,7 +72,7 @@ void duplicateEdit(QWidget* parent, const QString& text) {
 } // namespace
 
 frmComboItems::frmComboItems(Database& db, LookupList list, ComboRefresh refresh, QWidget* parent)
-    : QDialog(parent), m_store(db, std::move(list)), m_refresh(std::move(refresh)) {
+    : QDialog(parent), m_db(db), m_store(db, std::move(list)), m_refresh(std::move(refresh)) {
     setObjectName(QStringLiteral("frmComboItems"));
     setWindowTitle(m_store.list().caption);
     m_frames = new QStackedWidget(this);
@@ -311,8 +312,11 @@ void frmComboItems::cmdEditYes_Click() {
         if (check == LookupListStore::Outcome::Duplicate)
             return duplicateEdit(this, newText);
         if (confirm(this, QStringLiteral("Confirm Edit"),
-                    caution(QStringLiteral("edit"), QStringLiteral("changed"))))
+                    caution(QStringLiteral("edit"), QStringLiteral("changed")))) {
+            // A rename rewrites every card that uses the entry: keep a copy first.
+            CollectionBackup::automatic(m_db);
             m_store.rename(m_oldEntry, newText);
+        }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdEditYes_Click"));
     }
@@ -332,6 +336,7 @@ void frmComboItems::cmdDeleteyes_Click() {
     if (confirm(this, QStringLiteral("Confirm Delete"),
                 caution(QStringLiteral("delete"), QStringLiteral("reset")))) {
         try {
+            CollectionBackup::automatic(m_db);
             m_store.remove(m_deleteEntry->text());
         } catch (const AppError& error) {
             ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteyes_Click"));

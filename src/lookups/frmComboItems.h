@@ -59,6 +59,8 @@ private:
     void cmdDelete_Click();
     void cmdDeleteyes_Click();
 
+    Database& m_db;
+
     LookupListStore m_store;
     ComboRefresh m_refresh;
     QString m_oldEntry;

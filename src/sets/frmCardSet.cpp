@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
+#include "exchange/CollectionBackup.h"
 #include "sets/EntryKeyFilter.h"
 #include "sets/SetFieldText.h"
 #include "shell/ErrorBox.h"
@@ -79,7 +80,7 @@ QString deleteRefusal() {
 } // namespace
 
 frmCardSet::frmCardSet(Database& db, ComboRefresh refresh, QWidget* parent)
-    : QDialog(parent), m_store(db), m_refresh(std::move(refresh)) {
+    : QDialog(parent), m_db(db), m_store(db), m_refresh(std::move(refresh)) {
     setObjectName(QStringLiteral("frmCardSet"));
     setWindowTitle(caption());
     createControls();
@@ -349,6 +350,9 @@ void frmCardSet::cmdOK_Click() {
     const QString oldName = m_mode == QLatin1String("EDIT") ? m_chooser->currentText() : QString();
     CardSetStore::Check answer;
     try {
+        // A rename rewrites every card of the set: keep a copy first.
+        if (!oldName.isEmpty() && oldName != record().name)
+            CollectionBackup::automatic(m_db);
         answer = m_store.save(record(), oldName);
     } catch (const AppError& error) {
         ErrorBox::show(this, error, QStringLiteral(" frmCardSet.cmdOK_Click"));

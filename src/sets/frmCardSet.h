@@ -51,6 +51,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    Database& m_db;
     CardSetStore m_store;
     ComboRefresh m_refresh;
     QString m_mode;

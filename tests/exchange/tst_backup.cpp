@@ -60,6 +60,21 @@ private Q_SLOTS:
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(' ')));
     }
 
+    // Before a change that rewrites many cards a backup is kept; the newest ten stay.
+    void automaticBackupsKeepTheNewestTen() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        QStringList written;
+        for (int i = 0; i < 12; ++i)
+            written << QFileInfo(CollectionBackup::automatic(program.db())).fileName();
+        const QDir folder(CollectionBackup::automaticFolder(program.db()));
+        const QStringList kept = folder.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(kept, written.mid(2));
+        Database newest(folder.filePath(kept.last()), Database::Mode::ReadOnly);
+        QCOMPARE(newest.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+    }
+
     void theCollectionsOwnFilesAreRefused_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("database") << "KR_VELOR.mdb";
