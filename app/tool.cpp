@@ -123,8 +123,7 @@ int report(const QStringList& args) {
     try {
         const CollectionFiles collection(directory);
         // Refused before the collection is even opened.
-        if (collection.contains(pdf))
-            throw AppError::program(AppError::FileAccess, UserFileWriter::refusedText(pdf));
+        UserFileWriter::checkTarget(pdf, collection);
         const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
         Database db(file, Database::Mode::ReadWrite);
         const PreparedReport prepared = ReportService::prepare(db, request);

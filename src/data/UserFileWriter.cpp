@@ -5,23 +5,25 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-AppError writeError(const QString& target, const QString& reason) {
+AppError UserFileWriter::writeError(const QString& target, const QString& reason) {
     return AppError::program(
         AppError::FileAccess,
         QStringLiteral("The file %1 could not be written: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), reason));
 }
-} // namespace
 
-UserFileWriter::UserFileWriter(const QString& target, const CollectionFiles& collection)
-    : m_target(target), m_file(target) {
+void UserFileWriter::checkTarget(const QString& target, const CollectionFiles& collection) {
     if (collection.contains(target))
         throw AppError::program(AppError::FileAccess, refusedText(target));
     // A device, a folder or a pipe is never replaced by a file of ours.
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
         throw writeError(target, QStringLiteral("it is not a regular file"));
+}
+
+UserFileWriter::UserFileWriter(const QString& target, const CollectionFiles& collection)
+    : m_target(target), m_file(target) {
+    checkTarget(target, collection);
     // Never write in place: a device or a special file cannot take a temporary file beside it.
     m_file.setDirectWriteFallback(false);
     if (!m_file.open(QIODevice::WriteOnly))

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QString>
 
+class AppError;
+
 // A file the program writes for the user (a PDF, later CSV files and backups). The target is
 // checked before anything is written: one of the collection's own files is refused. The data
 // goes to a temporary file in the target's folder, which commit() flushes, checks and renames
@@ -20,6 +22,11 @@ public:
     void commit();
 
     static QString refusedText(const QString& target);
+    // Throws AppError unless target may be written: not one of the collection's files, and
+    // not an existing device, folder or pipe. Every writer of user files checks this first.
+    static void checkTarget(const QString& target, const CollectionFiles& collection);
+    // "The file <target> could not be written: <reason>".
+    static AppError writeError(const QString& target, const QString& reason);
 
 private:
     QString m_target;

@@ -19,19 +19,12 @@
 #include <unistd.h>
 
 namespace {
-AppError cannotWrite(const QString& target, const QString& reason) {
-    return AppError::program(
-        AppError::FileAccess,
-        QStringLiteral("The file %1 could not be written: %2")
-            .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), reason));
-}
-
 // A fresh name beside the target that nothing else uses; the engine creates the file itself.
 QString temporaryName(const QString& target) {
     QTemporaryFile reserve(
         QFileInfo(target).absoluteDir().filePath(QStringLiteral(".ruviziz-backup-XXXXXX.mdb")));
     if (!reserve.open())
-        throw cannotWrite(target, reserve.errorString());
+        throw UserFileWriter::writeError(target, reserve.errorString());
     return reserve.fileName(); // removed again when `reserve` goes
 }
 
@@ -41,7 +34,7 @@ void syncFile(const QString& path, const QString& target) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
-        throw cannotWrite(target, reason);
+        throw UserFileWriter::writeError(target, reason);
     }
     ::close(fd);
 }
@@ -54,7 +47,8 @@ QString CollectionBackup::automaticFolder(const Database& db) {
 QString CollectionBackup::automatic(Database& db, int keep) {
     const QDir folder(automaticFolder(db));
     if (!folder.exists() && !QDir().mkpath(folder.path()))
-        throw cannotWrite(folder.path(), QStringLiteral("the folder cannot be created"));
+        throw UserFileWriter::writeError(folder.path(),
+                                         QStringLiteral("the folder cannot be created"));
     // Names sort by time; a second backup within the same millisecond gets a suffix.
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"));
@@ -76,11 +70,7 @@ QString CollectionBackup::defaultFileName() {
 
 qint64 CollectionBackup::write(Database& db, const QString& target,
                                const CollectionFiles& collection) {
-    if (collection.contains(target))
-        throw AppError::program(AppError::FileAccess, UserFileWriter::refusedText(target));
-    const QFileInfo existing(target);
-    if (existing.exists() && !existing.isFile())
-        throw cannotWrite(target, QStringLiteral("it is not a regular file"));
+    UserFileWriter::checkTarget(target, collection);
     const QString temporary = temporaryName(target);
     try {
         const QMap<QString, qint64> counts = Compactor::rowCounts(db);
@@ -89,11 +79,12 @@ qint64 CollectionBackup::write(Database& db, const QString& target,
         {
             Database copy(temporary, Database::Mode::ReadOnly);
             if (!Compactor::damage(copy).isEmpty() || Compactor::rowCounts(copy) != counts)
-                throw cannotWrite(target, QStringLiteral("the copy did not match the collection"));
+                throw UserFileWriter::writeError(
+                    target, QStringLiteral("the copy did not match the collection"));
         }
         if (std::rename(QFile::encodeName(temporary).constData(),
                         QFile::encodeName(target).constData()) != 0)
-            throw cannotWrite(target, QString::fromLocal8Bit(std::strerror(errno)));
+            throw UserFileWriter::writeError(target, QString::fromLocal8Bit(std::strerror(errno)));
         return counts.value(QStringLiteral("Card_Info"));
     } catch (...) {
         QFile::remove(temporary);
