@@ -30,6 +30,25 @@ int CardListData::findRow(QByteArrayView name) const {
 
 void CardListData::reserveRows(int rows) {
     m_cells.reserve(size_t(rows) * m_columns);
+    m_rowCopies.reserve(size_t(rows));
+    m_rowCents.reserve(size_t(rows));
+}
+
+void CardListData::appendRowTotals(double copies, double value) {
+    m_rowCopies.push_back(CardListTotals::roundedCopies(copies));
+    m_rowCents.push_back(CardListTotals::roundedCents(value));
+    m_totals.addRounded(m_rowCopies.back(), m_rowCents.back());
+}
+
+CardListTotals CardListData::totalsOf(const std::vector<int>& rows) const {
+    CardListTotals totals;
+    for (const int row : rows) {
+        if (size_t(row) < m_rowCopies.size())
+            totals.addRounded(m_rowCopies[size_t(row)], m_rowCents[size_t(row)]);
+        else
+            totals.addRounded(0, 0);
+    }
+    return totals;
 }
 
 CardListData::Cell CardListData::store(const char* text, qsizetype length) {
@@ -60,8 +79,9 @@ void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
 }
 
 qsizetype CardListData::memoryBytes() const {
-    qsizetype bytes =
-        qsizetype(m_blocks.size()) * blockSize + qsizetype(m_cells.capacity() * sizeof(Cell));
+    qsizetype bytes = qsizetype(m_blocks.size()) * blockSize +
+                      qsizetype(m_cells.capacity() * sizeof(Cell)) +
+                      qsizetype((m_rowCopies.capacity() + m_rowCents.capacity()) * sizeof(qint64));
     for (const std::string& text : m_large)
         bytes += qsizetype(text.capacity());
     return bytes;

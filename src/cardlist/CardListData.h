@@ -34,9 +34,11 @@ public:
     void replaceRow(int row, const std::vector<std::string>& cells);
     qsizetype memoryBytes() const;
 
-    // Counted by the loader while it reads the rows.
-    CardListTotals& totals() { return m_totals; }
+    // Counted by the loader while it reads the rows: one card's copies and value (dollars).
+    void appendRowTotals(double copies, double value);
     const CardListTotals& totals() const { return m_totals; }
+    // The totals of some rows only (the rows a filter shows).
+    CardListTotals totalsOf(const std::vector<int>& rows) const;
 
 private:
     struct Cell {
@@ -55,4 +57,6 @@ private:
     std::vector<std::string> m_large;
     std::vector<Cell> m_cells;
     CardListTotals m_totals;
+    std::vector<qint64> m_rowCopies;
+    std::vector<qint64> m_rowCents;
 };

@@ -55,7 +55,18 @@ QStringList CardListLoader::sources(const QList<GridColumn>& columns) {
     QStringList names;
     for (const GridColumn& column : columns)
         names << column.source;
+    // What the find box searches, whether shown or not; a line break between the fields keeps
+    // a typed word from matching across two of them.
+    QStringList searched;
+    for (const char* field : {"Card_Name", "Card_Type", "Rarity", "Related_Affiliation",
+                              "Owned_CardSet_1", "Owned_CardSet_2", "Owned_CardSet_3", "Notes"})
+        searched << QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(field));
+    names << searched.join(QStringLiteral(" || char(10) || "));
     return names;
+}
+
+CardListData CardListLoader::emptyData(const QList<GridColumn>& columns) {
+    return CardListData(searchColumn(columns) + 1);
 }
 
 QStringList CardListLoader::totalColumns() {
@@ -98,12 +109,12 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
             break;
         if (code != SQLITE_ROW)
             fail(m_db.handle().getHandle(), code, std::source_location::current());
-        for (int column = 0; column < m_columns; ++column) {
+        for (int column = 0; column <= m_columns; ++column) {
             const std::string_view text = cellText(m_statement.get(), column, scratch);
             data.appendCell(text.data(), qsizetype(text.size()));
         }
-        data.totals().add(sqlite3_column_double(m_statement.get(), m_columns),
-                          sqlite3_column_double(m_statement.get(), m_columns + 1));
+        data.appendRowTotals(sqlite3_column_double(m_statement.get(), m_columns + 1),
+                             sqlite3_column_double(m_statement.get(), m_columns + 2));
         if (++rows % progressInterval == 0 && progress)
             progress(rows, total);
     }
@@ -112,7 +123,7 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
 CardListData CardListLoader::load(Database& db, int sortIndex, const QList<GridColumn>& columns,
                                   const Progress& progress) {
     CardListLoader loader(db, sortIndex, columns);
-    CardListData data(int(columns.size()));
+    CardListData data = emptyData(columns);
     loader.fill(data, progress);
     return data;
 }
@@ -133,7 +144,7 @@ std::vector<std::string> CardListLoader::loadCard(Database& db, const QString& c
     if (code != SQLITE_ROW)
         fail(db.handle().getHandle(), code, std::source_location::current());
     char scratch[32];
-    for (int column = 0; column < int(columns.size()); ++column)
+    for (int column = 0; column <= searchColumn(columns); ++column)
         cells.emplace_back(cellText(statement.get(), column, scratch));
     return cells;
 }

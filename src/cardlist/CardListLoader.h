@@ -34,10 +34,17 @@ public:
     // with the complete rows read so far left in data.
     void fill(CardListData& data, const Progress& progress = {});
 
+    // An empty table for the rows of these columns: the shown columns and, after them, the
+    // text the find box searches.
+    static CardListData emptyData(const QList<GridColumn>& columns);
+    // Column of that text in the table.
+    static int searchColumn(const QList<GridColumn>& columns) { return int(columns.size()); }
+
     // Both steps at once.
     static CardListData load(Database& db, int sortIndex, const QList<GridColumn>& columns,
                              const Progress& progress = {});
-    // The cells of one card, in the columns given; empty when the card is not there.
+    // The cells of one card, in the columns given and its search text; empty when the card is
+    // not there.
     static std::vector<std::string> loadCard(Database& db, const QString& cardName,
                                              const QList<GridColumn>& columns);
     // Number of rows the sort order lists.
@@ -54,6 +61,7 @@ private:
     };
     std::unique_ptr<sqlite3_stmt, StatementDeleter> m_statement;
 
+    // The shown columns and the search text.
     static QStringList sources(const QList<GridColumn>& columns);
     // The two expressions read after the shown columns: a card's copies and its value.
     static QStringList totalColumns();

@@ -3,7 +3,9 @@
 #include "cardlist/CardListLoader.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 CardListModel::CardListModel(QObject* parent)
     : QAbstractTableModel(parent), m_gridFont(gridFont()), m_nameFont(nameFont()),
@@ -61,13 +63,76 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     for (WrappedColumn& wrapped : m_wrapped)
         measureColumn(wrapped);
     computeHeights();
+    m_index.clear();
+    applyFilter();
     endResetModel();
+}
+
+void CardListModel::applyFilter() {
+    const int loaded = m_data.rowCount();
+    m_rows.clear();
+    if (m_words.empty()) {
+        m_rows.resize(size_t(loaded));
+        std::iota(m_rows.begin(), m_rows.end(), 0);
+        return;
+    }
+    buildIndex();
+    for (int row = 0; row < loaded; ++row) {
+        if (m_index.matches(row, m_words))
+            m_rows.push_back(row);
+    }
+}
+
+void CardListModel::buildIndex() {
+    const int loaded = m_data.rowCount();
+    if (m_index.rowCount() == loaded)
+        return;
+    const int searched = CardListLoader::searchColumn(m_columns);
+    m_index.clear();
+    size_t bytes = 0;
+    for (int row = 0; row < loaded; ++row)
+        bytes += size_t(m_data.utf8(row, searched).size());
+    // Folding seldom changes the length by much; a little room avoids a late regrowth.
+    m_index.reserve(loaded, bytes + bytes / 16);
+    for (int row = 0; row < loaded; ++row)
+        m_index.append(m_data.utf8(row, searched));
+}
+
+void CardListModel::prepareSearch() {
+    buildIndex();
+}
+
+bool CardListModel::setFilter(const QString& findText) {
+    std::vector<std::string> words = CardSearchIndex::words(findText);
+    m_filter = findText;
+    if (words == m_words)
+        return false;
+    beginResetModel();
+    m_words = std::move(words);
+    applyFilter();
+    endResetModel();
+    return true;
+}
+
+int CardListModel::rowOf(const QString& cardName) const {
+    const int loaded = m_data.findRow(cardName.toUtf8());
+    const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
+    return loaded >= 0 && shown != m_rows.end() && *shown == loaded ? int(shown - m_rows.begin())
+                                                                    : -1;
+}
+
+QString CardListModel::summary(const QString& selectedCard) const {
+    if (!isFiltered())
+        return m_data.totals().summary(selectedCard);
+    return m_data.totalsOf(m_rows).summary(selectedCard, m_data.rowCount());
 }
 
 void CardListModel::clearRows() {
     beginResetModel();
-    m_data = CardListData(int(m_columns.size()));
+    m_data = CardListLoader::emptyData(m_columns);
     m_deleted.clear();
+    m_rows.clear();
+    m_index.clear();
     for (WrappedColumn& wrapped : m_wrapped)
         wrapped.lines = {};
     m_heights = {};
@@ -130,27 +195,34 @@ void CardListModel::measureRow(int row) {
 }
 
 bool CardListModel::refreshCard(Database& db, const QString& cardName) {
-    const int row = m_data.findRow(cardName.toUtf8());
-    if (row < 0)
+    const int loaded = m_data.findRow(cardName.toUtf8());
+    if (loaded < 0)
         return false;
     const std::vector<std::string> cells = CardListLoader::loadCard(db, cardName, m_columns);
     if (cells.empty())
         return false;
-    m_data.replaceRow(row, cells);
-    measureRow(row);
-    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    m_data.replaceRow(loaded, cells);
+    measureRow(loaded);
+    if (m_index.rowCount() == m_data.rowCount())
+        m_index.replace(loaded, m_data.utf8(loaded, CardListLoader::searchColumn(m_columns)));
+    // A shown card that no longer matches the find text stays until the rows are next filtered.
+    const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
+    if (shown != m_rows.end() && *shown == loaded) {
+        const int row = int(shown - m_rows.begin());
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
     return true;
 }
 
 void CardListModel::markDeleted(int row) {
-    if (row < 0 || row >= m_data.rowCount())
+    if (row < 0 || row >= rowCount())
         return;
-    m_deleted[size_t(row)] = true;
+    m_deleted[size_t(sourceRow(row))] = true;
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 bool CardListModel::isDeleted(int row) const {
-    return row >= 0 && size_t(row) < m_deleted.size() && m_deleted[size_t(row)];
+    return row >= 0 && row < rowCount() && m_deleted[size_t(sourceRow(row))];
 }
 
 CardListModel::Number CardListModel::numberKind(const GridColumn& column) {
@@ -165,7 +237,7 @@ CardListModel::Number CardListModel::numberKind(const GridColumn& column) {
 }
 
 int CardListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_data.rowCount();
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int CardListModel::columnCount(const QModelIndex& parent) const {
@@ -178,7 +250,7 @@ QVariant CardListModel::data(const QModelIndex& index, int role) const {
     const Number number = m_numbers.at(size_t(index.column()));
     switch (role) {
     case Qt::DisplayRole: {
-        const QString text = m_data.text(index.row(), index.column());
+        const QString text = cellText(index.row(), index.column());
         bool isNumber = false;
         const double value = number == Number::Money ? text.toDouble(&isNumber) : 0;
         // Money always shows its cents ("6.30", not "6.3").

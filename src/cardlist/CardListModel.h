@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardlist/CardListData.h"
+#include "cardlist/CardSearchIndex.h"
 #include "cardlist/GridColumn.h"
 #include "cardlist/TextWrapper.h"
 
@@ -12,7 +13,9 @@
 class Database;
 
 // The rows of the card list's last query, only the columns the layout shows (column 0 the hidden
-// card name), with every row's height worked out from its wrapped name and notes.
+// card name), with every row's height worked out from its wrapped name and notes. A find text
+// narrows the rows shown to the cards holding every word of it; row numbers are always those of
+// the rows shown, filtered or not.
 class CardListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,16 +32,32 @@ public:
     static QFont gridFont();
     static QFont nameFont();
 
-    // Replaces columns and rows in one reset.
+    // Replaces columns and rows in one reset; the find text stays and applies to the new rows.
     void setContent(const QList<GridColumn>& columns, CardListData data);
     // Drops the rows but keeps the columns, so a reload never holds two lists at once.
     void clearRows();
     const QList<GridColumn>& columns() const { return m_columns; }
     const CardListData& content() const { return m_data; }
-    QString cardName(int row) const { return m_data.cardName(row); }
+    QString cardName(int row) const { return m_data.cardName(sourceRow(row)); }
+    // The text of a shown row's cell, as stored.
+    QString cellText(int row, int column) const { return m_data.text(sourceRow(row), column); }
+
+    // Shows only the cards whose name, type, rarity, affiliation, sets or notes hold every word
+    // (case and accents ignored); an empty text shows every row. True when the rows changed.
+    bool setFilter(const QString& findText);
+    const QString& filterText() const { return m_filter; }
+    // Folds the rows' search text now rather than at the first key typed in the find box.
+    void prepareSearch();
+    bool isFiltered() const { return !m_words.empty(); }
+    // The shown row of a card (name compared as the database does), or -1.
+    int rowOf(const QString& cardName) const;
+    // Every row loaded, shown or not.
+    int loadedRowCount() const { return m_data.rowCount(); }
+    // "n cards · copies · value", or "n of N cards · ..." while filtered.
+    QString summary(const QString& selectedCard = {}) const;
 
     // Height of a row in pixels, without the grid line.
-    int rowHeight(int row) const { return m_heights[size_t(row)]; }
+    int rowHeight(int row) const { return m_heights[size_t(sourceRow(row))]; }
     // A column was resized: its wrapped text is measured again. True when any height changed.
     bool setColumnWidth(int column, int width);
     // Reads one card again and shows it in its row; false when the card is not listed.
@@ -65,6 +84,9 @@ private:
     };
     enum class Number : quint8 { None, Count, Money };
     static Number numberKind(const GridColumn& column);
+    int sourceRow(int row) const { return m_rows[size_t(row)]; }
+    void applyFilter();
+    void buildIndex();
     void measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
     int heightOf(int row) const;
@@ -81,5 +103,11 @@ private:
     std::vector<int> m_heights;
     std::vector<Number> m_numbers;
     std::vector<bool> m_deleted;
+    // The loaded rows shown, in order.
+    std::vector<int> m_rows;
+    QString m_filter;
+    std::vector<std::string> m_words;
+    // Built when a find text first needs it after a load.
+    CardSearchIndex m_index;
     int m_plainHeight = 0;
 };

@@ -5,21 +5,34 @@
 #include <cmath>
 
 void CardListTotals::add(double cardCopies, double cardValue) {
-    ++cards;
-    // Each card's value is rounded to the cent, as the price report shows it.
-    if (std::isfinite(cardCopies))
-        copies += std::llround(cardCopies);
-    if (std::isfinite(cardValue))
-        cents += std::llround(cardValue * 100);
+    addRounded(roundedCopies(cardCopies), roundedCents(cardValue));
 }
 
-QString CardListTotals::summary(const QString& selectedCard) const {
+void CardListTotals::addRounded(qint64 cardCopies, qint64 cardCents) {
+    ++cards;
+    copies += cardCopies;
+    cents += cardCents;
+}
+
+qint64 CardListTotals::roundedCopies(double cardCopies) {
+    return std::isfinite(cardCopies) ? std::llround(cardCopies) : 0;
+}
+
+qint64 CardListTotals::roundedCents(double cardValue) {
+    // Each card's value is rounded to the cent, as the price report shows it.
+    return std::isfinite(cardValue) ? std::llround(cardValue * 100) : 0;
+}
+
+QString CardListTotals::summary(const QString& selectedCard, qint64 ofCards) const {
     static const NumberFormat count(QStringLiteral("#,##0"));
     static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
     const QString dot = QStringLiteral(" \u00b7 ");
-    QString text = count.formatScaled(cards) +
-                   (cards == 1 ? QStringLiteral(" card") : QStringLiteral(" cards")) + dot +
-                   count.formatScaled(copies) +
+    const QString of =
+        ofCards >= 0 ? QStringLiteral(" of ") + count.formatScaled(ofCards) : QString();
+    QString text = count.formatScaled(cards) + of +
+                   ((ofCards >= 0 ? ofCards : cards) == 1 ? QStringLiteral(" card")
+                                                          : QStringLiteral(" cards")) +
+                   dot + count.formatScaled(copies) +
                    (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
                    money.formatScaled(cents) + QStringLiteral(" owned value");
     if (!selectedCard.isEmpty())

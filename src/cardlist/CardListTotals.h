@@ -12,7 +12,11 @@ struct CardListTotals {
 
     // One card's copies and value (in dollars).
     void add(double cardCopies, double cardValue);
+    // One card's copies and value as add() counts them.
+    void addRounded(qint64 cardCopies, qint64 cardCents);
+    static qint64 roundedCopies(double cardCopies);
+    static qint64 roundedCents(double cardValue);
     // "1,215 cards · 3,402 copies · $12,345.67 owned value", followed by the selected card's
-    // name when there is one.
-    QString summary(const QString& selectedCard = {}) const;
+    // name when there is one. With `ofCards` (the list filtered): "12 of 1,215 cards · ...".
+    QString summary(const QString& selectedCard = {}, qint64 ofCards = -1) const;
 };

@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -46,6 +48,10 @@ frmCardList::frmCardList(ProgramState& state, CardListReloader& reloader, QWidge
     m_refitTimer = new QTimer(this);
     m_refitTimer->setSingleShot(true);
     m_refitTimer->setInterval(refitDelayMs);
+    // Keys typed faster than the list answers are taken together in one pass.
+    m_findTimer = new QTimer(this);
+    m_findTimer->setSingleShot(true);
+    m_findTimer->setInterval(0);
     connectCommands();
 
     // The stored order is shown at once; choosing another one stores it but waits for Sort.
@@ -101,7 +107,56 @@ QWidget* frmCardList::createStrip() {
     m_cmdSort->setToolTip(QStringLiteral("Refresh the card list with the selected sort type."));
     m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75), Twips::toPixels(765),
                            Twips::toPixels(285));
+    createFindBox(strip);
     return strip;
+}
+
+void frmCardList::createFindBox(QWidget* strip) {
+    m_txtFind = new QLineEdit(strip);
+    m_txtFind->setObjectName(QStringLiteral("txtFind"));
+    m_txtFind->setPlaceholderText(QStringLiteral("Name, type, set, notes..."));
+    m_txtFind->setToolTip(QStringLiteral("Show only the cards whose name, type, rarity, "
+                                         "affiliation, sets or notes hold every word typed "
+                                         "(Ctrl+F; Esc clears it)"));
+    m_txtFind->setClearButtonEnabled(true);
+    m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(3000),
+                           Twips::toPixels(315));
+    auto* label = new QLabel(QStringLiteral("&Find:"), strip);
+    label->setObjectName(QStringLiteral("lblFind"));
+    label->setBuddy(m_txtFind);
+    label->adjustSize();
+    label->move(m_txtFind->x() - label->width() - 4,
+                m_txtFind->y() + (m_txtFind->height() - label->height()) / 2);
+    m_txtFind->installEventFilter(this);
+}
+
+void frmCardList::focusFindBox() {
+    m_txtFind->setFocus(Qt::ShortcutFocusReason);
+    m_txtFind->selectAll();
+}
+
+bool frmCardList::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in the find box clears it and shows every card again.
+    if (watched == m_txtFind && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !m_txtFind->text().isEmpty()) {
+        m_txtFind->clear();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCardList::applyFindText() {
+    const int row = selectedRow();
+    const QString selected = row ? cardNameAt(row) : QString();
+    if (!m_model->setFilter(m_txtFind->text()))
+        return;
+    m_grid->refitRows();
+    // The selected card stays selected while the find text still shows it.
+    const int shown = selected.isEmpty() ? -1 : m_model->rowOf(selected);
+    selectRow(shown >= 0 ? shown + 1 : 1);
+    if (shown >= 0)
+        m_grid->scrollTo(m_model->index(
+            shown, m_grid->currentIndex().column() < 0 ? 0 : m_grid->currentIndex().column()));
 }
 
 QPushButton* frmCardList::createButton(QWidget* strip, const QString& name, const QString& text,
@@ -125,6 +180,8 @@ void frmCardList::connectCommands() {
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             &frmCardList::scheduleRefit);
     connect(m_refitTimer, &QTimer::timeout, this, &frmCardList::refitNow);
+    connect(m_txtFind, &QLineEdit::textChanged, m_findTimer, qOverload<>(&QTimer::start));
+    connect(m_findTimer, &QTimer::timeout, this, &frmCardList::applyFindText);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmCardList::emitSummary);
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmCardList::emitSummary);
@@ -140,7 +197,7 @@ void frmCardList::connectCommands() {
 
 QString frmCardList::summary() const {
     const int row = selectedRow();
-    return m_model->content().totals().summary(row ? cardNameAt(row) : QString());
+    return m_model->summary(row ? cardNameAt(row) : QString());
 }
 
 void frmCardList::emitSummary() {
@@ -191,10 +248,12 @@ void frmCardList::reload() {
         m_grid->setUpdatesEnabled(false);
         const int previousRow = selectedRow();
         m_model->clearRows();
-        CardListData data(int(columns.size()));
+        CardListData data = CardListLoader::emptyData(columns);
         pPopulate(loader, data);
         m_model->setContent(columns, std::move(data));
         applyColumns(!keep, previousRow);
+        // Ready before the first key is typed in the find box, once the list is on screen.
+        QTimer::singleShot(0, m_model, &CardListModel::prepareSearch);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
     }

@@ -8,6 +8,7 @@ class CardListData;
 class CardListLoader;
 class CardListModel;
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -34,6 +35,9 @@ public:
     void LoadTheGrid();
 
     QPushButton* sortButton() const { return m_cmdSort; }
+    // The find box: the list shows only the cards holding every word typed.
+    QLineEdit* findBox() const { return m_txtFind; }
+    void focusFindBox();
     CardGridView* grid() const { return m_grid; }
     CardListModel* model() const { return m_model; }
 
@@ -54,6 +58,9 @@ public:
     // The list's cards, copies and owned value as loaded, and the selected card's name.
     QString summary() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // New, Edit and View hand the card to the card editor: mode "NEW", "EDIT" or "VIEW", the
     // card's name and, for a view, its row.
@@ -65,7 +72,9 @@ private:
     QWidget* createStrip();
     QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
                               const QString& tip, int leftTwips);
+    void createFindBox(QWidget* strip);
     void connectCommands();
+    void applyFindText();
     void reload();
     bool CheckGrid(const QStringList& layout) const;
     void pPopulate(CardListLoader& loader, CardListData& data);
@@ -90,6 +99,8 @@ private:
     CardListModel* m_model = nullptr;
     CardGridView* m_grid = nullptr;
     QComboBox* m_cmbSort = nullptr;
+    QLineEdit* m_txtFind = nullptr;
+    QTimer* m_findTimer = nullptr;
     QPushButton* m_cmdSort = nullptr;
     QPushButton* m_cmdView = nullptr;
     QPushButton* m_cmdEditCard = nullptr;

@@ -2,6 +2,7 @@
 // they are rebuilt, the layout and width tables, and deleting a card.
 #include "cardlist/CardDeletion.h"
 #include "cardlist/CardListLoader.h"
+#include "cardlist/CardListModel.h"
 #include "cardlist/FieldDefinitions.h"
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridLayoutList.h"
@@ -143,11 +144,62 @@ private Q_SLOTS:
         QCOMPARE(data.findRow("Whol"), -1);
     }
 
+    // The find box looks in the name, type, rarity, affiliation, every slot's set and the notes,
+    // shown or not; every word must be found in one card, case and accents ignored.
+    void findTextNarrowsTheRowsInTheirOrder_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"alpha", "Beta", "L'\u00cele Noire", "Zeta"};
+        QTest::newRow("nothing typed") << "" << all;
+        QTest::newRow("only spaces") << "   " << all;
+        QTest::newRow("accent and case ignored") << "ile" << QStringList{"L'\u00cele Noire"};
+        QTest::newRow("accent typed") << "\u00ceLE NOIRE" << QStringList{"L'\u00cele Noire"};
+        QTest::newRow("notes, not shown") << "river" << QStringList{"Zeta"};
+        QTest::newRow("type and affiliation") << "personnel blue" << QStringList{"Zeta"};
+        QTest::newRow("second slot's set") << "Delta Cove" << QStringList{"alpha"};
+        QTest::newRow("words anywhere, order kept")
+            << "set b" << QStringList{"alpha", "Beta", "Zeta"};
+        QTest::newRow("rarity") << "rare" << QStringList{"Beta"};
+        QTest::newRow("words from two cards") << "red zeta" << QStringList{};
+        QTest::newRow("never across two fields") << "betaevent" << QStringList{};
+    }
+    void findTextNarrowsTheRowsInTheirOrder() {
+        QFETCH(QString, find);
+        QFETCH(QStringList, expected);
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set B", "Blue", "Found near the river"});
+        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
+        CardFixture::Card beta("Beta", "Event", "Set A", "Amber");
+        beta.rarity = QStringLiteral("Rare");
+        CardFixture::add(db(), beta);
+        CardFixture::add(db(), {"L'\u00cele Noire", "Event", "Set A"});
+        db().exec(QStringLiteral("UPDATE Card_Info SET Owned_CardSet_2 = 'Delta Cove' WHERE "
+                                 "Card_Name = 'alpha'"));
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        CardListModel model;
+        model.setFilter(find);
+        // The find text was set before the rows came: a reload keeps it.
+        model.setContent(columns, CardListLoader::load(db(), 0, columns));
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.cardName(row);
+        QCOMPARE(shown, expected);
+        QCOMPARE(model.isFiltered(), !find.trimmed().isEmpty());
+        QCOMPARE(model.loadedRowCount(), 4);
+        if (model.isFiltered())
+            QVERIFY2(model.summary().startsWith(QStringLiteral("%1 of 4 cards").arg(shown.size())),
+                     qPrintable(model.summary()));
+        // Row numbers are those of the rows shown.
+        if (!shown.isEmpty())
+            QCOMPARE(model.rowOf(shown.last()), shown.size() - 1);
+    }
+
     void anEmptyCollectionGivesNoRows() {
-        const CardListData data =
-            CardListLoader::load(db(), 0, GridFieldCatalogue::columnsFor({"Card Name"}, widths));
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        const CardListData data = CardListLoader::load(db(), 0, columns);
         QCOMPARE(data.rowCount(), 0);
-        QCOMPARE(data.columnCount(), 2);
+        // The hidden name, the shown name and the text the find box searches.
+        QCOMPARE(data.columnCount(), 3);
+        QCOMPARE(CardListLoader::searchColumn(columns), 2);
     }
 
     void layoutBecomesColumnsWithTheirKindsWidths() {

@@ -1,5 +1,7 @@
 // The card list window as a user drives it: opening, sorting, reloading, deleting, and the
 // commands that hand a card to the card editor.
+#include "cardeditor/EntryEdit.h"
+#include "cardeditor/frmCardInfo.h"
 #include "cardlist/CardGridView.h"
 #include "cardlist/CardListLoader.h"
 #include "cardlist/CardListModel.h"
@@ -8,14 +10,18 @@
 #include "data/Database.h"
 #include "data/SampleCollection.h"
 #include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
 #include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +145,65 @@ private Q_SLOTS:
             list->findChild<QPushButton*>(QString::fromLatin1(name))->click();
         QCOMPARE(opened.size(), 0);
         QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // The find box narrows the rows until it is cleared: a reload and a delete keep it, the
+    // status bar says how many of the cards show, and the card editor steps through the rows
+    // shown.
+    void findTextStaysAcrossReloadsAndLeadsTheEditor() {
+        CardFixture::add(db(), {"Zephyr", "Event", "Set B"});
+        shell()->state().setManualRefresh(false);
+        frmCardList* list = openList();
+        QLineEdit* find = list->findBox();
+        QCOMPARE(find->objectName(), QStringLiteral("txtFind"));
+        // The rows keep the list's order, whichever it is.
+        const auto shownOf = [&](const QStringList& names) {
+            QStringList result;
+            for (const QString& name : listed(list))
+                if (names.contains(name))
+                    result << name;
+            return result;
+        };
+        const QStringList zNames = shownOf({"Zeta", "Zephyr"});
+        window()->action(QStringLiteral("mnuViewFind"))->trigger();
+        QVERIFY(find->hasFocus() || QApplication::focusWidget() == find || !list->isActiveWindow());
+        find->setText(QStringLiteral("z"));
+        QTRY_COMPARE(listed(list), zNames);
+        auto* summary = window()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+        QVERIFY2(summary->text().startsWith(QStringLiteral("2 of 4 cards")),
+                 qPrintable(summary->text()));
+
+        list->sortButton()->click();
+        QCOMPARE(listed(list), zNames);
+        list->selectRow(zNames.indexOf(QStringLiteral("Zephyr")) + 1);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        list->findChild<QPushButton*>(QStringLiteral("cmdDeleteCard"))->click();
+        QCOMPARE(listed(list), QStringList({"Zeta"}));
+        QCOMPARE(find->text(), QStringLiteral("z"));
+
+        // Stepping in the editor follows the rows shown, not the rows loaded.
+        find->setText(QStringLiteral("set"));
+        QTRY_COMPARE(list->rowCount(), 3);
+        find->setText(QStringLiteral("eta"));
+        find->setText(QStringLiteral("ETA"));
+        QTRY_COMPARE(list->rowCount(), 2);
+        const QStringList etaNames = listed(list);
+        QCOMPARE(QSet<QString>(etaNames.begin(), etaNames.end()), QSet<QString>({"Beta", "Zeta"}));
+        frmCardInfo* editor = window()->cardEditor();
+        QStringList seen;
+        ModalDialog::setHandler([&](QDialog&) {
+            seen << editor->findChild<EntryEdit*>(QStringLiteral("txtCardName"))->value();
+            editor->cmdNextCard_Click();
+            seen << editor->findChild<EntryEdit*>(QStringLiteral("txtCardName"))->value();
+            return int(QDialog::Accepted);
+        });
+        Q_EMIT list->openCardRequested(QStringLiteral("VIEW"), list->cardNameAt(1), 1);
+        QCOMPARE(seen, etaNames);
+        QCOMPARE(list->selectedRow(), 2);
+
+        QTest::keyClick(find, Qt::Key_Escape);
+        QTRY_COMPARE(list->rowCount(), 3);
+        QVERIFY2(!summary->text().contains(QStringLiteral(" of ")), qPrintable(summary->text()));
     }
 
     void deleteAsksFirstAndReloadsUnlessRefreshIsManual() {

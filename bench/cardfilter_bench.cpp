@@ -1,0 +1,116 @@
+// Times a keystroke in the card list's find box on N generated cards: from the changed text to
+// the repainted grid, for each prefix of a few typed words, against the bare engine looking for
+// the same text in the same columns (a LIKE scan, which ignores neither accents nor more than one
+// word, so it is the cheaper task). Both run in the same process, one keystroke after the other.
+//
+//   cardfilter_bench [CARDS...]        default: 10000 100000
+#include "CollectionGenerator.h"
+#include "ProcessMemory.h"
+#include "cardlist/CardGridView.h"
+#include "cardlist/CardListModel.h"
+#include "cardlist/frmCardList.h"
+#include "data/Database.h"
+#include "data/ProgramDirectory.h"
+#include "shell/mdiMain.h"
+#include "shell/modMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// What a user types: each prefix is one keystroke, then the box is cleared.
+const QStringList typed{QStringLiteral("ilsa varn"), QStringLiteral("kessa"),
+                        QStringLiteral("o'dell")};
+
+double bareScan(Database& db, const QString& text) {
+    QElapsedTimer clock;
+    clock.start();
+    db.texts(QStringLiteral("SELECT Card_Name FROM Card_Info WHERE IFNULL(Card_Name, '') || "
+                            "IFNULL(Card_Type, '') || IFNULL(Rarity, '') || "
+                            "IFNULL(Related_Affiliation, '') || IFNULL(Owned_CardSet_1, '') || "
+                            "IFNULL(Owned_CardSet_2, '') || IFNULL(Owned_CardSet_3, '') || "
+                            "IFNULL(Notes, '') LIKE ? ORDER BY Card_Name"),
+             {QStringLiteral("%") + text + QStringLiteral("%")});
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void runSize(int cards) {
+    QTemporaryDir dir;
+    if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--generate"), QString::number(cards), dir.path()}) != 0)
+        std::exit(1);
+    ProgramDirectory::setOverride(dir.path());
+    auto shell = std::make_unique<modMain>();
+    if (!shell->Main())
+        std::exit(1);
+    mdiMain* window = shell->mainWindow();
+    window->resize(1280, 900);
+    window->showCardList();
+    frmCardList* list = window->cardList();
+    Database& db = *shell->state().database();
+    // The list is on screen and idle, as when a user starts typing.
+    QCoreApplication::processEvents();
+    std::vector<double> keystrokes;
+    std::vector<double> bare;
+    std::vector<int> shown;
+    for (int round = 0; round < 3; ++round) {
+        for (const QString& text : typed) {
+            for (qsizetype length = 1; length <= text.size(); ++length) {
+                QElapsedTimer clock;
+                clock.start();
+                list->findBox()->setText(text.left(length));
+                QCoreApplication::processEvents();
+                list->grid()->viewport()->repaint();
+                keystrokes.push_back(clock.nsecsElapsed() / 1e6);
+                shown.push_back(list->rowCount());
+                bare.push_back(bareScan(db, text.left(length)));
+            }
+            list->findBox()->clear();
+            QCoreApplication::processEvents();
+        }
+    }
+    const double ours = median(keystrokes);
+    const double engine = median(bare);
+    std::printf("%8d | %6.1f | %6.1f | %5.2fx | %6.1f | %6d | %6.1f\n", cards, ours,
+                *std::max_element(keystrokes.begin(), keystrokes.end()), ours / engine, engine,
+                *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes());
+    std::fflush(stdout);
+    shell.reset();
+    ProgramDirectory::clearOverride();
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && QByteArray(argv[1]) == "--generate") {
+        QCoreApplication app(argc, argv);
+        const auto collection = CollectionGenerator::create(QString::fromLocal8Bit(argv[3]),
+                                                            QByteArray(argv[2]).toInt());
+        collection->exec(QStringLiteral("UPDATE Prog_Options SET Setting = '0' WHERE Option IN "
+                                        "('ManualRefresh', 'Sorting')"));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        sizes << arg.toInt();
+    if (sizes.isEmpty())
+        sizes = {10000, 100000};
+    std::printf("   cards | key ms median | slowest | ratio to bare scan | bare ms | fewest rows | "
+                "peak MB\n");
+    for (int cards : sizes)
+        runSize(cards);
+    return 0;
+}
