@@ -7,8 +7,15 @@
 #include "data/InstanceLock.h"
 #include "data/ProgramDirectory.h"
 #include "data/SampleCollection.h"
+#include "data/Schema.h"
 #include "data/UserFileWriter.h"
+#include "exchange/CardExport.h"
+#include "exchange/CardImport.h"
+#include "exchange/CardListTable.h"
 #include "exchange/CollectionBackup.h"
+#include "exchange/CollectionCheck.h"
+#include "exchange/CsvSource.h"
+#include "exchange/ImportMapping.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
@@ -16,6 +23,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -33,7 +42,16 @@ int usage(const QString& problem = {}) {
                "           [--needed N] [--skill A --skill B --skill C] --pdf FILE DIR\n"
                "  report    write a report of the collection in DIR to a PDF file\n"
                "usage: ruviziz-tool backup FILE DIR\n"
-               "  backup    write a checked copy of the collection in DIR to FILE\n",
+               "  backup    write a checked copy of the collection in DIR to FILE\n"
+               "usage: ruviziz-tool export <csv|xlsx> [--all-fields] [--semicolon] [--bom]\n"
+               "           FILE DIR\n"
+               "  export    write the card list (its saved columns and order) or, with\n"
+               "            --all-fields, every field of every card to FILE\n"
+               "usage: ruviziz-tool import csv [--map MAPPING.json] [--update] [--add-missing]\n"
+               "           [--skip-invalid] [--dry-run] FILE DIR\n"
+               "  import    add the cards of a CSV file to the collection in DIR, all or none\n"
+               "usage: ruviziz-tool check DIR\n"
+               "  check     check the collection in DIR: database check, version, tables, counts\n",
                stderr);
     return 2;
 }
@@ -159,6 +177,153 @@ int backup(const QStringList& args) {
     return 0;
 }
 
+// The collection file of DIR, or an empty string (and a message) when there is none.
+QString collectionFile(const QString& directory) {
+    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (!QFileInfo::exists(file)) {
+        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
+        return {};
+    }
+    return file;
+}
+
+// Splits "--flag" options from the plain arguments; unknown options and a wrong number of plain
+// arguments are usage errors, returned as text.
+QString splitArguments(const QStringList& args, const QStringList& flags, const QStringList& valued,
+                       QMap<QString, QString>& options, QStringList& plain, int plainCount) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (flags.contains(arg)) {
+            options.insert(arg, QString());
+        } else if (valued.contains(arg)) {
+            if (i + 1 >= args.size())
+                return QStringLiteral("%1 needs a value").arg(arg);
+            options.insert(arg, args.at(++i));
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option '%1'").arg(arg);
+        } else {
+            plain << arg;
+        }
+    }
+    if (plain.size() < plainCount)
+        return QStringLiteral("missing FILE or DIR");
+    if (plain.size() > plainCount)
+        return QStringLiteral("unexpected argument '%1'").arg(plain.at(plainCount));
+    return {};
+}
+
+int exportCards(QStringList args) {
+    const QString format = args.isEmpty() ? QString() : args.takeFirst();
+    if (format != QLatin1String("csv") && format != QLatin1String("xlsx"))
+        return usage(QStringLiteral("export needs csv or xlsx"));
+    QMap<QString, QString> options;
+    QStringList plain;
+    const QString problem =
+        splitArguments(args, {"--all-fields", "--semicolon", "--bom"}, {}, options, plain, 2);
+    if (!problem.isEmpty())
+        return usage(problem);
+    const QString file = collectionFile(plain.at(1));
+    if (file.isEmpty())
+        return 1;
+    CsvOptions csv;
+    csv.delimiter = options.contains(QStringLiteral("--semicolon")) ? ';' : ',';
+    csv.byteOrderMark = options.contains(QStringLiteral("--bom"));
+    const bool allFields = options.contains(QStringLiteral("--all-fields"));
+    try {
+        const CollectionFiles collection(plain.at(1));
+        UserFileWriter::checkTarget(plain.at(0), collection);
+        const InstanceLock lock(QDir(plain.at(1)).filePath(ProgramDirectory::workgroupFileName()));
+        Database db(file, Database::Mode::ReadOnly);
+        Schema::checkCollection(db);
+        int rows = 0;
+        if (format == QLatin1String("csv") && allFields)
+            rows = CardExport::writeAllFieldsCsv(db, {}, plain.at(0), csv, collection);
+        else if (format == QLatin1String("csv"))
+            rows = CardExport::writeCsv(CardListTable::stored(db), plain.at(0), csv, collection);
+        else
+            rows = CardExport::writeXlsx(allFields ? CardExport::allFields(db)
+                                                   : CardListTable::stored(db),
+                                         plain.at(0), collection);
+        std::printf("Exported %d card(s) to %s\n", rows, qPrintable(plain.at(0)));
+    } catch (const AppError& error) {
+        printError(error, QStringLiteral("export"));
+        return 1;
+    }
+    return 0;
+}
+
+ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSource& source) {
+    ImportMapping mapping = ImportMapping::guessed(source.headers());
+    if (options.contains(QStringLiteral("--map"))) {
+        QFile file(options.value(QStringLiteral("--map")));
+        if (!file.open(QIODevice::ReadOnly))
+            throw AppError::program(AppError::FileAccess,
+                                    QStringLiteral("The mapping %1 could not be read: %2")
+                                        .arg(file.fileName(), file.errorString()));
+        QJsonParseError parsed;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
+        if (!document.isObject())
+            throw AppError::program(AppError::FileAccess,
+                                    QStringLiteral("The mapping %1 is not a JSON object: %2")
+                                        .arg(file.fileName(), parsed.errorString()));
+        mapping = ImportMapping::fromJson(document.object());
+    }
+    if (options.contains(QStringLiteral("--update")))
+        mapping.existing = ImportMapping::Existing::Update;
+    if (options.contains(QStringLiteral("--add-missing")))
+        mapping.missing = ImportMapping::Missing::AddEntries;
+    if (options.contains(QStringLiteral("--skip-invalid")))
+        mapping.skipInvalidRows = true;
+    return mapping;
+}
+
+int importCards(QStringList args) {
+    if (args.isEmpty() || args.takeFirst() != QLatin1String("csv"))
+        return usage(QStringLiteral("import needs csv"));
+    QMap<QString, QString> options;
+    QStringList plain;
+    const QString problem =
+        splitArguments(args, {"--update", "--add-missing", "--skip-invalid", "--dry-run"},
+                       {"--map"}, options, plain, 2);
+    if (!problem.isEmpty())
+        return usage(problem);
+    const QString file = collectionFile(plain.at(1));
+    if (file.isEmpty())
+        return 1;
+    try {
+        const CsvSource source = CsvSource::open(plain.at(0));
+        const ImportMapping mapping = importMapping(options, source);
+        const InstanceLock lock(QDir(plain.at(1)).filePath(ProgramDirectory::workgroupFileName()));
+        Database db(file, Database::Mode::ReadWrite);
+        Schema::checkCollection(db);
+        CardImport import(db, source, mapping);
+        const ImportSummary summary = import.run({}, options.contains(QStringLiteral("--dry-run")));
+        std::printf("%s\n", qPrintable(summary.text()));
+    } catch (const AppError& error) {
+        printError(error, QStringLiteral("import"));
+        return 1;
+    }
+    return 0;
+}
+
+int check(const QStringList& args) {
+    if (args.size() != 1)
+        return usage(args.isEmpty() ? QStringLiteral("check needs DIR")
+                                    : QStringLiteral("unexpected argument '%1'").arg(args.at(1)));
+    const QString file = collectionFile(args.at(0));
+    if (file.isEmpty())
+        return 1;
+    try {
+        const InstanceLock lock(QDir(args.at(0)).filePath(ProgramDirectory::workgroupFileName()));
+        const CollectionCheckResult result = CollectionCheck::run(file);
+        std::printf("%s\n", qPrintable(result.text()));
+        return result.sound ? 0 : 1;
+    } catch (const AppError& error) {
+        printError(error, QStringLiteral("check"));
+        return 1;
+    }
+}
+
 int init(const QStringList& args) {
     CollectionInitializer::Options options;
     QString directory;
@@ -209,5 +374,11 @@ int main(int argc, char* argv[]) {
         return init(args);
     if (command == QLatin1String("backup"))
         return backup(args);
+    if (command == QLatin1String("export"))
+        return exportCards(args);
+    if (command == QLatin1String("import"))
+        return importCards(args);
+    if (command == QLatin1String("check"))
+        return check(args);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake clang-format
     qt6-base-dev libsqlitecpp-dev libsqlite3-dev
     fonts-liberation poppler-utils
+    libcsv-dev libxlsxwriter-dev sqlite3
 )
 
 missing=()

@@ -9,10 +9,12 @@
 class CardListReloader {
 public:
     enum class Change {
-        CardStored,       // the card editor stored a card
-        CardDeleted,      // the card list deleted a card
-        LayoutChanged,    // column set-up or column widths stored
-        QuickEntryClosed, // a quick entry window closed after storing amounts
+        CardStored,         // the card editor stored a card
+        CardDeleted,        // the card list deleted a card
+        LayoutChanged,      // column set-up or column widths stored
+        QuickEntryClosed,   // a quick entry window closed after storing amounts
+        CardsImported,      // cards were imported from a file
+        CollectionReplaced, // a backup was restored in the collection's place
     };
 
     virtual ~CardListReloader() = default;

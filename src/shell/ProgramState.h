@@ -18,6 +18,10 @@ public:
         m_database = std::move(database);
         m_lock = std::move(lock);
     }
+    // Closes the database but keeps other copies of the program away (a restore replaces the
+    // file while it is closed).
+    void closeDatabase() { m_database.reset(); }
+    void reopenDatabase(std::unique_ptr<Database> database) { m_database = std::move(database); }
     // Closes the database; the locks on the files go with it.
     void releaseDatabase() {
         m_database.reset();

@@ -1,7 +1,14 @@
 #include "shell/ReloadRules.h"
 
 bool ReloadRules::reloads(CardListReloader::Change change, const ListState& list) {
-    if (list.manualRefresh || !list.loaded)
+    if (!list.loaded)
+        return false;
+    // After an import or a restore the rows shown say little of what is stored: these bulk
+    // changes reload a loaded list even when refreshing is left to the user.
+    if (change == CardListReloader::Change::CollectionReplaced ||
+        change == CardListReloader::Change::CardsImported)
+        return true;
+    if (list.manualRefresh)
         return false;
     switch (change) {
     case CardListReloader::Change::LayoutChanged:
@@ -10,6 +17,8 @@ bool ReloadRules::reloads(CardListReloader::Change change, const ListState& list
     case CardListReloader::Change::CardStored:
     case CardListReloader::Change::CardDeleted:
     case CardListReloader::Change::QuickEntryClosed:
+    case CardListReloader::Change::CardsImported:
+    case CardListReloader::Change::CollectionReplaced:
         return true;
     }
     return false;

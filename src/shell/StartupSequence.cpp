@@ -17,6 +17,7 @@
 #include "shell/StartupHost.h"
 
 #include <QFileInfo>
+#include <exception>
 
 namespace {
 QString missingFileText(const QString& what) {
@@ -92,6 +93,25 @@ void StartupSequence::openOnce() {
     auto db = std::make_unique<Database>(database, Database::Mode::ReadWrite);
     db->holdExclusively();
     m_state.setDatabase(std::move(db), std::move(lock));
+}
+
+void StartupSequence::Reopen(const std::function<void()>& whileClosed) {
+    m_state.closeDatabase();
+    std::exception_ptr failure;
+    try {
+        whileClosed();
+    } catch (const AppError&) {
+        failure = std::current_exception();
+    }
+    auto db =
+        std::make_unique<Database>(ProgramDirectory::databasePath(), Database::Mode::ReadWrite);
+    db->holdExclusively();
+    m_state.reopenDatabase(std::move(db));
+    CheckUpdates();
+    LoadProgOptions();
+    LoadGridDefs();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void StartupSequence::reportShared(const AppError& error, const QString& procedure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppError;
 class ProgramState;
@@ -24,6 +25,12 @@ public:
     // Checks the files, signs in, compacts and opens the database. False when start-up must
     // end; the user has then been told why.
     bool OpenDatabase();
+
+    // Closes the open database (other copies of the program stay locked out), runs `whileClosed`
+    // (which replaces the file), opens the database again and reads its options and widths, as
+    // start-up does. An AppError from `whileClosed` is thrown again after the reopening; one from
+    // the reopening leaves the program without a database.
+    void Reopen(const std::function<void()>& whileClosed);
 
     void CheckUpdates();
     void CreateProgOptions();

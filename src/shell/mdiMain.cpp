@@ -2,6 +2,7 @@
 
 #include "cardeditor/CardRowSource.h"
 #include "cardeditor/frmCardInfo.h"
+#include "cardlist/CardListModel.h"
 #include "cardlist/frmCardList.h"
 #include "cardlist/frmFieldDefinitions.h"
 #include "cardlist/frmGridSetup.h"
@@ -9,7 +10,7 @@
 #include "data/CollectionFiles.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
-#include "exchange/CollectionBackup.h"
+#include "exchange/ExchangeCommands.h"
 #include "lookups/frmComboItems.h"
 #include "quickentry/frmQuickEntry.h"
 #include "reports/frmReportChoose.h"
@@ -76,6 +77,7 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
     setCentralWidget(central);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    m_exchange = new ExchangeCommands(this, m_shell.state(), *this, exchangeHooks());
     createMenus();
     syncOptionChecks();
 
@@ -164,9 +166,28 @@ void mdiMain::createMenus() {
 void mdiMain::createFileMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
+    exportMenu->setObjectName(QStringLiteral("mnuFileExport"));
+    connect(addItem(exportMenu, QStringLiteral("mnuFileExportCsv"),
+                    QStringLiteral("Card List as &CSV...")),
+            &QAction::triggered, this,
+            [this] { m_exchange->exportCardList(frmExport::Format::Csv); });
+    connect(addItem(exportMenu, QStringLiteral("mnuFileExportXlsx"),
+                    QStringLiteral("Card List as &Spreadsheet (.xlsx)...")),
+            &QAction::triggered, this,
+            [this] { m_exchange->exportCardList(frmExport::Format::Xlsx); });
+    QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
+    importMenu->setObjectName(QStringLiteral("mnuFileImport"));
+    connect(addItem(importMenu, QStringLiteral("mnuFileImportCsv"),
+                    QStringLiteral("Cards from &CSV...")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::importCards);
+    file->addSeparator();
     connect(
         addItem(file, QStringLiteral("mnuFileBackUp"), QStringLiteral("&Back Up Collection...")),
         &QAction::triggered, this, &mdiMain::backUpCollection);
+    connect(
+        addItem(file, QStringLiteral("mnuFileRestore"), QStringLiteral("&Restore Collection...")),
+        &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &QWidget::close);
@@ -255,6 +276,9 @@ void mdiMain::createViewMenu() {
     wire(QStringLiteral("mnuViewQuick"), &mdiMain::showQuickInventory);
     wire(QStringLiteral("mnuViewPrice"), &mdiMain::showQuickPrice);
     view->addSeparator();
+    connect(addItem(view, QStringLiteral("mnuViewFind"), QStringLiteral("&Find Cards"),
+                    QKeySequence::Find),
+            &QAction::triggered, this, &mdiMain::findCards);
     connect(addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
                     QKeySequence(Qt::Key_F5)),
             &QAction::triggered, this, &mdiMain::refreshCardList);
@@ -363,6 +387,13 @@ void mdiMain::showCardList() {
     list->LoadTheGrid();
 }
 
+void mdiMain::findCards() {
+    if (!m_cardListFrame || !m_cardListFrame->isVisible())
+        showCardList();
+    m_mdiArea->setActiveSubWindow(m_cardListFrame);
+    cardList()->focusFindBox();
+}
+
 void mdiMain::refreshCardList() {
     ensureCardList()->sortButton()->click();
 }
@@ -400,22 +431,26 @@ void mdiMain::showAbout() {
 }
 
 void mdiMain::backUpCollection() {
-    const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
-    const QString file =
-        FileDialog::getSaveFileName(this, QStringLiteral("Back Up Collection"), suggested,
-                                    QStringLiteral("RUVIZIZ collections (*.mdb)"));
-    if (file.isEmpty())
-        return;
-    try {
-        const qint64 cards = CollectionBackup::write(*m_shell.state().database(), file,
-                                                     CollectionFiles::programCollection());
-        statusBar()->showMessage(QStringLiteral("Backed up %L1 cards to %2")
-                                     .arg(cards)
-                                     .arg(QDir::toNativeSeparators(file)),
-                                 15000);
-    } catch (const AppError& error) {
-        ErrorBox::showInModule(this, error, QStringLiteral("mnuFileBackUp_Click"));
-    }
+    m_exchange->backUpCollection();
+}
+
+ExchangeCommands::Hooks mdiMain::exchangeHooks() {
+    ExchangeCommands::Hooks hooks;
+    hooks.loadedCardList = [this]() -> CardListModel* {
+        if (!cardList())
+            showCardList();
+        return cardList() ? cardList()->model() : nullptr;
+    };
+    hooks.reopenCollection = [this](const std::function<void()>& whileClosed) {
+        m_shell.reopenCollection(whileClosed);
+    };
+    hooks.entriesChanged = [this] { m_cardEditor->LoadCombos(); };
+    hooks.collectionReplaced = [this] {
+        m_cardEditor->LoadCombos();
+        syncOptionChecks();
+    };
+    hooks.showStatus = [this](const QString& text) { statusBar()->showMessage(text, 15000); };
+    return hooks;
 }
 
 void mdiMain::showHelp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ExchangeCommands.h"
 #include "shell/CardListReloader.h"
 #include "shell/OptionStore.h"
 
@@ -45,6 +46,8 @@ public:
     void showCardList();
     // Refresh Card List (F5): presses the list's Sort button, loading the window hidden first.
     void refreshCardList();
+    // Shows the card list (loading it when it is not open) and puts the cursor in its find box.
+    void findCards();
 
     // The card editor; created (and its drop-down lists filled) with the main window.
     frmCardInfo* cardEditor() const { return m_cardEditor; }
@@ -85,11 +88,13 @@ private:
     void syncOptionChecks();
     // Keeps the main window's and the card list's places in ruviziz.ini for the next run.
     void saveWindowState();
+    ExchangeCommands::Hooks exchangeHooks();
 
     modMain& m_shell;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
     QPointer<QMdiSubWindow> m_cardListFrame;
     frmCardInfo* m_cardEditor = nullptr;
+    ExchangeCommands* m_exchange = nullptr;
     std::shared_ptr<CardRowSource> m_cardRows;
 };

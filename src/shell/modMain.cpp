@@ -56,6 +56,11 @@ bool modMain::GridListVisible(const QString& formName) const {
     return false;
 }
 
+void modMain::reopenCollection(const std::function<void()>& whileClosed) {
+    StartupSequence startup(m_state, *this);
+    startup.Reopen(whileClosed);
+}
+
 void modMain::ExitProgram() {
     if (m_exiting)
         return;

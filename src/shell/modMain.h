@@ -21,6 +21,9 @@ public:
     bool Main();
     // True when a window named formName is loaded and the card list window is visible.
     bool GridListVisible(const QString& formName) const;
+    // Closes the collection, runs `whileClosed` (which replaces the file) and opens it again with
+    // its options, as start-up does. Throws AppError (see StartupSequence::Reopen).
+    void reopenCollection(const std::function<void()>& whileClosed);
     // Releases the database and ends the program.
     void ExitProgram();
 

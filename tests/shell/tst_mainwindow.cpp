@@ -68,8 +68,15 @@ private Q_SLOTS:
         QCOMPARE(menus, QStringList({"mnuFile|&File", "mnuEdit|&Edit", "mnuView|View",
                                      "mnuOptions|&Options", "mnuHelp|&Help"}));
         QCOMPARE(describe(menu(m_window, "mnuFile")),
-                 QStringList(
-                     {"mnuFileBackUp|&Back Up Collection...||on", "-", "mnuFileExit|E&xit||on"}));
+                 QStringList({"mnuFileExport|&Export||on", "mnuFileImport|&Import||on", "-",
+                              "mnuFileBackUp|&Back Up Collection...||on",
+                              "mnuFileRestore|&Restore Collection...||on", "-",
+                              "mnuFileExit|E&xit||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuFileExport")),
+                 QStringList({"mnuFileExportCsv|Card List as &CSV...||on",
+                              "mnuFileExportXlsx|Card List as &Spreadsheet (.xlsx)...||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuFileImport")),
+                 QStringList({"mnuFileImportCsv|Cards from &CSV...||on"}));
         QCOMPARE(describe(menu(m_window, "mnuEdit")),
                  QStringList(
                      {"mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",
@@ -85,7 +92,8 @@ private Q_SLOTS:
                          "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
                          "mnuViewQuick|Quick Inventory|Ctrl+F2|on",
                          "mnuViewPrice|Quick Price|Ctrl+F3|on", "mnuEditSetPics|Set Pictures||on",
-                         "-", "mnuViewRefresh|Refresh Card List|F5|on"}));
+                         "-", "mnuViewFind|&Find Cards|Ctrl+F|on",
+                         "mnuViewRefresh|Refresh Card List|F5|on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",

@@ -1,5 +1,6 @@
-// When a change reloads the card list: manual refresh stops every automatic reload, a list
-// that is not loaded is never loaded for it, and layout changes only reload a shown list.
+// When a change reloads the card list: manual refresh stops every automatic reload but those after
+// an import or a restore, a list that is not loaded is never loaded for it, and layout changes
+// only reload a shown list.
 #include "shell/ReloadRules.h"
 
 #include <QTest>
@@ -29,6 +30,11 @@ private Q_SLOTS:
         QTest::newRow("layout, shown") << Change::LayoutChanged << false << true << true << true;
         QTest::newRow("layout, hidden") << Change::LayoutChanged << false << true << false << false;
         QTest::newRow("layout, manual") << Change::LayoutChanged << true << true << true << false;
+        // A restored collection always replaces a loaded list's rows, manual refresh or not.
+        QTest::newRow("restore, manual")
+            << Change::CollectionReplaced << true << true << false << true;
+        QTest::newRow("restore, not loaded")
+            << Change::CollectionReplaced << false << false << false << false;
     }
     void reloadsFollowTheRules() {
         QFETCH(Change, change);

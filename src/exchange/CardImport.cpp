@@ -1,0 +1,224 @@
+#include "exchange/CardImport.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/ImportCardWriter.h"
+#include "exchange/ImportEntries.h"
+#include "exchange/ImportRowChecker.h"
+
+#include <QLocale>
+
+namespace {
+constexpr int progressEvery = 250;
+constexpr int linesShown = 10;
+constexpr int reasonsShown = 5;
+
+// Thrown through the transaction to roll it back: a cancel or the end of a dry run.
+struct RollBack {};
+
+// A large import touches every index of Card_Info all over: with a larger page cache the
+// changed pages stay in memory until the commit instead of spilling to the file on the way.
+class LargerPageCache {
+public:
+    explicit LargerPageCache(Database& db)
+        : m_db(db), m_before(db.scalar(QStringLiteral("PRAGMA cache_size")).toInt()) {
+        m_db.exec(QStringLiteral("PRAGMA cache_size = -65536")); // 64 MiB
+    }
+    ~LargerPageCache() {
+        try {
+            // PRAGMA takes no bound parameters; the value is the engine's own number.
+            m_db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before));
+        } catch (const AppError&) {
+            // The previous size only saves memory; the import's own outcome stands.
+        }
+    }
+    LargerPageCache(const LargerPageCache&) = delete;
+    LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+private:
+    Database& m_db;
+    int m_before;
+};
+
+QString counted(int number) {
+    return QLocale(QLocale::English).toString(number);
+}
+
+AppError rowError(int line, const QString& text) {
+    return AppError::program(
+        AppError::FileAccess,
+        QStringLiteral("Line %1: %2. Nothing was imported.").arg(line).arg(text));
+}
+
+// From this many rows on, the card list's indexes are dropped for the import and built again
+// at its end: one sorted build is much faster than a hundred thousand scattered updates.
+constexpr int bulkRows = 5000;
+
+// Drops the secondary indexes of Card_Info (not the name's own key, which the import reads)
+// and returns the statements that create them again.
+QStringList dropCardIndexes(Database& db) {
+    QStringList create;
+    for (const QVariantList& row :
+         db.rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                "tbl_name = 'Card_Info' AND sql IS NOT NULL"))) {
+        // The name comes from the engine's own catalogue, quoted as an identifier.
+        db.exec(QStringLiteral("DROP INDEX \"%1\"")
+                    .arg(row.at(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+        create << row.at(1).toString();
+    }
+    return create;
+}
+
+QString linesText(const QList<int>& lines) {
+    QStringList shown;
+    for (qsizetype i = 0; i < lines.size() && i < linesShown; ++i)
+        shown << QString::number(lines.at(i));
+    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
+                   shown.join(QStringLiteral(", "));
+    if (lines.size() > linesShown)
+        text += QStringLiteral(" and %1 more").arg(counted(int(lines.size()) - linesShown));
+    return text;
+}
+} // namespace
+
+QString ImportSummary::text() const {
+    if (cancelled)
+        return QStringLiteral("Import cancelled: nothing was imported.");
+    QString text = QStringLiteral("%1 added, %2 updated, %3 skipped")
+                       .arg(counted(added), counted(updated), counted(skipped));
+    // The skipped lines grouped by reason, in the order the reasons first appear.
+    QStringList reasons;
+    QHash<QString, QList<int>> lines;
+    for (const ImportProblem& problem : skippedRows) {
+        if (!lines.contains(problem.text))
+            reasons << problem.text;
+        lines[problem.text] << problem.line;
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < reasons.size() && i < reasonsShown; ++i)
+        parts << linesText(lines.value(reasons.at(i))) + QStringLiteral(" — ") + reasons.at(i);
+    if (reasons.size() > reasonsShown)
+        parts << QStringLiteral("and %1 other reasons").arg(reasons.size() - reasonsShown);
+    if (!parts.isEmpty())
+        text += QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+    if (dryRun)
+        text += QStringLiteral(" (dry run: nothing was stored)");
+    return text;
+}
+
+CardImport::CardImport(Database& db, const CsvSource& source, ImportMapping mapping)
+    : m_db(db), m_source(source), m_mapping(std::move(mapping)) {
+    // Columns beyond the mapping are ignored; a short mapping is filled with Ignore.
+    while (m_mapping.fieldForColumn.size() < m_source.headers().size())
+        m_mapping.fieldForColumn << QString();
+}
+
+CardImport::~CardImport() = default;
+
+QStringList CardImport::mappedFields() const {
+    QStringList keys;
+    for (const QString& key : m_mapping.fieldForColumn) {
+        if (!key.isEmpty())
+            keys << key;
+    }
+    return keys;
+}
+
+QList<ImportPreviewRow> CardImport::preview(int rows) {
+    QList<ImportPreviewRow> preview;
+    ImportEntries entries(m_db);
+    ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter(), true);
+    m_source.forEachRow([&](int line, const QStringList& cells) {
+        CheckedRow row = checker.check(line, cells);
+        // A new entry is added once: later rows see it as an existing one.
+        for (const auto& [list, value] : row.newEntries)
+            entries.pretend(*list, value);
+        preview.append({row.line, row.previewValues, row.problems});
+        return preview.size() < rows;
+    });
+    return preview;
+}
+
+ImportSummary CardImport::run(const std::function<bool(int done, int total)>& progress,
+                              bool dryRun) {
+    if (!mappedFields().contains(QStringLiteral("Card_Name")))
+        throw AppError::program(AppError::FileAccess,
+                                QStringLiteral("No column is mapped to the card name. Nothing "
+                                               "was imported."));
+    ImportSummary summary;
+    summary.dryRun = dryRun;
+    const int total = m_source.rowCountEstimate();
+    if (!dryRun && total > 0)
+        CollectionBackup::automatic(m_db);
+    const LargerPageCache cache(m_db);
+    try {
+        m_db.transaction([&] {
+            store(summary, progress, total);
+            if (summary.cancelled || dryRun)
+                throw RollBack{};
+        });
+    } catch (const RollBack&) {
+        // Rolled back on purpose; the counts of a dry run stand.
+    }
+    if (summary.cancelled) {
+        summary.added = summary.updated = summary.skipped = 0;
+        summary.skippedRows.clear();
+    }
+    return summary;
+}
+
+void CardImport::store(ImportSummary& summary,
+                       const std::function<bool(int done, int total)>& progress, int total) {
+    ImportEntries entries(m_db);
+    ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter());
+    ImportCardWriter writer(m_db);
+    const QStringList indexes = total >= bulkRows ? dropCardIndexes(m_db) : QStringList();
+    int done = 0;
+    m_source.forEachRow([&](int line, const QStringList& cells) {
+        storeRow(checker.check(line, cells), entries, writer, summary);
+        ++done;
+        if (progress && done % progressEvery == 0 && !progress(done, qMax(total, done)))
+            summary.cancelled = true;
+        return !summary.cancelled;
+    });
+    if (progress && !summary.cancelled && !progress(done, done))
+        summary.cancelled = true;
+    // Built again in one sorted pass, inside the same transaction.
+    if (!summary.cancelled) { // a cancel rolls the drop back anyway
+        for (const QString& sql : indexes)
+            m_db.exec(sql);
+    }
+}
+
+void CardImport::storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
+                          ImportSummary& summary) {
+    const auto skip = [&](const QString& reason) {
+        ++summary.skipped;
+        summary.skippedRows.append({row.line, reason, false});
+    };
+    if (row.hasError()) {
+        if (!m_mapping.skipInvalidRows)
+            throw rowError(row.line, row.firstError());
+        skip(row.firstError());
+        return;
+    }
+    if (row.exists() && m_mapping.existing == ImportMapping::Existing::Skip) {
+        skip(QStringLiteral("already in the collection"));
+        return;
+    }
+    try {
+        for (const auto& [list, value] : row.newEntries)
+            entries.add(*list, value);
+        if (row.exists()) {
+            writer.update(row);
+            ++summary.updated;
+        } else {
+            writer.insert(row);
+            ++summary.added;
+        }
+    } catch (const AppError& error) {
+        // A constraint or a full disk: everything is rolled back, and the line is named.
+        throw rowError(row.line, error.description());
+    }
+}

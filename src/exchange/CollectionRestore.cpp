@@ -1,0 +1,101 @@
+#include "exchange/CollectionRestore.h"
+
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "data/Database.h"
+#include "data/UserFileWriter.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/CollectionCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+qint64 cardCount(const QString& file) {
+    try {
+        Database db(file, Database::Mode::ReadOnly);
+        return db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toLongLong();
+    } catch (const AppError&) {
+        return -1;
+    }
+}
+
+QString refusal(const QString& file, const QString& reason) {
+    return QStringLiteral("%1 cannot replace your collection: %2. Nothing has been changed.")
+        .arg(QDir::toNativeSeparators(file), reason);
+}
+} // namespace
+
+QList<CollectionRestore::Backup> CollectionRestore::automaticBackups(const Database& db) {
+    QList<Backup> backups;
+    const QDir folder(CollectionBackup::automaticFolder(db));
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("RUVIZIZ auto *.mdb")},
+                                                     QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QFileInfo& info : files)
+        backups.append(
+            {info.absoluteFilePath(), info.lastModified(), cardCount(info.absoluteFilePath())});
+    return backups;
+}
+
+CollectionCheckResult CollectionRestore::verify(const QString& file) {
+    if (!QFileInfo(file).isFile())
+        throw AppError::program(AppError::FileAccess, refusal(file, QStringLiteral("the file "
+                                                                                   "does not "
+                                                                                   "exist")));
+    const CollectionCheckResult check = CollectionCheck::run(file);
+    if (check.sound)
+        return check;
+    int number = AppError::NotACollection;
+    QString reason = QStringLiteral("it is not a RUVIZIZ collection");
+    if (!check.missingTables.isEmpty()) {
+        reason += QStringLiteral(" (the table(s) %1 are missing)")
+                      .arg(check.missingTables.join(QStringLiteral(", ")));
+    } else if (check.integrity.contains(QLatin1String("not a database")) ||
+               check.integrity.contains(QLatin1String("no such file"))) {
+        reason += QStringLiteral(" (%1)").arg(check.integrity);
+    } else if (check.integrity != QLatin1String("ok") && !check.integrity.isEmpty()) {
+        number = AppError::DamagedDatabase;
+        reason =
+            QStringLiteral("it is damaged (the database check reports: %1)").arg(check.integrity);
+    } else if (check.schemaVersion > 0) {
+        number = AppError::NewerDatabase;
+        reason = QStringLiteral("it was written by a newer version of RUVIZIZ");
+    }
+    throw AppError::program(number, refusal(file, reason));
+}
+
+CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QString& file) {
+    const QFileInfo collection(db.path());
+    if (QFileInfo(file).canonicalFilePath() == collection.canonicalFilePath())
+        throw AppError::program(AppError::FileAccess,
+                                refusal(file, QStringLiteral("it is the collection itself")));
+    verify(file);
+    Prepared prepared;
+    prepared.keptBackup = CollectionBackup::automatic(db);
+    prepared.copy = collection.absoluteDir().filePath(QStringLiteral(".ruviziz-restore.mdb"));
+    QFile::remove(prepared.copy);
+    Database source(file, Database::Mode::ReadOnly);
+    prepared.cards =
+        CollectionBackup::write(source, prepared.copy, CollectionFiles(collection.absolutePath()));
+    return prepared;
+}
+
+void CollectionRestore::replace(const Prepared& prepared, const QString& collectionFile) {
+    // The collection was closed cleanly, so a journal left beside it holds nothing to roll back;
+    // it must never meet the new file.
+    QFile::remove(collectionFile + QStringLiteral("-journal"));
+    if (std::rename(QFile::encodeName(prepared.copy).constData(),
+                    QFile::encodeName(collectionFile).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        discard(prepared);
+        throw UserFileWriter::writeError(collectionFile, reason);
+    }
+}
+
+void CollectionRestore::discard(const Prepared& prepared) {
+    QFile::remove(prepared.copy);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// A CSV file as read for import. open() looks at the start of the file once to tell its
+// encoding, delimiter and header row; forEachRow() then streams the rows through libcsv, so
+// memory does not grow with the file.
+class CsvSource {
+public:
+    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
+
+    // Detects the encoding (UTF-8 with or without a byte order mark, else Windows-1252), the
+    // delimiter (comma, semicolon or tab) and whether the first row is a header. Throws AppError
+    // when the file is missing or cannot be read.
+    static CsvSource open(const QString& path);
+
+    QString path() const { return m_path; }
+    Encoding encoding() const { return m_encoding; }
+    char delimiter() const { return m_delimiter; }
+    bool hasHeader() const { return m_hasHeader; }
+    // From the header row, or "Column 1", "Column 2"... when there is none.
+    QStringList headers() const { return m_headers; }
+
+    // Streams the data rows (not the header) with the 1-based line number in the file where
+    // each row starts; `visit` returns false to stop. Throws AppError when the file cannot be
+    // read or is not valid CSV (naming the line).
+    void forEachRow(const std::function<bool(int line, const QStringList& cells)>& visit) const;
+    // The number of data rows, for progress; exact when the file has no line breaks in fields.
+    int rowCountEstimate() const { return m_rowCountEstimate; }
+
+private:
+    QString m_path;
+    Encoding m_encoding = Encoding::Utf8;
+    char m_delimiter = ',';
+    bool m_hasHeader = true;
+    QStringList m_headers;
+    int m_rowCountEstimate = 0;
+};

@@ -1,0 +1,237 @@
+#include "exchange/ExchangeCommands.h"
+
+#include "cardlist/CardListModel.h"
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "data/ProgramDirectory.h"
+#include "exchange/CardExport.h"
+#include "exchange/CardImport.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/CollectionCheck.h"
+#include "exchange/CollectionRestore.h"
+#include "exchange/CsvSource.h"
+#include "exchange/ExportTable.h"
+#include "exchange/ImportMappingStore.h"
+#include "exchange/frmImport.h"
+#include "exchange/frmRestore.h"
+#include "shell/AppVersion.h"
+#include "shell/CardListReloader.h"
+#include "shell/ErrorBox.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/ProgramState.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProgressDialog>
+
+namespace {
+constexpr int progressDelayMs = 400;
+
+QString native(const QString& file) {
+    return QDir::toNativeSeparators(file);
+}
+} // namespace
+
+ExchangeCommands::ExchangeCommands(QWidget* window, ProgramState& state, CardListReloader& reloader,
+                                   Hooks hooks)
+    : QObject(window), m_window(window), m_state(state), m_reloader(reloader),
+      m_hooks(std::move(hooks)) {}
+
+ExportTable ExchangeCommands::shownTable(const CardListModel& model) {
+    QList<int> columns;
+    ExportTable table;
+    for (int column = 0; column < model.columns().size(); ++column) {
+        if (!model.columns().at(column).visible)
+            continue;
+        columns << column;
+        table.headers << model.headerData(column, Qt::Horizontal).toString();
+    }
+    table.rowCount = model.rowCount();
+    table.row = [&model, columns](int row) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << model.data(model.index(row, column)).toString();
+        return cells;
+    };
+    return table;
+}
+
+QString ExchangeCommands::exportTarget(frmExport::Format format) {
+    const bool csv = format == frmExport::Format::Csv;
+    const QString suffix = csv ? QStringLiteral("csv") : QStringLiteral("xlsx");
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("RUVIZIZ cards %1.%2")
+            .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
+    QString file = FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
+                                               csv ? QStringLiteral("CSV files (*.csv)")
+                                                   : QStringLiteral("Spreadsheets (*.xlsx)"));
+    if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + suffix;
+    return file;
+}
+
+void ExchangeCommands::exportCardList(frmExport::Format format) {
+    CardListModel* model = m_hooks.loadedCardList();
+    Database* db = m_state.database();
+    if (!model || !db)
+        return;
+    frmExport dialog(format, model->rowCount(), m_window);
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return;
+    const frmExport::Choice choice = dialog.choice();
+    const QString file = exportTarget(format);
+    if (file.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const CollectionFiles collection = CollectionFiles::programCollection();
+        QStringList names;
+        if (choice.allFields) {
+            for (int row = 0; row < model->rowCount(); ++row)
+                names << model->cardName(row);
+        }
+        int rows = 0;
+        if (choice.allFields && format == frmExport::Format::Csv)
+            rows = CardExport::writeAllFieldsCsv(*db, names, file, choice.csv, collection);
+        else if (choice.allFields)
+            rows = CardExport::writeXlsx(CardExport::allFields(*db, names), file, collection);
+        else if (format == frmExport::Format::Csv)
+            rows = CardExport::writeCsv(shownTable(*model), file, choice.csv, collection);
+        else
+            rows = CardExport::writeXlsx(shownTable(*model), file, collection);
+        QApplication::restoreOverrideCursor();
+        m_hooks.showStatus(QStringLiteral("Exported %L1 cards to %2").arg(rows).arg(native(file)));
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileExport_Click"));
+    }
+}
+
+void ExchangeCommands::importCards() {
+    if (!m_state.database())
+        return;
+    const QString file = FileDialog::getOpenFileName(
+        m_window, QStringLiteral("Import Cards from CSV"), QDir::homePath(),
+        QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    try {
+        if (runImport(file))
+            m_reloader.changed(CardListReloader::Change::CardsImported);
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        MessageBox::show(m_window, frmImport::caption(), error.description(),
+                         MessageBox::Icon::Exclamation);
+    }
+}
+
+bool ExchangeCommands::runImport(const QString& file) {
+    Database& db = *m_state.database();
+    const CsvSource source = CsvSource::open(file);
+    ImportMappingStore store(ProgramDirectory::path());
+    frmImport window(
+        db, source, store.find(source.headers()).value_or(ImportMapping::guessed(source.headers())),
+        m_window);
+    if (ModalDialog::exec(window) != QDialog::Accepted)
+        return false;
+    const ImportMapping mapping = window.mapping();
+    store.save(source.headers(), mapping);
+
+    CardImport import(db, source, mapping);
+    QProgressDialog progress(QStringLiteral("Importing cards..."), QStringLiteral("Cancel"), 0,
+                             std::max(source.rowCountEstimate(), 1), m_window);
+    progress.setObjectName(QStringLiteral("frmImportProgress"));
+    progress.setWindowTitle(frmImport::caption());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(progressDelayMs);
+    const ImportSummary summary = import.run([&](int done, int total) {
+        progress.setMaximum(std::max(total, done));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    m_hooks.entriesChanged();
+    MessageBox::show(m_window, frmImport::caption(),
+                     summary.cancelled
+                         ? QStringLiteral("The import was cancelled. Nothing was stored.")
+                         : summary.text(),
+                     MessageBox::Icon::Information);
+    return !summary.cancelled;
+}
+
+void ExchangeCommands::backUpCollection() {
+    const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
+    const QString file =
+        FileDialog::getSaveFileName(m_window, QStringLiteral("Back Up Collection"), suggested,
+                                    QStringLiteral("RUVIZIZ collections (*.mdb)"));
+    if (file.isEmpty() || !m_state.database())
+        return;
+    try {
+        const qint64 cards = CollectionBackup::write(*m_state.database(), file,
+                                                     CollectionFiles::programCollection());
+        m_hooks.showStatus(
+            QStringLiteral("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileBackUp_Click"));
+    }
+}
+
+bool ExchangeCommands::confirmRestore(const QString& file, qint64 cards) {
+    const QString text =
+        QStringLiteral("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
+                       "have now is kept as a backup in %3 first.")
+            .arg(native(file))
+            .arg(cards)
+            .arg(native(CollectionBackup::automaticFolder(*m_state.database())));
+    return MessageBox::show(m_window, frmRestore::caption(), text, MessageBox::Icon::Question,
+                            QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ExchangeCommands::restoreCollection() {
+    Database* db = m_state.database();
+    if (!db)
+        return;
+    frmRestore chooser(CollectionRestore::automaticBackups(*db), m_window);
+    if (ModalDialog::exec(chooser) != QDialog::Accepted || chooser.chosenFile().isEmpty())
+        return;
+    const QString file = chooser.chosenFile();
+    CollectionRestore::Prepared prepared;
+    try {
+        const CollectionCheckResult check = CollectionRestore::verify(file);
+        if (!confirmRestore(file, check.cards))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        prepared = CollectionRestore::prepare(*db, file);
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        MessageBox::show(m_window, frmRestore::caption(), error.description(),
+                         MessageBox::Icon::Exclamation);
+        return;
+    }
+    const QString collection = db->path();
+    try {
+        m_hooks.reopenCollection([&] { CollectionRestore::replace(prepared, collection); });
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileRestore_Click"));
+        // Without a collection nothing can go on; with the old one reopened nothing changed.
+        if (!m_state.database())
+            m_window->close();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    m_hooks.collectionReplaced();
+    m_reloader.changed(CardListReloader::Change::CollectionReplaced);
+    m_hooks.showStatus(QStringLiteral("Restored %L1 cards from %2; the collection before it was "
+                                      "kept as %3")
+                           .arg(prepared.cards)
+                           .arg(native(file), native(prepared.keptBackup)));
+}

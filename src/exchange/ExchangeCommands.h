@@ -1,0 +1,51 @@
+#pragma once
+
+#include "exchange/frmExport.h"
+
+#include <QObject>
+#include <functional>
+
+class CardListModel;
+class CardListReloader;
+class ProgramState;
+class QWidget;
+struct ExportTable;
+
+// The File menu's commands that move cards and whole collections in and out: export of the card
+// list, import from CSV, back up and restore. The main window owns it and lends it what it
+// needs through the hooks.
+class ExchangeCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // The card list's model, the list loaded first when it is not.
+        std::function<CardListModel*()> loadedCardList;
+        // Closes the collection, runs the function and opens it again (see modMain).
+        std::function<void(const std::function<void()>&)> reopenCollection;
+        // Lookup lists or sets may have changed: the editor's drop-down lists are filled anew.
+        std::function<void()> entriesChanged;
+        // The collection was replaced: everything read from it is read again.
+        std::function<void()> collectionReplaced;
+        std::function<void(const QString&)> showStatus;
+    };
+
+    ExchangeCommands(QWidget* window, ProgramState& state, CardListReloader& reloader, Hooks hooks);
+
+    void exportCardList(frmExport::Format format);
+    void importCards();
+    void backUpCollection();
+    void restoreCollection();
+
+    // The rows and visible columns the card list shows, as shown.
+    static ExportTable shownTable(const CardListModel& model);
+
+private:
+    QString exportTarget(frmExport::Format format);
+    bool runImport(const QString& file);
+    bool confirmRestore(const QString& file, qint64 cards);
+
+    QWidget* m_window;
+    ProgramState& m_state;
+    CardListReloader& m_reloader;
+    Hooks m_hooks;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cardeditor/CardColumns.h"
+#include "cardeditor/CardRecord.h"
+#include "exchange/ImportColumnBinder.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Database;
+struct CheckedRow;
+namespace SQLite {
+class Statement;
+}
+
+// Stores checked rows as the card editor stores a card: Card_Info, the picture row, the detail
+// row of the card's type and the affiliation the list shows. The statements are prepared once
+// for a whole import; the caller holds the transaction.
+class ImportCardWriter {
+public:
+    explicit ImportCardWriter(Database& db);
+    ~ImportCardWriter();
+
+    // A new card: unmapped fields take the values a new card gets in the editor.
+    void insert(const CheckedRow& row);
+    // A stored card: only the mapped fields change; a new type moves the detail row.
+    void update(const CheckedRow& row);
+
+private:
+    static const QString* mapped(const CheckedRow& row, const QString& table,
+                                 const QString& column);
+    static QList<CardColumn> mappedColumns(const CheckedRow& row, const QString& table,
+                                           const QList<CardColumn>& columns);
+    static void apply(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind);
+    static void zeroEmptyNumbers(CardRecord& card, CardRecord::Kind kind);
+    static QString relatedAffiliation(const CheckedRow& row, const CardRecord& card,
+                                      CardRecord::Kind kind);
+    void bindColumns(SQLite::Statement& query, const QList<CardColumn>& columns, CardRecord& card);
+    void bindAffiliation(SQLite::Statement& query, int index, const QString& text,
+                         CardRecord::Kind kind);
+    void updateRelatedAffiliation(const CheckedRow& row, const CardRecord& card,
+                                  CardRecord::Kind kind, CardRecord::Kind before);
+    void updateDetail(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind,
+                      CardRecord::Kind before, bool detailMissing);
+    void writeDetail(CardRecord& card, CardRecord::Kind kind);
+    SQLite::Statement& statement(const QString& name, const std::function<QString()>& sql);
+    SQLite::Statement& insertDetail(CardRecord::Kind kind);
+
+    Database& m_db;
+    ImportColumnBinder m_binder;
+    QHash<QString, std::shared_ptr<SQLite::Statement>> m_statements;
+};

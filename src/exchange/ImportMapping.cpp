@@ -1,0 +1,70 @@
+#include "exchange/ImportMapping.h"
+
+#include "data/AppError.h"
+#include "exchange/CardField.h"
+
+#include <QJsonArray>
+
+namespace {
+QString existingName(ImportMapping::Existing existing) {
+    return existing == ImportMapping::Existing::Update ? QStringLiteral("update")
+                                                       : QStringLiteral("skip");
+}
+
+QString missingName(ImportMapping::Missing missing) {
+    return missing == ImportMapping::Missing::AddEntries ? QStringLiteral("add")
+                                                         : QStringLiteral("n/a");
+}
+
+AppError badMapping(const QString& problem) {
+    return AppError::program(AppError::FileAccess,
+                             QStringLiteral("The import mapping is not valid: %1.").arg(problem));
+}
+} // namespace
+
+QJsonObject ImportMapping::toJson() const {
+    return QJsonObject{
+        {QStringLiteral("columns"), QJsonArray::fromStringList(fieldForColumn)},
+        {QStringLiteral("existing"), existingName(existing)},
+        {QStringLiteral("missing"), missingName(missing)},
+        {QStringLiteral("skipInvalidRows"), skipInvalidRows},
+    };
+}
+
+ImportMapping ImportMapping::fromJson(const QJsonObject& object) {
+    const QJsonValue columns = object.value(QStringLiteral("columns"));
+    if (!columns.isArray())
+        throw badMapping(QStringLiteral("\"columns\" must be a list of field names"));
+    ImportMapping mapping;
+    for (const QJsonValue& value : columns.toArray()) {
+        const QString key = value.toString();
+        if (!value.isString() && !value.isNull())
+            throw badMapping(QStringLiteral("\"columns\" must hold field names"));
+        if (!key.isEmpty() && !CardFields::byKey(key))
+            throw badMapping(QStringLiteral("there is no card field '%1'").arg(key));
+        mapping.fieldForColumn << key;
+    }
+    const QString existing =
+        object.value(QStringLiteral("existing")).toString(QStringLiteral("skip"));
+    if (existing != QLatin1String("skip") && existing != QLatin1String("update"))
+        throw badMapping(QStringLiteral("\"existing\" is \"skip\" or \"update\""));
+    mapping.existing = existing == QLatin1String("update") ? Existing::Update : Existing::Skip;
+    const QString missing = object.value(QStringLiteral("missing")).toString(QStringLiteral("n/a"));
+    if (missing != QLatin1String("add") && missing != QLatin1String("n/a"))
+        throw badMapping(QStringLiteral("\"missing\" is \"add\" or \"n/a\""));
+    mapping.missing = missing == QLatin1String("add") ? Missing::AddEntries : Missing::StoreNA;
+    mapping.skipInvalidRows = object.value(QStringLiteral("skipInvalidRows")).toBool(false);
+    return mapping;
+}
+
+ImportMapping ImportMapping::guessed(const QStringList& headers) {
+    ImportMapping mapping;
+    for (const QString& header : headers) {
+        QString key = CardFields::guess(header);
+        // Two columns for one field would store whichever comes last: the first one keeps it.
+        if (mapping.fieldForColumn.contains(key))
+            key.clear();
+        mapping.fieldForColumn << key;
+    }
+    return mapping;
+}

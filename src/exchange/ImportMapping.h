@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+
+// Which card field each CSV column goes to, and what to do with names already stored and with
+// values that are not yet in their set or lookup list.
+struct ImportMapping {
+    QStringList fieldForColumn; // key per CSV column (see CardFields), "" = Ignore
+
+    enum class Existing { Skip, Update };
+    Existing existing = Existing::Skip; // a name already stored
+
+    enum class Missing { AddEntries, StoreNA };
+    Missing missing = Missing::StoreNA; // a set or lookup entry that does not exist
+
+    bool skipInvalidRows = false; // false: a row with an error stops the import, nothing stored
+
+    QJsonObject toJson() const;
+    // Throws AppError when the object does not describe a mapping.
+    static ImportMapping fromJson(const QJsonObject& object);
+    static ImportMapping guessed(const QStringList& headers);
+};

@@ -1,0 +1,31 @@
+#include "exchange/ReportCsvSaver.h"
+
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "exchange/CardExport.h"
+#include "exchange/ReportRows.h"
+#include "shell/ErrorBox.h"
+#include "shell/FileDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool ReportCsvSaver::save(QWidget* parent, Database& db, const QString& reportName,
+                          const QString& caption) {
+    QString file =
+        FileDialog::getSaveFileName(parent, QStringLiteral("Save as CSV"),
+                                    QDir::home().filePath(caption + QStringLiteral(".csv")),
+                                    QStringLiteral("CSV files (*.csv)"));
+    if (file.isEmpty())
+        return false;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".csv");
+    try {
+        CardExport::writeCsv(ReportRows::table(db, reportName), file, CsvOptions{},
+                             CollectionFiles::programCollection());
+        return true;
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(parent, error, QStringLiteral("cmdSaveCsv_Click"));
+        return false;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+class QWidget;
+
+// "Save as CSV..." of a report preview: asks for the file and writes the report's rows to it.
+class ReportCsvSaver {
+public:
+    // False when nothing was written (cancelled, or the error was shown).
+    static bool save(QWidget* parent, Database& db, const QString& reportName,
+                     const QString& caption);
+};

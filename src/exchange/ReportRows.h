@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exchange/ExportTable.h"
+
+class Database;
+
+// The rows of a report as a table to save: the column the report groups by (when it has groups)
+// and the fields of its detail rows from left to right, headed as the report heads them, in
+// report order, with the values as stored (numbers without their printed format, so that a
+// spreadsheet can count with them). Rows are read while the report's table exists, that is
+// while its preview is open.
+class ReportRows {
+public:
+    // Throws AppError.
+    static ExportTable table(Database& db, const QString& reportName);
+};

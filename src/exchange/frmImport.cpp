@@ -1,0 +1,235 @@
+#include "exchange/frmImport.h"
+
+#include "data/AppError.h"
+#include "exchange/CardField.h"
+#include "exchange/CardImport.h"
+#include "shell/OkCancelButtons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QString describe(const CsvSource& source) {
+    const QString delimiter = source.delimiter() == ';'    ? QStringLiteral("semicolons")
+                              : source.delimiter() == '\t' ? QStringLiteral("tabs")
+                                                           : QStringLiteral("commas");
+    const QString encoding = source.encoding() == CsvSource::Encoding::Windows1252
+                                 ? QStringLiteral("Windows-1252")
+                                 : QStringLiteral("UTF-8");
+    return QStringLiteral("%1: fields separated by %2, %3, %4.")
+        .arg(QFileInfo(source.path()).fileName(), delimiter, encoding,
+             source.hasHeader() ? QStringLiteral("the first row names the columns")
+                                : QStringLiteral("no header row"));
+}
+
+QString labelOf(const QString& key) {
+    const CardField* field = CardFields::byKey(key);
+    return field ? field->label : key;
+}
+} // namespace
+
+frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping& mapping,
+                     QWidget* parent)
+    : QDialog(parent), m_db(db), m_source(source) {
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(caption());
+    // Several changes in a row (a whole mapping shown) make one new preview.
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(0);
+    connect(m_previewTimer, &QTimer::timeout, this, &frmImport::refreshPreview);
+    auto* layout = new QVBoxLayout(this);
+    m_lblFile = new QLabel(describe(source), this);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->setWordWrap(true);
+    layout->addWidget(m_lblFile);
+    layout->addWidget(createMappingTable(), 2);
+    layout->addWidget(createOptions());
+
+    auto* previewLabel =
+        new QLabel(QStringLiteral("&Preview: the first rows as they will be stored"), this);
+    m_tblPreview = new QTableWidget(this);
+    m_tblPreview->setObjectName(QStringLiteral("tblPreview"));
+    m_tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblPreview->verticalHeader()->setVisible(false);
+    previewLabel->setBuddy(m_tblPreview);
+    layout->addWidget(previewLabel);
+    layout->addWidget(m_tblPreview, 3);
+
+    auto* buttons = new OkCancelButtons(this);
+    buttons->okButton()->setText(QStringLiteral("Import"));
+    connect(buttons->okButton(), &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(buttons);
+
+    fillSamples();
+    showMapping(mapping);
+    refreshPreview();
+    resize(760, 640);
+}
+
+QWidget* frmImport::createMappingTable() {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("&Columns of the file and the card fields they fill "
+                                            "(\"Ignore\" leaves a column out)"),
+                             box);
+    m_tblMapping = new QTableWidget(int(m_source.headers().size()), 3, box);
+    m_tblMapping->setObjectName(QStringLiteral("tblMapping"));
+    m_tblMapping->setHorizontalHeaderLabels({QStringLiteral("Column in the file"),
+                                             QStringLiteral("First value"),
+                                             QStringLiteral("Card field")});
+    m_tblMapping->verticalHeader()->setVisible(false);
+    m_tblMapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tblMapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    label->setBuddy(m_tblMapping);
+    for (int column = 0; column < m_source.headers().size(); ++column) {
+        m_tblMapping->setItem(column, 0, new QTableWidgetItem(m_source.headers().at(column)));
+        auto* chooser = new QComboBox(m_tblMapping);
+        chooser->setObjectName(QStringLiteral("cmbField%1").arg(column));
+        chooser->setAccessibleName(
+            QStringLiteral("Card field for %1").arg(m_source.headers().at(column)));
+        chooser->addItem(QStringLiteral("Ignore"), QString());
+        for (const CardField& field : CardFields::all())
+            chooser->addItem(field.label, field.key);
+        connect(chooser, &QComboBox::currentIndexChanged, m_previewTimer,
+                [this] { m_previewTimer->start(); });
+        m_tblMapping->setCellWidget(column, 2, chooser);
+    }
+    m_tblMapping->setColumnWidth(0, 180);
+    m_tblMapping->setColumnWidth(2, 220);
+    layout->addWidget(label);
+    layout->addWidget(m_tblMapping);
+    return box;
+}
+
+QWidget* frmImport::createOptions() {
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* existing = new QGroupBox(QStringLiteral("Names already in the collection"), box);
+    existing->setObjectName(QStringLiteral("fraExisting"));
+    auto* existingLayout = new QVBoxLayout(existing);
+    m_optSkip = new QRadioButton(QStringLiteral("&Skip those rows"), existing);
+    m_optSkip->setObjectName(QStringLiteral("optSkip"));
+    m_optUpdate = new QRadioButton(QStringLiteral("&Update the fields mapped"), existing);
+    m_optUpdate->setObjectName(QStringLiteral("optUpdate"));
+    existingLayout->addWidget(m_optSkip);
+    existingLayout->addWidget(m_optUpdate);
+
+    auto* missing = new QGroupBox(QStringLiteral("Sets and list entries not yet there"), box);
+    missing->setObjectName(QStringLiteral("fraMissing"));
+    auto* missingLayout = new QVBoxLayout(missing);
+    m_optAddMissing = new QRadioButton(QStringLiteral("&Add them to their lists"), missing);
+    m_optAddMissing->setObjectName(QStringLiteral("optAddMissing"));
+    m_optStoreNA = new QRadioButton(QStringLiteral("Store \"&N/A\" instead"), missing);
+    m_optStoreNA->setObjectName(QStringLiteral("optStoreNA"));
+    missingLayout->addWidget(m_optAddMissing);
+    missingLayout->addWidget(m_optStoreNA);
+
+    m_chkSkipInvalid = new QCheckBox(
+        QStringLiteral("S&kip rows with errors\n(otherwise an error stops the import and "
+                       "nothing is stored)"),
+        box);
+    m_chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
+    layout->addWidget(existing);
+    layout->addWidget(missing);
+    layout->addWidget(m_chkSkipInvalid);
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             m_optSkip, m_optUpdate, m_optAddMissing, m_optStoreNA, m_chkSkipInvalid})
+        connect(option, &QAbstractButton::toggled, m_previewTimer,
+                [this] { m_previewTimer->start(); });
+    return box;
+}
+
+void frmImport::fillSamples() {
+    try {
+        m_source.forEachRow([this](int, const QStringList& cells) {
+            for (int column = 0; column < m_tblMapping->rowCount(); ++column)
+                m_tblMapping->setItem(
+                    column, 1, new QTableWidgetItem(cells.value(column).simplified().left(80)));
+            return false;
+        });
+    } catch (const AppError&) {
+        // The preview below names what is wrong with the file.
+    }
+}
+
+QComboBox* frmImport::fieldChooser(int column) const {
+    return qobject_cast<QComboBox*>(m_tblMapping->cellWidget(column, 2));
+}
+
+void frmImport::showMapping(const ImportMapping& mapping) {
+    for (int column = 0; column < m_tblMapping->rowCount(); ++column) {
+        QComboBox* chooser = fieldChooser(column);
+        const int index = chooser->findData(mapping.fieldForColumn.value(column));
+        chooser->setCurrentIndex(std::max(index, 0));
+    }
+    (mapping.existing == ImportMapping::Existing::Update ? m_optUpdate : m_optSkip)
+        ->setChecked(true);
+    (mapping.missing == ImportMapping::Missing::AddEntries ? m_optAddMissing : m_optStoreNA)
+        ->setChecked(true);
+    m_chkSkipInvalid->setChecked(mapping.skipInvalidRows);
+}
+
+ImportMapping frmImport::mapping() const {
+    ImportMapping result;
+    for (int column = 0; column < m_tblMapping->rowCount(); ++column)
+        result.fieldForColumn << fieldChooser(column)->currentData().toString();
+    result.existing =
+        m_optUpdate->isChecked() ? ImportMapping::Existing::Update : ImportMapping::Existing::Skip;
+    result.missing = m_optAddMissing->isChecked() ? ImportMapping::Missing::AddEntries
+                                                  : ImportMapping::Missing::StoreNA;
+    result.skipInvalidRows = m_chkSkipInvalid->isChecked();
+    return result;
+}
+
+void frmImport::refreshPreview() {
+    m_tblPreview->clear();
+    try {
+        CardImport import(m_db, m_source, mapping());
+        const QStringList fields = import.mappedFields();
+        QStringList headers{QStringLiteral("Line")};
+        for (const QString& key : fields)
+            headers << labelOf(key);
+        headers << QStringLiteral("Problems");
+        const QList<ImportPreviewRow> rows = import.preview(previewRows);
+        m_tblPreview->setColumnCount(int(headers.size()));
+        m_tblPreview->setRowCount(int(rows.size()));
+        m_tblPreview->setHorizontalHeaderLabels(headers);
+        for (int row = 0; row < rows.size(); ++row) {
+            const ImportPreviewRow& preview = rows.at(row);
+            m_tblPreview->setItem(row, 0, new QTableWidgetItem(QString::number(preview.line)));
+            for (int value = 0; value < preview.values.size(); ++value)
+                m_tblPreview->setItem(row, value + 1,
+                                      new QTableWidgetItem(preview.values.at(value)));
+            QStringList problems;
+            bool error = false;
+            for (const ImportProblem& problem : preview.problems) {
+                problems << problem.text;
+                error |= problem.error;
+            }
+            auto* item = new QTableWidgetItem(problems.join(QStringLiteral("; ")));
+            if (error)
+                item->setForeground(QColor(0xb0, 0x00, 0x20));
+            m_tblPreview->setItem(row, int(headers.size()) - 1, item);
+        }
+        m_tblPreview->resizeColumnsToContents();
+    } catch (const AppError& error) {
+        m_tblPreview->setColumnCount(1);
+        m_tblPreview->setRowCount(1);
+        m_tblPreview->setHorizontalHeaderLabels({QStringLiteral("Problems")});
+        m_tblPreview->setItem(0, 0, new QTableWidgetItem(error.description()));
+        m_tblPreview->resizeColumnsToContents();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exchange/CsvSource.h"
+#include "exchange/ImportMapping.h"
+
+#include <QDialog>
+
+class Database;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+// The mapping window of an import: each column of the file beside the card field it goes to,
+// what to do with names already stored and with sets or list entries that do not exist, and the
+// first rows as they will be stored with the problems found in each.
+class frmImport : public QDialog {
+    Q_OBJECT
+public:
+    frmImport(Database& db, const CsvSource& source, const ImportMapping& mapping,
+              QWidget* parent = nullptr);
+    static QString caption() { return QStringLiteral("Import Cards"); }
+    static constexpr int previewRows = 20;
+
+    ImportMapping mapping() const;
+    QComboBox* fieldChooser(int column) const;
+
+private:
+    QWidget* createMappingTable();
+    QWidget* createOptions();
+    void fillSamples();
+    void showMapping(const ImportMapping& mapping);
+    void refreshPreview();
+
+    Database& m_db;
+    CsvSource m_source;
+    QLabel* m_lblFile = nullptr;
+    QTableWidget* m_tblMapping = nullptr;
+    QTableWidget* m_tblPreview = nullptr;
+    QRadioButton* m_optSkip = nullptr;
+    QRadioButton* m_optUpdate = nullptr;
+    QRadioButton* m_optAddMissing = nullptr;
+    QRadioButton* m_optStoreNA = nullptr;
+    QCheckBox* m_chkSkipInvalid = nullptr;
+    QTimer* m_previewTimer = nullptr;
+};

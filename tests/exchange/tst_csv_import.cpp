@@ -1,0 +1,439 @@
+// Cards from CSV files: what is detected in a file, how values are checked and stored, and
+// that an import stores all of its rows or none.
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "exchange/CardField.h"
+#include "exchange/CardImport.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/CsvSource.h"
+#include "exchange/ImportMapping.h"
+#include "exchange/ImportMappingStore.h"
+#include "exchange/ImportRowChecker.h"
+#include "support/CardFixture.h"
+#include "support/TestCollection.h"
+
+#include "ExchangeFixture.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTest>
+
+using namespace ExchangeFixture;
+
+namespace {
+qint64 count(Database& db, const QString& sql, const QVariantList& params = {}) {
+    return db.scalar(sql, params).toLongLong();
+}
+
+QString text(Database& db, const QString& sql, const QVariantList& params = {}) {
+    return db.scalar(sql, params).toString();
+}
+
+struct ImportRun {
+    ImportSummary summary;
+    QString error;
+};
+
+ImportRun importText(TestCollection& collection, const QByteArray& csv,
+                     const std::function<void(ImportMapping&)>& adjust = {}) {
+    const QString path = collection.dir().file(QStringLiteral("cards.csv"));
+    writeFile(path, csv);
+    const CsvSource source = CsvSource::open(path);
+    ImportMapping mapping = ImportMapping::guessed(source.headers());
+    if (adjust)
+        adjust(mapping);
+    CardImport import(collection.db(), source, mapping);
+    ImportRun run;
+    try {
+        run.summary = import.run();
+    } catch (const AppError& error) {
+        run.error = error.description();
+    }
+    return run;
+}
+
+qint64 cards(TestCollection& collection) {
+    return count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Info"));
+}
+} // namespace
+
+class CsvImportTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theFileIsRecognised_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<char>("delimiter");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("firstRow");
+        const auto e = [](CsvSource::Encoding encoding) { return int(encoding); };
+        QTest::newRow("comma, UTF-8")
+            << QByteArray("Name,Set,Qty\nL'\xC3\x8Ele,Iron Tide,2\n")
+            << e(CsvSource::Encoding::Utf8) << ',' << QStringList{"Name", "Set", "Qty"}
+            << QStringList{"L'Île", "Iron Tide", "2"};
+        QTest::newRow("semicolon with BOM")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Card Name;Value\r\n\"A;B\";1,50\r\n")
+            << e(CsvSource::Encoding::Utf8Bom) << ';' << QStringList{"Card Name", "Value"}
+            << QStringList{"A;B", "1,50"};
+        QTest::newRow("tab, Windows-1252")
+            << QByteArray("Card_Name\tNotes\nL'\xCEle\t\x93quoted\x94 \x80 5\n")
+            << e(CsvSource::Encoding::Windows1252) << '\t' << QStringList{"Card_Name", "Notes"}
+            << QStringList{"L'Île", "“quoted” € 5"};
+        QTest::newRow("no header") << QByteArray("Ancient Accord,Event,3\nBlue Moon,Ship,1\n")
+                                   << e(CsvSource::Encoding::Utf8) << ','
+                                   << QStringList{"Column 1", "Column 2", "Column 3"}
+                                   << QStringList{"Ancient Accord", "Event", "3"};
+        QTest::newRow("commas inside semicolon fields")
+            << QByteArray("Name;Notes\nA;one, two, three, four\n") << e(CsvSource::Encoding::Utf8)
+            << ';' << QStringList{"Name", "Notes"} << QStringList{"A", "one, two, three, four"};
+    }
+    void theFileIsRecognised() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(char, delimiter);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, firstRow);
+        TestCollection collection;
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, bytes);
+        const CsvSource source = CsvSource::open(path);
+        QCOMPARE(int(source.encoding()), encoding);
+        QCOMPARE(source.delimiter(), delimiter);
+        QCOMPARE(source.headers(), headers);
+        QList<QStringList> rows;
+        source.forEachRow([&rows](int, const QStringList& cells) {
+            rows << cells;
+            return true;
+        });
+        QCOMPARE(rows.size(), source.hasHeader() ? 1 : 2); // every file has two lines
+        QCOMPARE(rows.first(), firstRow);
+    }
+
+    // Lines are those of the file, line breaks inside quoted fields and blank lines counted.
+    void rowsCarryTheirLineInTheFile() {
+        TestCollection collection;
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, "Name,Notes\r\nA,\"two\r\nlines\"\r\n\r\nB,x\r\nC,\"unclosed\r\n");
+        const CsvSource source = CsvSource::open(path);
+        QList<int> lines;
+        try {
+            source.forEachRow([&lines](int line, const QStringList&) {
+                lines << line;
+                return true;
+            });
+            QFAIL("an unclosed quote was accepted");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().startsWith(QStringLiteral("Line 6: ")),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(lines, (QList<int>{2, 5}));
+    }
+
+    void headersMapByName_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key") << "Owned_CardSet_2"
+                             << "Owned_CardSet_2";
+        QTest::newRow("blanks and case") << "card name"
+                                         << "Card_Name";
+        QTest::newRow("no underscores") << "CARDTYPE"
+                                        << "Card_Type";
+        QTest::newRow("label") << "Border type"
+                               << "Owned_BorderType_1";
+        QTest::newRow("collector's word") << "Qty"
+                                          << "Owned_1";
+        QTest::newRow("price") << "Price"
+                               << "Owned_Value_1";
+        QTest::newRow("personnel command") << "Command_Ability_1"
+                                           << "Command_Ability_1";
+        QTest::newRow("ship command") << "Command_Ability1"
+                                      << "Command_Ability1";
+        QTest::newRow("unknown") << "Condition"
+                                 << "";
+    }
+    void headersMapByName() {
+        QFETCH(QString, header);
+        QFETCH(QString, key);
+        QCOMPARE(CardFields::guess(header), key);
+    }
+
+    void amountsAreRead_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<char>("delimiter");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("plain") << "1.5" << ',' << true << 1.5;
+        QTest::newRow("dollar") << "$1.50" << ',' << true << 1.5;
+        QTest::newRow("euro, decimal comma") << "1,50 €" << ';' << true << 1.5;
+        QTest::newRow("thousands in a comma file") << "1,500" << ',' << true << 1500.0;
+        QTest::newRow("decimal comma in a comma file") << "2,5" << ',' << true << 2.5;
+        QTest::newRow("both marks") << "1.234,50" << ';' << true << 1234.5;
+        QTest::newRow("both marks, English") << "1,234.50" << ',' << true << 1234.5;
+        QTest::newRow("words") << "cheap" << ',' << false << 0.0;
+        QTest::newRow("below zero") << "-1" << ',' << false << 0.0;
+    }
+    void amountsAreRead() {
+        QFETCH(QString, text);
+        QFETCH(char, delimiter);
+        QFETCH(bool, valid);
+        QFETCH(double, amount);
+        double read = -1;
+        QCOMPARE(ImportRowChecker::parseAmount(text, delimiter, read), valid);
+        if (valid)
+            QCOMPARE(read, amount);
+    }
+
+    // A bad count on line 3 of 5 stops the import: nothing of lines 2..5 is stored, not even the
+    // set line 2 would have added, and the error names the line.
+    void aBadRowStoresNothing() {
+        TestCollection collection;
+        const qint64 sets = count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Set"));
+        const ImportRun run = importText(
+            collection,
+            "Name,Type,Set,Qty\n"
+            "Alpha Card,Event,Brand New Set,1\n"
+            "Beta Card,Event,Iron Tide,x3\n"
+            "Gamma Card,Event,Iron Tide,2\n"
+            "Delta Card,Event,Iron Tide,2\n",
+            [](ImportMapping& mapping) { mapping.missing = ImportMapping::Missing::AddEntries; });
+        QCOMPARE(run.error,
+                 QStringLiteral("Line 3: count 'x3' is not a number. Nothing was imported."));
+        QCOMPARE(cards(collection), 0);
+        QCOMPARE(count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Set")), sets);
+    }
+
+    // With invalid rows skipped, the others are stored and the summary names the lines.
+    void invalidRowsCanBeSkipped() {
+        TestCollection collection;
+        const ImportRun run =
+            importText(collection,
+                       "Name,Qty,Price\n"
+                       "Alpha Card,1,$2.00\n"
+                       ",2,1\n"
+                       "Beta Card,-1,1\n"
+                       "Gamma Card,1,lots\n"
+                       "Delta Card,,\n",
+                       [](ImportMapping& mapping) { mapping.skipInvalidRows = true; });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(),
+                 QStringLiteral("2 added, 0 updated, 3 skipped: line 3 — the card name is missing; "
+                                "line 4 — count '-1' is below 0; line 5 — value 'lots' is not an "
+                                "amount"));
+        QCOMPARE(text(collection.db(),
+                      QStringLiteral("SELECT Owned_Value_1 || '/' || Owned_1 FROM Card_Info WHERE "
+                                     "Card_Name = 'Alpha Card'")),
+                 QStringLiteral("2.0/1"));
+        // Empty numbers are stored as the editor stores them.
+        QCOMPARE(text(collection.db(),
+                      QStringLiteral("SELECT typeof(Owned_1) || '/' || Owned_1 || '/' || Notes "
+                                     "FROM Card_Info WHERE Card_Name = 'Delta Card'")),
+                 QStringLiteral("integer/0/N/A"));
+    }
+
+    // A name already stored (in any letter case) is skipped, or only its mapped fields change.
+    void existingNamesAreSkippedOrUpdated_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("skip") << false
+                              << "1 added, 0 updated, 1 skipped: line 2 — already in the collection"
+                              << "Event|1|Keep these notes|Set A|N/A";
+        QTest::newRow("update") << true << "1 added, 1 updated, 0 skipped"
+                                << "Event|7|Keep these notes|Iron Tide|N/A";
+    }
+    void existingNamesAreSkippedOrUpdated() {
+        QFETCH(bool, update);
+        QFETCH(QString, summary);
+        QFETCH(QString, stored);
+        TestCollection collection;
+        CardFixture::Card card("Ancient Accord", "Event", "Set A", "N/A",
+                               QStringLiteral("Keep these notes"));
+        CardFixture::add(collection.db(), card);
+        const ImportRun run = importText(collection,
+                                         "name,qty,set\n"
+                                         "ANCIENT ACCORD,7,iron tide\n"
+                                         "New Card,1,Iron Tide\n",
+                                         [update](ImportMapping& mapping) {
+                                             if (update)
+                                                 mapping.existing = ImportMapping::Existing::Update;
+                                         });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(), summary);
+        QCOMPARE(text(collection.db(),
+                      QStringLiteral("SELECT Card_Type || '|' || Owned_1 || '|' || Notes || '|' || "
+                                     "Owned_CardSet_1 || '|' || Related_Affiliation FROM "
+                                     "Card_Info WHERE Card_Name = 'Ancient Accord'")),
+                 stored);
+        QCOMPARE(cards(collection), 2);
+    }
+
+    // A new type moves the card's detail row, as the editor does.
+    void anUpdatedTypeMovesTheDetailRow() {
+        TestCollection collection;
+        CardFixture::add(collection.db(), {"Swift Arrow", "Ship"});
+        CardFixture::addDetailsAndPicture(collection.db(), QStringLiteral("Swift Arrow"),
+                                          QStringLiteral("Ship"));
+        const ImportRun run = importText(
+            collection,
+            "Card_Name,Card_Type,Personnel_Affiliation1,Range\n"
+            "Swift Arrow,PERSONNEL,free traders,5\n",
+            [](ImportMapping& mapping) { mapping.existing = ImportMapping::Existing::Update; });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        const QString name = QStringLiteral("Swift Arrow");
+        QCOMPARE(CardFixture::rowsFor(collection.db(), QStringLiteral("Card_Info_Ship"), name), 0);
+        QCOMPARE(text(collection.db(),
+                      QStringLiteral("SELECT Affiliation1 || '|' || Integrity FROM "
+                                     "Card_Info_Personnel WHERE Card_Name = ?"),
+                      {name}),
+                 QStringLiteral("Free Traders|0"));
+        QCOMPARE(
+            text(collection.db(),
+                 QStringLiteral("SELECT Card_Type || '|' || Related_Affiliation FROM Card_Info "
+                                "WHERE Card_Name = ?"),
+                 {name}),
+            QStringLiteral("Personnel|Free Traders"));
+        QVERIFY(run.summary.text().startsWith(QStringLiteral("0 added, 1 updated")));
+    }
+
+    // An entry in another letter case is stored in the list's spelling; a missing one is added
+    // to its list, or stored as N/A with a note in the preview.
+    void lookupEntriesAreMatchedOrHandled_data() {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("add the entries") << true << "Mythic|Night Market|Event"
+                                         << "Rarity entry 'Mythic' will be added";
+        QTest::newRow("store N/A") << false << "N/A|N/A|Event"
+                                   << "Rarity entry 'Mythic' does not exist: N/A is stored";
+    }
+    void lookupEntriesAreMatchedOrHandled() {
+        QFETCH(bool, add);
+        QFETCH(QString, stored);
+        QFETCH(QString, note);
+        TestCollection collection;
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, "Name,Rarity,Set,Type\n"
+                        "One,Mythic,Night Market,EVENT\n"
+                        "Two,mythic,night market,event\n");
+        const CsvSource source = CsvSource::open(path);
+        ImportMapping mapping = ImportMapping::guessed(source.headers());
+        mapping.missing =
+            add ? ImportMapping::Missing::AddEntries : ImportMapping::Missing::StoreNA;
+        CardImport import(collection.db(), source, mapping);
+        const QList<ImportPreviewRow> preview = import.preview();
+        QCOMPARE(preview.size(), 2);
+        QCOMPARE(preview.first().line, 2);
+        QCOMPARE(preview.first().values.join('|'), QStringLiteral("One|") + stored);
+        QCOMPARE(preview.first().problems.first().text, note);
+        QVERIFY(!preview.first().problems.first().error);
+        // The entry a previous row adds is simply found by the next one.
+        QCOMPARE(preview.at(1).problems.isEmpty(), add);
+        QCOMPARE(cards(collection), 0); // a preview stores nothing
+
+        QCOMPARE(import.run().added, 2);
+        for (const QString& name : {QStringLiteral("One"), QStringLiteral("Two")})
+            QCOMPARE(text(collection.db(),
+                          QStringLiteral("SELECT Rarity || '|' || Owned_CardSet_1 || '|' || "
+                                         "Card_Type FROM Card_Info WHERE Card_Name = ?"),
+                          {name}),
+                     stored);
+        QCOMPARE(count(collection.db(),
+                       QStringLiteral("SELECT count(*) FROM CI_Rarity WHERE Rarity = 'Mythic'")),
+                 add ? 1 : 0);
+        QCOMPARE(count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Set WHERE "
+                                                       "Card_Set_Name = 'Night Market'")),
+                 add ? 1 : 0);
+    }
+
+    // The preview shows the first rows (20 unless asked otherwise), each with its file line.
+    void thePreviewShowsTheFirstRows() {
+        TestCollection collection;
+        QByteArray csv("Name,Qty\n");
+        for (int i = 0; i < 25; ++i)
+            csv += "Card " + QByteArray::number(i) + ",\"" + QByteArray::number(i) + "\"\n";
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, csv);
+        const CsvSource source = CsvSource::open(path);
+        CardImport import(collection.db(), source, ImportMapping::guessed(source.headers()));
+        QCOMPARE(import.mappedFields(), (QStringList{"Card_Name", "Owned_1"}));
+        QCOMPARE(import.preview().size(), 20);
+        const QList<ImportPreviewRow> rows = import.preview(3);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.last().line, 4);
+        QCOMPARE(rows.last().values, (QStringList{"Card 2", "2"}));
+        QVERIFY(rows.last().problems.isEmpty());
+    }
+
+    // Cancelled part-way, or only tried: nothing is stored. A real import backs up first.
+    void cancelAndDryRunStoreNothing() {
+        TestCollection collection;
+        QByteArray csv("Name,Qty\n");
+        for (int i = 0; i < 600; ++i)
+            csv += "Card " + QByteArray::number(i) + ",1\n";
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, csv);
+        const CsvSource source = CsvSource::open(path);
+        QCOMPARE(source.rowCountEstimate(), 600);
+        CardImport import(collection.db(), source, ImportMapping::guessed(source.headers()));
+        QList<int> seen;
+        const ImportSummary cancelled = import.run([&seen](int done, int total) {
+            seen << done;
+            return total == 600 && done < 500;
+        });
+        QVERIFY(cancelled.cancelled);
+        QCOMPARE(seen, (QList<int>{250, 500}));
+        QCOMPARE(cancelled.text(), QStringLiteral("Import cancelled: nothing was imported."));
+        QCOMPARE(cards(collection), 0);
+
+        const QDir backups(CollectionBackup::automaticFolder(collection.db()));
+        const qsizetype backupsBefore = backups.entryList(QDir::Files).size();
+        const ImportSummary dry = import.run({}, true);
+        QCOMPARE(dry.added, 600);
+        QCOMPARE(cards(collection), 0);
+        QCOMPARE(backups.entryList(QDir::Files).size(), backupsBefore);
+
+        QCOMPARE(import.run().added, 600);
+        QCOMPARE(cards(collection), 600);
+        QCOMPARE(backups.entryList(QDir::Files).size(), backupsBefore + 1);
+    }
+
+    // A store that fails part-way (here a trigger standing in for a constraint or a full disk)
+    // rolls everything back and names the line.
+    void aFailedStoreRollsBackAndNamesTheLine() {
+        TestCollection collection;
+        collection.db().exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Card_Picture WHEN NEW.Card_Name = 'Gamma' "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        const ImportRun run =
+            importText(collection, "Name,Set\nAlpha,Iron Tide\nBeta,x\nGamma,x\n");
+        QVERIFY2(run.error.startsWith(QStringLiteral("Line 4: ")), qPrintable(run.error));
+        QVERIFY2(run.error.endsWith(QStringLiteral("Nothing was imported.")),
+                 qPrintable(run.error));
+        QCOMPARE(cards(collection), 0);
+        QCOMPARE(count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Picture")), 0);
+    }
+
+    void aMappingIsOfferedAgainForTheSameHeader() {
+        TestCollection collection;
+        ImportMappingStore store(collection.dir().path());
+        const QStringList headers{QStringLiteral("Name"), QStringLiteral("Condition")};
+        QVERIFY(!store.find(headers));
+        ImportMapping mapping = ImportMapping::guessed(headers);
+        mapping.fieldForColumn[1] = QStringLiteral("Notes");
+        mapping.existing = ImportMapping::Existing::Update;
+        mapping.missing = ImportMapping::Missing::AddEntries;
+        store.save(headers, mapping);
+        const std::optional<ImportMapping> found =
+            ImportMappingStore(collection.dir().path()).find(headers);
+        QVERIFY(found);
+        QCOMPARE(found->toJson(), mapping.toJson());
+        QVERIFY(!store.find({QStringLiteral("Name")}));
+        QVERIFY_THROWS_EXCEPTION(AppError, ImportMapping::fromJson(QJsonObject{
+                                               {QStringLiteral("columns"),
+                                                QJsonArray{QStringLiteral("No_Such_Field")}}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CsvImportTest)
+#include "tst_csv_import.moc"

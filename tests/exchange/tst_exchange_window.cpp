@@ -1,0 +1,129 @@
+// The File menu's export and import as a user drives them: the rows the card list shows go out
+// in its order, a CSV file comes in through the mapping window, and the mapping chosen is offered
+// again for a file with the same header.
+#include "cardlist/frmCardList.h"
+#include "data/Database.h"
+#include "exchange/frmImport.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/mdiMain.h"
+#include "support/CardFixture.h"
+#include "support/RunningProgram.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+QString folderOf(Database& db) {
+    return QFileInfo(db.path()).absolutePath();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+class ExchangeWindowTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<RunningProgram> m_program;
+    Database& db() { return m_program->db(); }
+    mdiMain* window() { return m_program->window(); }
+
+private Q_SLOTS:
+    void init() {
+        m_program = std::make_unique<RunningProgram>();
+        QVERIFY(m_program->started());
+        CardFixture::clearCards(db());
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set B", "Blue", "says \"hi\", then\nleaves"});
+        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
+        CardFixture::add(db(), {"Omega", "Event", "Set A", "Ochre"});
+    }
+    void cleanup() { m_program.reset(); }
+
+    void theShownRowsAreExportedInTheListsOrder() {
+        frmCardList* list = m_program->openCardList();
+        list->findBox()->setText(QStringLiteral("set b"));
+        QTRY_COMPARE(list->rowCount(), 2);
+        const QStringList order{list->cardNameAt(1), list->cardNameAt(2)};
+        const QString target = QDir(folderOf(db())).filePath(QStringLiteral("out.csv"));
+        FileDialog::setNextFileName(target);
+        ModalDialog::setHandler([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return dialog.result();
+        });
+        window()->action(QStringLiteral("mnuFileExportCsv"))->trigger();
+        const QList<QByteArray> lines = readAll(target).split('\n');
+        QVERIFY2(lines.size() >= 3, readAll(target).constData());
+        QVERIFY2(lines.at(0).startsWith("CardName,Type,Rarity,Set 1"), lines.at(0).constData());
+        QVERIFY(lines.at(1).startsWith(order.at(0).toUtf8() + ','));
+        QVERIFY(lines.at(2).startsWith(order.at(1).toUtf8() + ','));
+        QVERIFY(!readAll(target).contains("Omega"));
+    }
+
+    void aFileComesInThroughTheMappingWindow() {
+        frmCardList* list = m_program->openCardList();
+        const QString source = QDir(folderOf(db())).filePath(QStringLiteral("in.csv"));
+        writeFile(source, "Name;Kind;Edition;Copies\n"
+                          "Gamma;Event;Set A;2\n"
+                          "Delta;Event;Night Market;1\n");
+        int previewRows = -1;
+        QString problems;
+        FileDialog::setNextFileName(source);
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            auto* import = qobject_cast<frmImport*>(&dialog);
+            if (!import)
+                return int(QDialog::Rejected);
+            // "Copies" is not guessed; the user maps it by hand.
+            QComboBox* copies = import->fieldChooser(3);
+            copies->setCurrentIndex(copies->findData(QStringLiteral("Owned_1")));
+            import->findChild<QRadioButton*>(QStringLiteral("optAddMissing"))->setChecked(true);
+            QCoreApplication::processEvents();
+            auto* preview = import->findChild<QTableWidget*>(QStringLiteral("tblPreview"));
+            previewRows = preview->rowCount();
+            problems = preview->item(1, preview->columnCount() - 1)->text();
+            import->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return dialog.result();
+        });
+        window()->action(QStringLiteral("mnuFileImportCsv"))->trigger();
+        QCOMPARE(previewRows, 2);
+        QVERIFY2(problems.contains(QStringLiteral("Night Market")), qPrintable(problems));
+        QVERIFY(!MessageBox::shown().isEmpty());
+        QVERIFY2(MessageBox::shown().last().text.startsWith(QStringLiteral("2 added")),
+                 qPrintable(MessageBox::shown().last().text));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Owned_1 FROM Card_Info WHERE Card_Name = "
+                                            "'Gamma'"))
+                     .toInt(),
+                 2);
+        QCOMPARE(list->rowCount(), 5);
+
+        // The same header again: the mapping chosen last time is offered.
+        QString offered;
+        FileDialog::setNextFileName(source);
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            if (auto* import = qobject_cast<frmImport*>(&dialog))
+                offered = import->fieldChooser(3)->currentData().toString();
+            return int(QDialog::Rejected);
+        });
+        window()->action(QStringLiteral("mnuFileImportCsv"))->trigger();
+        QCOMPARE(offered, QStringLiteral("Owned_1"));
+    }
+};
+
+QTEST_MAIN(ExchangeWindowTest)
+#include "tst_exchange_window.moc"

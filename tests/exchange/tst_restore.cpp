@@ -1,0 +1,132 @@
+// Restoring a backup: only a sound collection this program can read may replace the collection;
+// the collection in use is kept as a backup first and the program goes on with the restored one.
+#include "cardlist/frmCardList.h"
+#include "data/AppError.h"
+#include "data/CollectionFiles.h"
+#include "data/Database.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/CollectionRestore.h"
+#include "exchange/frmRestore.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/mdiMain.h"
+#include "support/CardFixture.h"
+#include "support/FileDigest.h"
+#include "support/RunningProgram.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+QString folderOf(Database& db) {
+    return QFileInfo(db.path()).absolutePath();
+}
+
+QStringList cardNames(Database& db) {
+    return db.texts(QStringLiteral("SELECT Card_Name FROM Card_Info ORDER BY Card_Name"));
+}
+
+// Chooses "Other File..." in the restore window and names the file.
+void chooseOtherFile(const QString& file) {
+    FileDialog::setNextFileName(file);
+    ModalDialog::setHandler([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdBrowse"))->click();
+        return dialog.result();
+    });
+}
+} // namespace
+
+class RestoreTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aBackupComesBackAndTheCurrentCollectionIsKept() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        CardFixture::clearCards(program.db());
+        CardFixture::add(program.db(), {"Ember Court's Vow", "Event"});
+        CardFixture::add(program.db(), {"L'\u00cele Noire", "Event"});
+        const QString backup = QDir(folderOf(program.db())).filePath(QStringLiteral("mine.mdb"));
+        CollectionBackup::write(program.db(), backup, CollectionFiles(folderOf(program.db())));
+        program.db().exec(QStringLiteral("DELETE FROM Card_Info"));
+        CardFixture::add(program.db(), {"Added Later", "Event"});
+        frmCardList* list = program.openCardList();
+        QCOMPARE(list->rowCount(), 1);
+
+        chooseOtherFile(backup);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
+
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("(2 cards)")));
+        QCOMPARE(cardNames(program.db()), QStringList({"Ember Court's Vow", "L'\u00cele Noire"}));
+        // The list shows the restored collection at once.
+        QCOMPARE(list->rowCount(), 2);
+        // The collection before the restore is the newest automatic backup.
+        const QList<CollectionRestore::Backup> kept =
+            CollectionRestore::automaticBackups(program.db());
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(kept.first().cards, 1);
+        // The restored collection is the program's own: it is written and read as before.
+        CardFixture::add(program.db(), {"After Restore", "Event"});
+        QVERIFY(program.restart());
+        QCOMPARE(cardNames(program.db()).size(), 3);
+    }
+
+    void whatIsNotACollectionIsRefusedAndNothingChanges_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("text file") << QByteArray("Card_Name,Type\nA,Event\n") << QString();
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("other database") << QByteArray() << "CREATE TABLE Recipes (Name TEXT)";
+        QTest::newRow("newer version")
+            << QByteArray() << "PRAGMA user_version = 999"; // applied to a copy of a collection
+    }
+    void whatIsNotACollectionIsRefusedAndNothingChanges() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sql);
+        RunningProgram program;
+        QVERIFY(program.started());
+        Database& db = program.db();
+        const QString folder = folderOf(db);
+        const QString file = QDir(folder).filePath(QStringLiteral("candidate.mdb"));
+        if (sql.startsWith(QLatin1String("PRAGMA"))) {
+            CollectionBackup::write(db, file, CollectionFiles(folder));
+            Database(file, Database::Mode::ReadWrite).exec(sql);
+        } else if (!sql.isEmpty()) {
+            Database(file, Database::Mode::Create).exec(sql);
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        const QStringList before = cardNames(db);
+        QVERIFY_THROWS_EXCEPTION(AppError, CollectionRestore::verify(file));
+
+        chooseOtherFile(file);
+        program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const QString text = MessageBox::shown().first().text;
+        QVERIFY2(text.contains(QStringLiteral("cannot replace your collection")) &&
+                     text.contains(QStringLiteral("Nothing has been changed")),
+                 qPrintable(text));
+        QCOMPARE(cardNames(db), before);
+        // Refused before anything was written: not even the automatic backup.
+        QVERIFY(CollectionRestore::automaticBackups(db).isEmpty());
+    }
+
+    void theCollectionItselfIsRefused() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        const QByteArray before = fileDigest(program.db().path());
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 CollectionRestore::prepare(program.db(), program.db().path()));
+        QCOMPARE(fileDigest(program.db().path()), before);
+    }
+};
+
+QTEST_MAIN(RestoreTest)
+#include "tst_restore.moc"

@@ -1,0 +1,201 @@
+// ruviziz-tool's export, import and check commands: what they print, what they change and their
+// exit codes (0 done, 1 error, 2 usage).
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/SortOrder.h"
+#include "data/Database.h"
+#include "data/InstanceLock.h"
+#include "support/TestProgramDir.h"
+
+#include "ExchangeFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace ExchangeFixture;
+
+namespace {
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun tool(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(RUVIZIZ_TOOL), args);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+qint64 cardCount(const QString& databasePath) {
+    Database db(databasePath, Database::Mode::ReadOnly);
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toLongLong();
+}
+} // namespace
+
+class ToolExchangeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void malformedCommandsAreUsageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("export without format") << QStringList{"export"};
+        QTest::newRow("export pdf") << QStringList{"export", "pdf", "a", "b"};
+        QTest::newRow("export unknown option") << QStringList{"export", "csv", "--tab", "a", "b"};
+        QTest::newRow("import without DIR") << QStringList{"import", "csv", "a.csv"};
+        QTest::newRow("import --map without file")
+            << QStringList{"import", "csv", "a", "b", "--map"};
+        QTest::newRow("check two folders") << QStringList{"check", "a", "b"};
+    }
+    void malformedCommandsAreUsageErrors() {
+        QFETCH(QStringList, args);
+        const ToolRun run = tool(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains(QStringLiteral("usage:")));
+    }
+
+    // Export every field, import into a fresh collection: the same cards; a dry run and a second
+    // import change nothing.
+    void exportThenImport() {
+        TestProgramDir source;
+        {
+            Database db(source.databasePath(), Database::Mode::ReadWrite);
+            storeTrickyCards(db);
+        }
+        const QString csv = source.file(QStringLiteral("cards.csv"));
+        ToolRun run =
+            tool({"export", "csv", "--all-fields", "--semicolon", "--bom", csv, source.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("Exported 4 card(s) to %1").arg(csv));
+        QVERIFY(readAll(csv).startsWith("\xEF\xBB\xBF"
+                                        "Card_Name;Card_Type;"));
+
+        {
+            Database db(source.databasePath(), Database::Mode::ReadWrite);
+            GridSetupStore::save(db, {QStringLiteral("Rarity"), QStringLiteral("Card Name")});
+            SortOrder::store(db, 0);
+        }
+        const QString list = source.file(QStringLiteral("list.csv"));
+        QCOMPARE(tool({"export", "csv", list, source.path()}).exitCode, 0);
+        // The saved layout's columns in the saved order (by name).
+        QCOMPARE(readAll(list), QByteArray("Rarity,CardName\r\n"
+                                           ",=SUM(A1)\r\n"
+                                           "Rare,\"L'\xC3\x8Ele \"\"Quoted\"\", Sr.\"\r\n"
+                                           ",\"Leading blanks stay out, trailing stay  \"\r\n"
+                                           ",Mission; with semicolon\tand tab\r\n"));
+
+        TestProgramDir::Options bare;
+        bare.sampleSets = false;
+        TestProgramDir target(bare);
+        run = tool({"import", "csv", "--add-missing", "--dry-run", csv, target.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("4 added, 0 updated, 0 skipped (dry run: nothing was stored)"));
+        QCOMPARE(cardCount(target.databasePath()), 0);
+
+        run = tool({"import", "csv", "--add-missing", csv, target.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("4 added, 0 updated, 0 skipped"));
+        Database original(source.databasePath(), Database::Mode::ReadOnly);
+        Database copy(target.databasePath(), Database::Mode::ReadOnly);
+        for (const QString& table : cardTables())
+            QCOMPARE(dump(copy, table), dump(original, table));
+
+        run = tool({"import", "csv", csv, target.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("0 added, 0 updated, 4 skipped: lines 2, ")));
+    }
+
+    // An import with a bad row stores nothing and exits with 1, naming the line; a mapping file
+    // decides which column goes where.
+    void importErrorsAndMappings() {
+        TestProgramDir target;
+        const QString csv = target.file(QStringLiteral("in.csv"));
+        writeFile(csv, "A,B\nAlpha,1\nBeta,many\n");
+        ToolRun run = tool({"import", "csv", csv, target.path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("No column is mapped to the card name")),
+                 qPrintable(run.err));
+
+        const QString map = target.file(QStringLiteral("map.json"));
+        writeFile(map, R"({"columns": ["Card_Name", "Owned_1"]})");
+        run = tool({"import", "csv", "--map", map, csv, target.path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Line 3: count 'many' is not a number. Nothing "
+                                                 "was imported.")),
+                 qPrintable(run.err));
+        QCOMPARE(cardCount(target.databasePath()), 0);
+
+        run = tool({"import", "csv", "--map", map, "--skip-invalid", csv, target.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("1 added, 0 updated, 1 skipped: line 3 — count 'many' is not a "
+                                "number"));
+
+        writeFile(map, R"({"columns": ["Card_Name", "Shoe_Size"]})");
+        QCOMPARE(tool({"import", "csv", "--map", map, csv, target.path()}).exitCode, 1);
+        QCOMPARE(tool({"import", "csv", target.file("missing.csv"), target.path()}).exitCode, 1);
+    }
+
+    // While the program holds the collection, the commands say so and change nothing.
+    void aHeldCollectionIsLeftAlone() {
+        TestProgramDir dir;
+        const QString csv = dir.file(QStringLiteral("in.csv"));
+        writeFile(csv, "Name\nAlpha\n");
+        const InstanceLock held(dir.workgroupPath());
+        for (const QStringList& args :
+             {QStringList{"check", dir.path()}, QStringList{"import", "csv", csv, dir.path()},
+              QStringList{"export", "csv", dir.file("out.csv"), dir.path()}}) {
+            const ToolRun run = tool(args);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains(QStringLiteral("in use")), qPrintable(run.err));
+        }
+        QCOMPARE(cardCount(dir.databasePath()), 0);
+        QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("out.csv"))));
+    }
+
+    void checkTellsASoundCollectionFromOthers_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("sound") << "" << 0 << "The collection is sound.";
+        QTest::newRow("damaged") << "damaged" << 1 << "NOT sound";
+        QTest::newRow("not a database") << "text" << 1 << "NOT sound";
+        QTest::newRow("another database") << "other" << 1 << "Missing tables: Card_Info";
+        QTest::newRow("newer") << "newer" << 1 << "newer version";
+    }
+    void checkTellsASoundCollectionFromOthers() {
+        QFETCH(QString, damage);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        TestProgramDir dir;
+        const QString file = dir.databasePath();
+        if (damage == QLatin1String("damaged")) {
+            QByteArray bytes = readAll(file);
+            for (qsizetype i = 4096; i < bytes.size(); ++i)
+                bytes[i] = char(i * 7);
+            writeFile(file, bytes);
+        } else if (damage == QLatin1String("text")) {
+            writeFile(file, "Name,Set\nAlpha,Beta\n");
+        } else if (damage == QLatin1String("other")) {
+            QFile::remove(file);
+            Database other(file, Database::Mode::Create);
+            other.exec(QStringLiteral("CREATE TABLE Recipes (Name TEXT)"));
+        } else if (damage == QLatin1String("newer")) {
+            Database db(file, Database::Mode::ReadWrite);
+            db.setUserVersion(99);
+        }
+        const QByteArray before = readAll(file);
+        const ToolRun run = tool({"check", dir.path()});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(says), qPrintable(run.out + run.err));
+        QCOMPARE(readAll(file), before); // looked at, never changed
+        if (exitCode == 0)
+            QVERIFY(run.out.contains(QStringLiteral("Cards: 0")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ToolExchangeTest)
+#include "tst_tool_exchange.moc"
