@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,6 +120,9 @@ void frmCardList::createFindBox(QWidget* strip) {
                                          "affiliation, sets or notes hold every word typed "
                                          "(Ctrl+F; Esc clears it)"));
     m_txtFind->setClearButtonEnabled(true);
+    // The clear button shows only a picture; assistive tools read it by this name.
+    for (QToolButton* clear : m_txtFind->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear the find text"));
     m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(3000),
                            Twips::toPixels(315));
     auto* label = new QLabel(QStringLiteral("&Find:"), strip);

@@ -4,6 +4,7 @@
 #include "exchange/CardField.h"
 #include "exchange/CardImport.h"
 #include "shell/OkCancelButtons.h"
+#include "shell/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,7 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     showMapping(mapping);
     refreshPreview();
     resize(760, 640);
+    WindowGeometry::fitToScreen(*this);
 }
 
 QWidget* frmImport::createMappingTable() {
@@ -115,8 +117,9 @@ QWidget* frmImport::createMappingTable() {
 
 QWidget* frmImport::createOptions() {
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
     auto* existing = new QGroupBox(QStringLiteral("Names already in the collection"), box);
     existing->setObjectName(QStringLiteral("fraExisting"));
     auto* existingLayout = new QVBoxLayout(existing);
@@ -138,13 +141,15 @@ QWidget* frmImport::createOptions() {
     missingLayout->addWidget(m_optStoreNA);
 
     m_chkSkipInvalid = new QCheckBox(
-        QStringLiteral("S&kip rows with errors\n(otherwise an error stops the import and "
+        QStringLiteral("S&kip rows with errors (otherwise an error stops the import and "
                        "nothing is stored)"),
         box);
     m_chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
     layout->addWidget(existing);
     layout->addWidget(missing);
-    layout->addWidget(m_chkSkipInvalid);
+    layout->addStretch();
+    column->addLayout(layout);
+    column->addWidget(m_chkSkipInvalid);
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              m_optSkip, m_optUpdate, m_optAddMissing, m_optStoreNA, m_chkSkipInvalid})
         connect(option, &QAbstractButton::toggled, m_previewTimer,
