@@ -230,8 +230,8 @@ void ExchangeCommands::restoreCollection() {
     QApplication::restoreOverrideCursor();
     m_hooks.collectionReplaced();
     m_reloader.changed(CardListReloader::Change::CollectionReplaced);
-    m_hooks.showStatus(QStringLiteral("Restored %L1 cards from %2; the collection before it was "
-                                      "kept as %3")
+    m_hooks.showStatus(QStringLiteral("Restored %L1 cards from %2; the collection before it is "
+                                      "in the backups folder")
                            .arg(prepared.cards)
-                           .arg(native(file), native(prepared.keptBackup)));
+                           .arg(QFileInfo(file).fileName()));
 }
