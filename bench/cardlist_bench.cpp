@@ -4,8 +4,13 @@
 // and refreshing its row, and a jump to the end of the list. Peak memory is the process's
 // high-water mark after the size is done (sizes run from small to large).
 //
+// The bare query and each timed step run interleaved (A B A B ...); a ratio is the step's
+// median over the bare query's median of the same pairs, "+-" the spread of the single pairs'
+// ratios, and a "?" marks a ratio whose spread is larger than its effect.
+//
 //   cardlist_bench [--heights] [CARDS...]        default: 1000 10000 100000
 //   --heights also counts, over every row, how the row heights compare with Qt's own layout.
+#include "AbTiming.h"
 #include "CollectionGenerator.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
@@ -39,20 +44,39 @@ const QStringList dozenColumns{
     "Card Name", "Card Type",  "Rarity",  "Card Set 1",     "Border Type 1", "Card Value 1",
     "Owned 1",   "Card Set 2", "Owned 2", "Related Points", "Card Notes",    "Related Affiliation"};
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double elapsed(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 double timeIt(int runs, const std::function<void()>& work) {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
+    for (int i = 0; i < runs; ++i)
+        times.push_back(elapsed(work));
+    return AbTiming::median(times);
+}
+
+// A step timed interleaved with the bare query.
+struct Paired {
+    double ms = 0;
+    double bare = 0;
+    double ratio = 0;
+    double spread = 0;
+    bool unsteady = false;
+};
+
+Paired paired(int runs, const std::function<void()>& bare, const std::function<void()>& work) {
+    const AbTiming::Result result = AbTiming::measure(
+        runs, [&] { return elapsed(bare); }, [&] { return elapsed(work); });
+    return {result.subjectMedian, result.baselineMedian, result.ratio, result.spread(),
+            result.unsteady()};
+}
+
+void printRatio(const Paired& step, int decimals) {
+    std::printf(" %7.*f %6.*fx+-%3.0f%%%s |", decimals, step.ms, decimals + 1, step.ratio,
+                100 * step.spread, step.unsteady ? "?" : " ");
 }
 
 // The list's own query, stepped to the end with the shown columns read as text.
@@ -144,14 +168,14 @@ void runSize(int cards, bool heights) {
     };
 
     constexpr int runs = 5;
-    const double bare = timeIt(runs, [&] { bareQuery(db, int(dozenColumns.size())); });
-    const double reload = timeIt(runs, [&] {
+    const auto bare = [&] { bareQuery(db, int(dozenColumns.size())); };
+    const Paired reload = paired(runs, bare, [&] {
         list->sortButton()->click();
         paint();
     });
     const auto refit = [&](int column) {
         int width = grid->columnWidth(column);
-        return timeIt(runs, [&] {
+        return paired(runs, bare, [&] {
             width = width == 160 ? 120 : 160;
             grid->horizontalHeader()->resizeSection(column, width);
             model->setColumnWidth(column, width);
@@ -159,10 +183,10 @@ void runSize(int cards, bool heights) {
             paint();
         });
     };
-    const double refitName = refit(1);
-    const double refitNotes = refit(11);
+    const Paired refitName = refit(1);
+    const Paired refitNotes = refit(11);
     const QString name = list->cardNameAt(cards / 2);
-    const double refresh = timeIt(runs, [&] {
+    const Paired refresh = paired(runs, bare, [&] {
         db.exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = Owned_1 + 1 WHERE Card_Name = ?"),
                 {name});
         list->refreshCard(name);
@@ -182,10 +206,12 @@ void runSize(int cards, bool heights) {
         grid->scrollToTop();
         paint();
     });
-    std::printf("%8d | %7.1f | %7.1f %5.2fx | %6.1f %5.2fx | %6.1f %5.2fx | %6.2f %5.3fx "
-                "(store %5.2f) | %5.1f | %6.1f | %5.1f\n",
-                cards, bare, reload, reload / bare, refitName, refitName / bare, refitNotes,
-                refitNotes / bare, refresh, refresh / bare, store, std::max(0.0, jump - jumpOnly),
+    std::printf("%8d | %7.1f |", cards, reload.bare);
+    printRatio(reload, 1);
+    printRatio(refitName, 1);
+    printRatio(refitNotes, 1);
+    printRatio(refresh, 2);
+    std::printf(" (store %5.2f) | %5.1f | %6.1f | %5.1f\n", store, std::max(0.0, jump - jumpOnly),
                 ProcessMemory::peakMegabytes(), model->content().memoryBytes() / 1048576.0);
     std::fflush(stdout);
     if (heights)
@@ -214,8 +240,9 @@ int main(int argc, char* argv[]) {
     }
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
-    std::printf("   cards | bare ms | reload ms ratio | refit name ratio | refit notes ratio | "
-                "row refresh ratio | jump ms | peak MB | list MB\n");
+    std::printf("   cards | bare ms |   reload ms ratio       |  refit name ratio       | "
+                " refit notes ratio      |  row refresh ratio      |               | jump ms "
+                "| peak MB | list MB\n");
     for (int cards : sizes)
         runSize(cards, heights);
     return 0;

@@ -9,6 +9,9 @@
 // how far single pairs stray from that ratio (a spread larger than the effect is flagged).
 //
 //   report_bench [--rounds N] [CARDS...]        default: 10000 100000
+//   report_bench --rounds 1 300000              the peak memory of a long report: it stays near
+//                                               that of 10,000 cards (pages are kept compactly,
+//                                               in a temporary file beyond a few megabytes)
 #include "AbTiming.h"
 #include "ProcessMemory.h"
 #include "data/CollectionFiles.h"

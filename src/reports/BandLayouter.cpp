@@ -12,6 +12,13 @@ bool BandLayouter::hasTokens(const QString& text) {
 
 LaidOutBand BandLayouter::layout(const ReportBand& band, const TextOf& textOf) {
     LaidOutBand out;
+    layout(band, textOf, out);
+    return out;
+}
+
+void BandLayouter::layout(const ReportBand& band, const TextOf& textOf, LaidOutBand& out) {
+    out.texts.clear();
+    out.lines.clear();
     out.height = band.height;
     for (const ReportElement& element : band.elements) {
         if (element.kind == ReportElement::Kind::Line) {
@@ -25,7 +32,13 @@ LaidOutBand BandLayouter::layout(const ReportBand& band, const TextOf& textOf) {
         if (bottom > designBottom)
             out.height = std::max(out.height, bottom + std::max(0, band.height - designBottom));
     }
-    return out;
+}
+
+int BandLayouter::fontOf(const ReportElement& element) {
+    auto it = m_fonts.find(&element);
+    if (it == m_fonts.end())
+        it = m_fonts.emplace(&element, m_measure.fontIndex(element.font)).first;
+    return it->second;
 }
 
 int BandLayouter::alignedX(const ReportElement& element, double width) {
@@ -37,7 +50,7 @@ int BandLayouter::alignedX(const ReportElement& element, double width) {
 }
 
 int BandLayouter::placeText(LaidOutBand& out, const ReportElement& element, const QString& text) {
-    const int font = m_measure.fontIndex(element.font);
+    const int font = fontOf(element);
     const int ascent = int(std::lround(m_measure.ascent(font)));
     const int lineHeight = int(std::ceil(m_measure.lineHeight(font)));
     if (text.isEmpty())
@@ -53,10 +66,20 @@ int BandLayouter::placeText(LaidOutBand& out, const ReportElement& element, cons
     // Reused from element to element: most cells are one line, and a report has millions.
     std::vector<ReportTextMeasure::Fitted>& lines = m_lines;
     lines.clear();
-    if (element.grows) {
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    if (element.grows && oneLine) {
+        // Most growing cells fit their box: measured once, with no list of lines made.
+        const double natural = m_measure.width(font, text);
+        if (natural <= element.width) {
+            lines.push_back({text, font, natural});
+        } else {
+            for (const auto& line : m_measure.wrap(font, text, element.width))
+                lines.push_back({line.text, font, line.width});
+        }
+    } else if (element.grows) {
         for (const auto& line : m_measure.wrap(font, text, element.width))
             lines.push_back({line.text, font, line.width});
-    } else if (!text.contains(QLatin1Char('\n'))) {
+    } else if (oneLine) {
         // A field that does not grow shows what fits on its lines: condensed first, cut last.
         lines.push_back(m_measure.squeeze(font, text, element.width));
     } else {

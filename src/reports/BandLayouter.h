@@ -5,6 +5,7 @@
 #include "reports/ReportTextMeasure.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 // One band laid out: its lines of text and ruled lines relative to the band's top left corner,
@@ -29,13 +30,21 @@ public:
     explicit BandLayouter(ReportTextMeasure& measure) : m_measure(measure) {}
 
     LaidOutBand layout(const ReportBand& band, const TextOf& textOf);
+    // The same into a band whose vectors are reused (one detail band per row of a report).
+    void layout(const ReportBand& band, const TextOf& textOf, LaidOutBand& out);
 
     static bool hasTokens(const QString& text);
+    // Forgets the elements seen so far (their fonts), for a layout that may have changed.
+    void reset() { m_fonts.clear(); }
 
 private:
     int placeText(LaidOutBand& out, const ReportElement& element, const QString& text);
     static int alignedX(const ReportElement& element, double width);
 
+    int fontOf(const ReportElement& element);
+
     ReportTextMeasure& m_measure;
     std::vector<ReportTextMeasure::Fitted> m_lines;
+    // The font of each element, looked up by name once and not for every row.
+    std::unordered_map<const ReportElement*, int> m_fonts;
 };

@@ -25,10 +25,20 @@ bool ReportDataSource::next() {
     if (m_groupColumn < 0) {
         m_startsGroup = m_first;
     } else {
-        const QString value = text(m_groupColumn);
-        m_startsGroup = m_first || value.compare(m_groupValue, Qt::CaseInsensitive) != 0;
-        if (m_startsGroup)
-            m_groupValue = value;
+        // Most rows repeat their group's value byte for byte: compared as text only when not.
+        const SQLite::Column column = m_statement->getColumn(m_groupColumn);
+        // The bytes first, then their size, as the engine asks.
+        const auto* data = static_cast<const char*>(column.getBlob());
+        const QByteArrayView bytes(data, column.getBytes());
+        if (!m_first && bytes == QByteArrayView(m_groupBytes)) {
+            m_startsGroup = false;
+        } else {
+            m_groupBytes = bytes.toByteArray();
+            const QString value = text(m_groupColumn);
+            m_startsGroup = m_first || value.compare(m_groupValue, Qt::CaseInsensitive) != 0;
+            if (m_startsGroup)
+                m_groupValue = value;
+        }
     }
     m_first = false;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -37,4 +38,5 @@ private:
     bool m_first = true;
     bool m_startsGroup = false;
     QString m_groupValue;
+    QByteArray m_groupBytes; // the group column of the last row, as stored
 };

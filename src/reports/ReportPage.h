@@ -15,6 +15,8 @@ struct PageText {
     quint8 font = 0;      // index into ReportDocument::fonts
     quint8 alignment = 0; // Qt::AlignLeft/AlignRight/AlignHCenter, only for a line with tokens
     bool hasTokens = false;
+
+    bool operator==(const PageText&) const = default;
 };
 
 // A ruled line, in twips.
@@ -24,9 +26,13 @@ struct PageLine {
     int x2 = 0;
     int y2 = 0;
     int width = 15;
+
+    bool operator==(const PageLine&) const = default;
 };
 
 struct ReportPage {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
+
+    bool operator==(const ReportPage&) const = default;
 };

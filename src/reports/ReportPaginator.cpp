@@ -2,12 +2,11 @@
 
 #include "data/AppError.h"
 #include "reports/ReportDataSource.h"
+#include "reports/ReportPageStore.h"
 
 #include <algorithm>
 
 namespace {
-constexpr qsizetype internedLength = 32;
-
 std::vector<const ReportBand*> allBands(const ReportLayout& layout) {
     return {&layout.reportHeader, &layout.pageHeader, &layout.groupHeader, &layout.detail,
             &layout.groupFooter,  &layout.pageFooter, &layout.reportFooter};
@@ -21,7 +20,9 @@ ReportPaginator::~ReportPaginator() = default;
 
 ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     m_document = ReportDocument{};
-    m_textsPerPage = 0;
+    m_store = std::make_shared<ReportPageStore>();
+    m_pagesStarted = 0;
+    m_bands.reset();
     m_document.name = m_layout.name;
     m_document.caption = m_layout.caption;
     m_document.pageWidth = m_layout.pageWidth;
@@ -37,27 +38,29 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
 
     startPage();
     place(m_bands.layout(m_layout.reportHeader, noRow));
-    if (m_document.pages.size() == 1) {
+    if (m_pagesStarted == 1) {
         put(m_pageHeader, m_cursor);
         m_cursor += m_pageHeader.height;
     }
     bool any = false;
+    LaidOutBand& detail = m_detail;
+    LaidOutBand& header = m_groupHeader;
     while (rows.next()) {
-        LaidOutBand detail = m_bands.layout(m_layout.detail, current);
+        m_bands.layout(m_layout.detail, current, detail);
         if (grouped && rows.startsGroup()) {
             if (any)
                 place(m_bands.layout(m_layout.groupFooter, noRow));
             resetGroup();
-            LaidOutBand header = m_bands.layout(m_layout.groupHeader, current);
+            m_bands.layout(m_layout.groupHeader, current, header);
             // A group heading never stands alone at the foot of a page.
             if (!m_pageEmpty && header.height + detail.height > footerTop() - m_cursor &&
                 header.height + detail.height <= footerTop() - bodyTop())
                 finishPage(), startPage();
-            place(std::move(header));
+            place(header);
         }
         any = true;
         addRow(rows);
-        place(std::move(detail));
+        place(detail);
     }
     if (grouped && any)
         place(m_bands.layout(m_layout.groupFooter, noRow));
@@ -65,6 +68,7 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     finishPage();
     // Condensed forms of the fonts are added while the pages are laid out.
     m_document.fonts = m_measure.fonts();
+    m_document.pages = std::move(m_store);
     return std::move(m_document);
 }
 
@@ -133,7 +137,7 @@ QString ReportPaginator::textOf(const ReportElement& element, ReportDataSource* 
     case ReportElement::Kind::Label:
         return element.text;
     case ReportElement::Kind::Field:
-        return intern(fieldText(element, rows));
+        return fieldText(element, rows);
     case ReportElement::Kind::Sum:
     case ReportElement::Kind::Count:
         for (const Aggregate& aggregate : m_aggregates) {
@@ -160,17 +164,6 @@ QString ReportPaginator::fieldText(const ReportElement& element, ReportDataSourc
     return format->second.format(rows->number(column));
 }
 
-QString ReportPaginator::intern(const QString& text) {
-    // Short values repeat on every page; one shared copy keeps a long report small.
-    if (text.size() > internedLength)
-        return text;
-    auto it = m_pool.constFind(text);
-    if (it != m_pool.constEnd())
-        return *it;
-    m_pool.insert(text);
-    return text;
-}
-
 int ReportPaginator::footerTop() const {
     return m_layout.pageHeight - m_layout.bottomMargin - m_pageFooter.height;
 }
@@ -180,14 +173,13 @@ int ReportPaginator::bodyTop() const {
 }
 
 void ReportPaginator::startPage() {
-    if (!m_document.pages.empty())
-        m_textsPerPage = std::max(m_textsPerPage, m_document.pages.back().texts.size());
-    m_document.pages.emplace_back();
-    // Pages of a report hold about as many texts as each other: one allocation per page.
-    m_document.pages.back().texts.reserve(m_textsPerPage);
+    // The page's vectors are reused from page to page.
+    m_page.texts.clear();
+    m_page.lines.clear();
+    ++m_pagesStarted;
     m_cursor = m_layout.topMargin;
     // The report header, which opens the first page, stands above that page's header.
-    if (m_document.pages.size() > 1) {
+    if (m_pagesStarted > 1) {
         put(m_pageHeader, m_cursor);
         m_cursor += m_pageHeader.height;
     }
@@ -196,9 +188,20 @@ void ReportPaginator::startPage() {
 
 void ReportPaginator::finishPage() {
     put(m_pageFooter, footerTop());
+    m_store->append(m_page);
 }
 
-void ReportPaginator::place(LaidOutBand band) {
+void ReportPaginator::place(const LaidOutBand& band) {
+    if (band.height <= footerTop() - m_cursor) {
+        put(band, m_cursor);
+        m_cursor += band.height;
+        m_pageEmpty = false;
+        return;
+    }
+    placeAcrossPages(band);
+}
+
+void ReportPaginator::placeAcrossPages(LaidOutBand band) {
     while (true) {
         const int room = footerTop() - m_cursor;
         if (band.height <= room) {
@@ -259,7 +262,7 @@ void ReportPaginator::place(LaidOutBand band) {
 }
 
 void ReportPaginator::put(const LaidOutBand& band, int top) {
-    ReportPage& page = m_document.pages.back();
+    ReportPage& page = m_page;
     const int left = m_layout.leftMargin();
     for (const auto& text : band.texts) {
         PageText placed = text.text;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 class ReportDataSource;
+class ReportPageStore;
 
 // Lays a report out on pages in one pass over its rows: report header, then on every page the
 // page header and footer, a header and footer around each group, one detail band per row and
@@ -41,18 +42,25 @@ private:
 
     void startPage();
     void finishPage();
-    void place(LaidOutBand band);
+    void place(const LaidOutBand& band);
+    void placeAcrossPages(LaidOutBand band);
     void put(const LaidOutBand& band, int top);
     int bodyTop() const;
     int footerTop() const;
-    QString intern(const QString& text);
 
     const ReportLayout& m_layout;
     ReportTextMeasure m_measure;
     BandLayouter m_bands;
     ReportDocument m_document;
+    // Only the page being laid out is held; finished pages go to the store.
+    std::shared_ptr<ReportPageStore> m_store;
+    ReportPage m_page;
+    int m_pagesStarted = 0;
     LaidOutBand m_pageHeader;
     LaidOutBand m_pageFooter;
+    // The bands of the current row, their vectors reused from row to row.
+    LaidOutBand m_detail;
+    LaidOutBand m_groupHeader;
     int m_cursor = 0;
     bool m_pageEmpty = true;
     int m_bodyTop = 0;
@@ -60,10 +68,8 @@ private:
     QHash<const ReportElement*, int> m_columns;
     // The formats of formatted fields, read once and not at every row.
     std::unordered_map<const ReportElement*, NumberFormat> m_formats;
-    size_t m_textsPerPage = 0;
     std::vector<Aggregate> m_aggregates;
     // Values of the last row, for fields in bands printed after it (group and report footers).
     QHash<int, QString> m_lastValues;
     QSet<int> m_footerColumns;
-    QSet<QString> m_pool;
 };

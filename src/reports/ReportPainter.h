@@ -7,6 +7,7 @@
 
 class QPainter;
 class ReportGlyphCache;
+class ReportGlyphLine;
 
 // Paints the pages of a laid-out report. The painter's unit must be one twip (see
 // beginTwips); texts are drawn where the layout put them, %D, %p and %P filled in here. The
@@ -26,10 +27,15 @@ public:
     QString fillTokens(const QString& text, int page) const;
 
 private:
-    void drawText(QPainter& painter, const PageText& text) const;
+    void paintLines(QPainter& painter) const;
+    void drawTokens(QPainter& painter, const PageText& text, int page) const;
 
     const ReportDocument& m_document;
     QString m_date;
     // Painting leaves the document as it is; only the shaped texts are kept from page to page.
     mutable std::unique_ptr<ReportGlyphCache> m_glyphs;
+    // The page being painted, read from the document's store; reused from page to page.
+    mutable ReportPage m_page;
+    // Cells of a row in one font are drawn together.
+    std::unique_ptr<ReportGlyphLine> m_line;
 };

@@ -29,6 +29,15 @@ qint64 totalCopies(const SQLite::Statement& row, const char* first) {
     return LegacyNumber::roundHalfEven(total);
 }
 
+// The same for the three counts standing from column first on (a row of every card is read
+// by position, not by name).
+qint64 totalCopiesAt(const SQLite::Statement& row, int first) {
+    double total = 0;
+    for (int slot = 0; slot < 3; ++slot)
+        total += LegacyNumber::leadingNumber(Database::value(row.getColumn(first + slot)));
+    return LegacyNumber::roundHalfEven(total);
+}
+
 // Appends rows through one prepared statement.
 class Appender {
 public:
@@ -39,9 +48,9 @@ public:
         m_insert = db.statement(QStringLiteral("INSERT INTO ReportTemp VALUES (%1)")
                                     .arg(marks.join(QStringLiteral(", "))));
     }
+    // Every value of the row is bound anew, so nothing is left from the last row.
     void append(const QVariantList& values) {
         m_insert->reset();
-        m_insert->clearBindings();
         for (int i = 0; i < values.size(); ++i)
             Database::bind(*m_insert, i + 1, values.at(i));
         Database::run(*m_insert);
@@ -115,19 +124,20 @@ void ReportTemp::fillPrice(Database& db, bool bySet, const QString& setName) {
                        "Card_Info") +
             (bySet ? inSet : QString()) + reportOrder,
         bySet ? QVariantList{setName} : QVariantList{});
+    // Owned_1..3 stand at 4..6 and Owned_Value_1..3 at 7..9.
+    constexpr int owned = 4;
+    constexpr int ownedValue = 7;
     Appender appender(db, 6);
     eachRow(*query, [&](const SQLite::Statement& row) {
         double value = 0;
-        for (int slot = 1; slot <= 3; ++slot) {
-            const std::string n = std::to_string(slot);
+        for (int slot = 0; slot < 3; ++slot) {
             value +=
-                LegacyNumber::leadingNumber(
-                    Database::value(row.getColumn(("Owned_Value_" + n).c_str()))) *
-                LegacyNumber::leadingNumber(Database::value(row.getColumn(("Owned_" + n).c_str())));
+                LegacyNumber::leadingNumber(Database::value(row.getColumn(ownedValue + slot))) *
+                LegacyNumber::leadingNumber(Database::value(row.getColumn(owned + slot)));
         }
         appender.append({Database::value(row.getColumn(0)), Database::value(row.getColumn(1)),
                          Database::value(row.getColumn(2)),
-                         LegacyNumber::countText(totalCopies(row, "Owned_")), value,
+                         LegacyNumber::countText(totalCopiesAt(row, owned)), value,
                          Database::value(row.getColumn(3))});
     });
 }

@@ -5,6 +5,9 @@
 namespace {
 constexpr int twipsPerPoint = 20;
 constexpr qsizetype cachedLength = 40;
+// Cut and condensed texts are kept up to this many, so that a report of long unique values
+// cannot make them grow without end.
+constexpr qsizetype mostCutTexts = 20000;
 constexpr int stretchStep = 5;
 constexpr int sizeStep = 10; // half a point
 // A page's text carries its font as one byte.
@@ -20,6 +23,8 @@ ReportTextMeasure::ReportTextMeasure(const QMap<QString, ReportFontStyle>& fonts
 int ReportTextMeasure::addFont(const QFont& font) {
     m_fonts.append(font);
     m_metrics.emplace_back(font);
+    m_ascents.push_back(m_metrics.back().ascent());
+    m_heights.push_back(m_metrics.back().height());
     m_widths.emplace_back();
     m_fits.emplace_back();
     return int(m_fonts.size()) - 1;
@@ -55,10 +60,9 @@ ReportTextMeasure::Fitted ReportTextMeasure::squeeze(int font, const QString& te
     const double natural = this->width(font, text);
     if (natural <= width)
         return {text, font, natural};
-    const QString key =
-        QString::number(font) + QChar(0x1f) + QString::number(width) + QChar(0x1f) + text;
-    auto cached = m_squeezed.constFind(key);
-    if (cached != m_squeezed.constEnd())
+    QHash<QString, Fitted>& squeezed = squeezedIn(font, width);
+    auto cached = squeezed.constFind(text);
+    if (cached != squeezed.constEnd())
         return cached.value();
     Fitted fitted{text, font, natural};
     const std::vector<int> forms = condensedForms(font);
@@ -75,8 +79,21 @@ ReportTextMeasure::Fitted ReportTextMeasure::squeeze(int font, const QString& te
         fitted.text = cutWithEllipsis(fitted.font, text, width);
         fitted.width = this->width(fitted.font, fitted.text);
     }
-    m_squeezed.insert(key, fitted);
+    if (m_squeezedCount < mostCutTexts) {
+        ++m_squeezedCount;
+        squeezed.insert(text, fitted);
+    }
     return fitted;
+}
+
+QHash<QString, ReportTextMeasure::Fitted>& ReportTextMeasure::squeezedIn(int font, double width) {
+    // A report has a box or two per column: a short list, searched in order.
+    for (SqueezedBox& box : m_squeezed) {
+        if (box.font == font && box.width == width)
+            return box.texts;
+    }
+    m_squeezed.push_back({font, width, {}});
+    return m_squeezed.back().texts;
 }
 
 QString ReportTextMeasure::cutWithEllipsis(int font, const QString& text, double width) {
@@ -168,6 +185,7 @@ QString ReportTextMeasure::fit(int font, const QString& text, double width) {
             high = mid - 1;
     }
     const QString cut = text.left(low).trimmed();
-    cache.insert(key, cut);
+    if (cache.size() < mostCutTexts)
+        cache.insert(key, cut);
     return cut;
 }

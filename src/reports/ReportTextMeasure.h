@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <deque>
 #include <vector>
 
 // Fonts sized in twips (a point is 20 twips; hinting off) and the measuring of text in them.
@@ -35,8 +36,8 @@ public:
 
     const QList<QFont>& fonts() const { return m_fonts; }
     int fontIndex(const QString& name) const { return m_indexes.value(name, 0); }
-    double ascent(int font) const { return m_metrics.at(size_t(font)).ascent(); }
-    double lineHeight(int font) const { return m_metrics.at(size_t(font)).height(); }
+    double ascent(int font) const { return m_ascents.at(size_t(font)); }
+    double lineHeight(int font) const { return m_heights.at(size_t(font)); }
 
     double width(int font, const QString& text);
     // The text broken into lines no wider than width (words kept whole where they fit);
@@ -62,11 +63,22 @@ private:
     QList<QFont> m_fonts;
     QHash<QString, int> m_indexes;
     std::vector<QFontMetricsF> m_metrics;
+    // Asked for every cell of every row: read from the font once.
+    std::vector<double> m_ascents;
+    std::vector<double> m_heights;
     // Most values repeat (rarities, sets, counts): each is measured once per font. Names that
     // stand once are measured and not kept.
     std::vector<QHash<QString, double>> m_widths;
     ReportSeenTexts m_seen;
     std::vector<QHash<QString, QString>> m_fits;
     QHash<int, std::vector<int>> m_condensed;
-    QHash<QString, Fitted> m_squeezed;
+    // Texts squeezed into a box, per font and width of the box.
+    struct SqueezedBox {
+        int font = 0;
+        double width = 0;
+        QHash<QString, Fitted> texts;
+    };
+    QHash<QString, Fitted>& squeezedIn(int font, double width);
+    std::deque<SqueezedBox> m_squeezed; // a deque: the boxes stay where they are as it grows
+    qsizetype m_squeezedCount = 0;
 };

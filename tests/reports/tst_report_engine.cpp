@@ -56,8 +56,8 @@ void insertNoted(Database& db, const QString& name, const QString& notes) {
 
 // Every text of the document lies between the top and bottom margins of its page.
 void verifyOnThePage(const ReportDocument& document, const ReportLayout& layout) {
-    for (const ReportPage& page : document.pages) {
-        for (const PageText& text : page.texts) {
+    for (int index = 0; index < document.pageCount(); ++index) {
+        for (const PageText& text : document.page(index).texts) {
             QVERIFY2(text.baseline > layout.topMargin, qPrintable(text.text));
             QVERIFY2(text.baseline <= layout.pageHeight - layout.bottomMargin,
                      qPrintable(text.text));
@@ -235,7 +235,7 @@ private Q_SLOTS:
         const ReportLayout layout = ReportLayoutReader::builtIn(QStringLiteral("drInventory"));
         ReportTextMeasure measure(layout.fonts);
         const int body = measure.fontIndex(QStringLiteral("body"));
-        const ReportPage& page = report.document.pages.front();
+        const ReportPage page = report.document.page(0);
         QStringList nameLines;
         int lastNameBaseline = 0;
         int nextBaseline = 0;
@@ -295,13 +295,13 @@ private Q_SLOTS:
         const int affiliationX = layout.leftMargin() + 3240;
         // The detail row is the one on the card name's baseline (headings share the columns).
         int rowBaseline = -1;
-        for (const PageText& text : report.document.pages.front().texts) {
+        for (const PageText& text : report.document.page(0).texts) {
             if (text.text == QLatin1String("Card") && text.x == layout.leftMargin())
                 rowBaseline = text.baseline;
         }
         QVERIFY(rowBaseline > 0);
         QMap<int, PageText> byColumn;
-        for (const PageText& text : report.document.pages.front().texts) {
+        for (const PageText& text : report.document.page(0).texts) {
             if (text.baseline != rowBaseline)
                 continue;
             if (text.x >= rarityX && text.x < rarityX + columnWidth && !byColumn.contains(rarityX))

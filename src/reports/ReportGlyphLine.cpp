@@ -1,0 +1,34 @@
+#include "reports/ReportGlyphLine.h"
+
+#include <QPainter>
+
+void ReportGlyphLine::add(QPainter& painter, const QGlyphRun& run, double left, double baseline) {
+    if (!m_glyphs.isEmpty() && (baseline != m_baseline || run.rawFont() != m_font))
+        flush(painter);
+    if (m_glyphs.isEmpty()) {
+        m_font = run.rawFont();
+        m_baseline = baseline;
+    }
+    m_glyphs.append(run.glyphIndexes());
+    const QList<QPointF> positions = run.positions();
+    const qsizetype start = m_positions.size();
+    m_positions.resize(start + positions.size());
+    QPointF* out = m_positions.data() + start;
+    for (const QPointF& position : positions)
+        *out++ = QPointF(position.x() + left, position.y());
+}
+
+void ReportGlyphLine::flush(QPainter& painter) {
+    if (m_glyphs.isEmpty())
+        return;
+    {
+        QGlyphRun run;
+        run.setRawFont(m_font);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        painter.drawGlyphRun(QPointF(0, m_baseline), run);
+    }
+    // Once the run has let them go, the lists keep their room for the next line.
+    m_glyphs.resize(0);
+    m_positions.resize(0);
+}
