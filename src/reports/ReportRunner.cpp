@@ -1,6 +1,7 @@
 #include "reports/ReportRunner.h"
 
 #include "data/AppError.h"
+#include "exchange/ReportCsvSaver.h"
 #include "reports/HoldOn.h"
 #include "reports/ReportService.h"
 #include "reports/frmReportPreview.h"
@@ -28,6 +29,10 @@ void ReportRunner::run(QWidget* parent, Database& db, const ReportRequest& reque
             report = ReportService::prepare(db, request, &HoldOn);
         }
         frmReportPreview preview(report.document, parent);
+        // The rows are read from the report's table, which lives as long as the preview.
+        preview.setCsvSaver([&] {
+            ReportCsvSaver::save(&preview, db, report.document.name, report.document.caption);
+        });
         ModalDialog::exec(preview);
     } catch (const AppError& error) {
         ErrorBox::showInModule(parent, error, request.procedure());

@@ -59,6 +59,11 @@ void frmReportPreview::done(int result) {
 
 frmReportPreview::~frmReportPreview() = default;
 
+void frmReportPreview::setCsvSaver(std::function<void()> save) {
+    m_saveCsv = std::move(save);
+    m_cmdSaveCsv->setVisible(bool(m_saveCsv));
+}
+
 QAction* frmReportPreview::addCommand(QWidget* bar, const QString& name, const QString& text,
                                       const QKeySequence& shortcut) {
     auto* command = new QAction(text, bar);
@@ -78,6 +83,12 @@ void frmReportPreview::createToolBar() {
             &QAction::triggered, this, &frmReportPreview::printReport);
     connect(addCommand(bar, QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF...")),
             &QAction::triggered, this, &frmReportPreview::saveAsPdf);
+    m_cmdSaveCsv = addCommand(bar, QStringLiteral("cmdSaveCsv"), QStringLiteral("Save as &CSV..."));
+    m_cmdSaveCsv->setVisible(false);
+    connect(m_cmdSaveCsv, &QAction::triggered, this, [this] {
+        if (m_saveCsv)
+            m_saveCsv();
+    });
     bar->addSeparator();
     connect(addCommand(bar, QStringLiteral("cmdFirstPage"), QStringLiteral("|<"),
                        QKeySequence(Qt::CTRL | Qt::Key_Home)),

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <functional>
 
 class QLabel;
 class QPrintPreviewWidget;
@@ -22,6 +23,8 @@ public:
 
     void printReport();
     void saveAsPdf();
+    // Shows "Save as CSV..." (cmdSaveCsv), which runs `save`: the report's rows to a file.
+    void setCsvSaver(std::function<void()> save);
     // Closing keeps the window's place for the next preview.
     void done(int result) override;
 
@@ -36,4 +39,6 @@ private:
     QPrinter m_printer{QPrinter::HighResolution};
     QPrintPreviewWidget* m_preview = nullptr;
     QLabel* m_pageLabel = nullptr;
+    QAction* m_cmdSaveCsv = nullptr;
+    std::function<void()> m_saveCsv;
 };

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -332,6 +334,31 @@ private Q_SLOTS:
         const QString saved = pdfText(pdf + QStringLiteral(".pdf"));
         QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
         QCOMPARE(pdfText(printed), saved);
+    }
+
+    // The preview saves the report's rows as CSV: the group column and the detail fields, headed
+    // as the report heads them, with values as stored.
+    void thePreviewSavesTheRowsAsCsv() {
+        const QString csv = m_dir->file(QStringLiteral("rows"));
+        m_handlers << [](QDialog& dialog) -> int {
+            child<QRadioButton>(dialog, "optReport3")->click();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            FileDialog::setNextFileName(csv);
+            trigger(dialog, "cmdSaveCsv");
+            trigger(dialog, "cmdClose");
+            return dialog.result();
+        };
+        clickReports();
+        QFile file(csv + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY2(lines.first().startsWith("Card Type,Card Name,Rarity,"),
+                 lines.first().constData());
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const QByteArray& line) { return line.contains("1234.5"); }));
+        QVERIFY(MessageBox::shown().isEmpty());
     }
 
     // Saving over the open collection is refused with a box; the collection stays whole and
