@@ -4,21 +4,17 @@
 // word, so it is the cheaper task). Both run in the same process, one keystroke after the other.
 //
 //   cardfilter_bench [CARDS...]        default: 10000 100000
+#include "BenchProgram.h"
 #include "CollectionGenerator.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
-#include "data/ProgramDirectory.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -46,19 +42,9 @@ double bareScan(Database& db, const QString& text) {
 }
 
 void runSize(int cards) {
-    QTemporaryDir dir;
-    if (QProcess::execute(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--generate"), QString::number(cards), dir.path()}) != 0)
-        std::exit(1);
-    ProgramDirectory::setOverride(dir.path());
-    auto shell = std::make_unique<modMain>();
-    if (!shell->Main())
-        std::exit(1);
-    mdiMain* window = shell->mainWindow();
-    window->resize(1280, 900);
-    window->showCardList();
-    frmCardList* list = window->cardList();
-    Database& db = *shell->state().database();
+    BenchProgram program(cards);
+    frmCardList* list = program.list();
+    Database& db = program.db();
     // The list is on screen and idle, as when a user starts typing.
     QCoreApplication::processEvents();
     std::vector<double> keystrokes;
@@ -86,8 +72,6 @@ void runSize(int cards) {
                 *std::max_element(keystrokes.begin(), keystrokes.end()), ours / engine, engine,
                 *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes());
     std::fflush(stdout);
-    shell.reset();
-    ProgramDirectory::clearOverride();
 }
 } // namespace
 

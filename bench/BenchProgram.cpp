@@ -1,0 +1,40 @@
+#include "BenchProgram.h"
+
+#include "cardlist/frmCardList.h"
+#include "data/ProgramDirectory.h"
+#include "shell/mdiMain.h"
+#include "shell/modMain.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdlib>
+
+BenchProgram::BenchProgram(int cards) {
+    if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--generate"), QString::number(cards), m_dir.path()}) !=
+        0)
+        std::exit(1);
+    ProgramDirectory::setOverride(m_dir.path());
+    m_shell = std::make_unique<modMain>();
+    if (!m_shell->Main())
+        std::exit(1);
+    window()->resize(1280, 900);
+    window()->showCardList();
+}
+
+BenchProgram::~BenchProgram() {
+    m_shell.reset();
+    ProgramDirectory::clearOverride();
+}
+
+mdiMain* BenchProgram::window() const {
+    return m_shell->mainWindow();
+}
+
+frmCardList* BenchProgram::list() const {
+    return window()->cardList();
+}
+
+Database& BenchProgram::db() const {
+    return *m_shell->state().database();
+}
