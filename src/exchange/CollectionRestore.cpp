@@ -75,12 +75,21 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QStri
                                 refusal(file, QStringLiteral("it is the collection itself")));
     verify(file);
     Prepared prepared;
-    prepared.keptBackup = CollectionBackup::automatic(db);
     prepared.copy = collection.absoluteDir().filePath(QStringLiteral(".ruviziz-restore.mdb"));
     QFile::remove(prepared.copy);
-    Database source(file, Database::Mode::ReadOnly);
-    prepared.cards =
-        CollectionBackup::write(source, prepared.copy, CollectionFiles(collection.absolutePath()));
+    {
+        // Copied before the current collection is kept: keeping it may rotate the oldest
+        // automatic backup away, which may be the very file chosen.
+        Database source(file, Database::Mode::ReadOnly);
+        prepared.cards = CollectionBackup::write(source, prepared.copy,
+                                                 CollectionFiles(collection.absolutePath()));
+    }
+    try {
+        prepared.keptBackup = CollectionBackup::automatic(db);
+    } catch (...) {
+        discard(prepared);
+        throw;
+    }
     return prepared;
 }
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 QString folderOf(Database& db) {
@@ -116,6 +117,35 @@ private Q_SLOTS:
         QCOMPARE(cardNames(db), before);
         // Refused before anything was written: not even the automatic backup.
         QVERIFY(CollectionRestore::automaticBackups(db).isEmpty());
+    }
+
+    // Keeping the current collection rotates the oldest of ten automatic backups away; when that
+    // is the one chosen, it must have been copied first.
+    void theOldestOfTenAutomaticBackupsCanBeRestored() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        Database& db = program.db();
+        CardFixture::clearCards(db);
+        CardFixture::add(db, {"Oldest Only", "Event"});
+        CollectionBackup::automatic(db);
+        db.exec(QStringLiteral("DELETE FROM Card_Info"));
+        for (int n = 1; n < CollectionBackup::automaticKept; ++n)
+            CollectionBackup::automatic(db);
+        const QList<CollectionRestore::Backup> backups = CollectionRestore::automaticBackups(db);
+        QCOMPARE(backups.size(), CollectionBackup::automaticKept);
+        QCOMPARE(backups.last().cards, 1);
+
+        ModalDialog::setHandler([](QDialog& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return dialog.result();
+        });
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
+        QCOMPARE(cardNames(program.db()), QStringList{"Oldest Only"});
+        QCOMPARE(CollectionRestore::automaticBackups(program.db()).size(),
+                 CollectionBackup::automaticKept);
     }
 
     void theCollectionItselfIsRefused() {
