@@ -123,7 +123,7 @@ void frmCardList::createFindBox(QWidget* strip) {
     // The clear button shows only a picture; assistive tools read it by this name.
     for (QToolButton* clear : m_txtFind->findChildren<QToolButton*>())
         clear->setAccessibleName(QStringLiteral("Clear the find text"));
-    m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(3000),
+    m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(2250),
                            Twips::toPixels(315));
     auto* label = new QLabel(QStringLiteral("&Find:"), strip);
     label->setObjectName(QStringLiteral("lblFind"));
