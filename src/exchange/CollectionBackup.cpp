@@ -49,12 +49,14 @@ QString CollectionBackup::automatic(Database& db, int keep) {
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw UserFileWriter::writeError(folder.path(),
                                          QStringLiteral("the folder cannot be created"));
-    // Names sort by time; a second backup within the same millisecond gets a suffix.
+    // Names sort by time; a second backup within the same millisecond gets a suffix that sorts
+    // after the plain name ("_" comes after ".").
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"));
     QString target = folder.filePath(QStringLiteral("RUVIZIZ auto %1.mdb").arg(stamp));
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder.filePath(QStringLiteral("RUVIZIZ auto %1 %2.mdb").arg(stamp).arg(n));
+        target = folder.filePath(
+            QStringLiteral("RUVIZIZ auto %1_%2.mdb").arg(stamp).arg(n, 2, 10, QLatin1Char('0')));
     write(db, target, CollectionFiles(QFileInfo(db.path()).absolutePath()));
     const QStringList backups = folder.entryList({QStringLiteral("RUVIZIZ auto *.mdb")},
                                                  QDir::Files, QDir::Name | QDir::Reversed);
