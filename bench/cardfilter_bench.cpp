@@ -45,7 +45,8 @@ void runSize(int cards) {
     BenchProgram program(cards);
     frmCardList* list = program.list();
     Database& db = program.db();
-    // The list is on screen and idle, as when a user starts typing.
+    // The list is on screen and the cursor in the find box, as when a user starts typing.
+    list->focusFindBox();
     QCoreApplication::processEvents();
     std::vector<double> keystrokes;
     std::vector<double> bare;
