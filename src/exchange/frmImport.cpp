@@ -115,39 +115,40 @@ QWidget* frmImport::createMappingTable() {
     return box;
 }
 
+QGroupBox* frmImport::createChoice(QWidget* parent, const QString& title, const QString& name,
+                                   const QList<Option>& options) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    for (const Option& option : options) {
+        *option.button = new QRadioButton(option.caption, group);
+        (*option.button)->setObjectName(option.name);
+        layout->addWidget(*option.button);
+    }
+    return group;
+}
+
 QWidget* frmImport::createOptions() {
     auto* box = new QWidget(this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QHBoxLayout;
-    auto* existing = new QGroupBox(QStringLiteral("Names already in the collection"), box);
-    existing->setObjectName(QStringLiteral("fraExisting"));
-    auto* existingLayout = new QVBoxLayout(existing);
-    m_optSkip = new QRadioButton(QStringLiteral("&Skip those rows"), existing);
-    m_optSkip->setObjectName(QStringLiteral("optSkip"));
-    m_optUpdate = new QRadioButton(QStringLiteral("&Update the fields mapped"), existing);
-    m_optUpdate->setObjectName(QStringLiteral("optUpdate"));
-    existingLayout->addWidget(m_optSkip);
-    existingLayout->addWidget(m_optUpdate);
-
-    auto* missing = new QGroupBox(QStringLiteral("Sets and list entries not yet there"), box);
-    missing->setObjectName(QStringLiteral("fraMissing"));
-    auto* missingLayout = new QVBoxLayout(missing);
-    m_optAddMissing = new QRadioButton(QStringLiteral("&Add them to their lists"), missing);
-    m_optAddMissing->setObjectName(QStringLiteral("optAddMissing"));
-    m_optStoreNA = new QRadioButton(QStringLiteral("Store \"&N/A\" instead"), missing);
-    m_optStoreNA->setObjectName(QStringLiteral("optStoreNA"));
-    missingLayout->addWidget(m_optAddMissing);
-    missingLayout->addWidget(m_optStoreNA);
-
+    layout->addWidget(createChoice(
+        box, QStringLiteral("Names already in the collection"), QStringLiteral("fraExisting"),
+        {{&m_optSkip, QStringLiteral("optSkip"), QStringLiteral("&Skip those rows")},
+         {&m_optUpdate, QStringLiteral("optUpdate"),
+          QStringLiteral("&Update the fields mapped")}}));
+    layout->addWidget(createChoice(
+        box, QStringLiteral("Sets and list entries not yet there"), QStringLiteral("fraMissing"),
+        {{&m_optAddMissing, QStringLiteral("optAddMissing"),
+          QStringLiteral("&Add them to their lists")},
+         {&m_optStoreNA, QStringLiteral("optStoreNA"), QStringLiteral("Store \"&N/A\" instead")}}));
+    layout->addStretch();
     m_chkSkipInvalid = new QCheckBox(
         QStringLiteral("S&kip rows with errors (otherwise an error stops the import and "
                        "nothing is stored)"),
         box);
     m_chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
-    layout->addWidget(existing);
-    layout->addWidget(missing);
-    layout->addStretch();
     column->addLayout(layout);
     column->addWidget(m_chkSkipInvalid);
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{

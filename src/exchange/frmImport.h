@@ -8,6 +8,7 @@
 class Database;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTableWidget;
@@ -30,6 +31,14 @@ public:
 private:
     QWidget* createMappingTable();
     QWidget* createOptions();
+    struct Option {
+        QRadioButton** button; // set to the button made
+        QString name;
+        QString caption;
+    };
+    // A titled group of radio buttons.
+    static QGroupBox* createChoice(QWidget* parent, const QString& title, const QString& name,
+                                   const QList<Option>& options);
     void fillSamples();
     void showMapping(const ImportMapping& mapping);
     void refreshPreview();
