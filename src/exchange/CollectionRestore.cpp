@@ -43,9 +43,8 @@ QList<CollectionRestore::Backup> CollectionRestore::automaticBackups(const Datab
 
 CollectionCheckResult CollectionRestore::verify(const QString& file) {
     if (!QFileInfo(file).isFile())
-        throw AppError::program(AppError::FileAccess, refusal(file, QStringLiteral("the file "
-                                                                                   "does not "
-                                                                                   "exist")));
+        throw AppError::program(AppError::FileAccess,
+                                refusal(file, QStringLiteral("the file does not exist")));
     const CollectionCheckResult check = CollectionCheck::run(file);
     if (check.sound)
         return check;
@@ -54,14 +53,14 @@ CollectionCheckResult CollectionRestore::verify(const QString& file) {
     if (!check.missingTables.isEmpty()) {
         reason += QStringLiteral(" (the table(s) %1 are missing)")
                       .arg(check.missingTables.join(QStringLiteral(", ")));
-    } else if (check.integrity.contains(QLatin1String("not a database")) ||
-               check.integrity.contains(QLatin1String("no such file"))) {
+    } else if (check.integrity.contains(QLatin1String("not a database"))) {
         reason += QStringLiteral(" (%1)").arg(check.integrity);
     } else if (check.integrity != QLatin1String("ok") && !check.integrity.isEmpty()) {
         number = AppError::DamagedDatabase;
         reason =
             QStringLiteral("it is damaged (the database check reports: %1)").arg(check.integrity);
-    } else if (check.schemaVersion > 0) {
+    } else {
+        // Readable, complete and undamaged, so what is left is a newer schema.
         number = AppError::NewerDatabase;
         reason = QStringLiteral("it was written by a newer version of RUVIZIZ");
     }
