@@ -1,10 +1,11 @@
 #include "reports/ReportGlyphLine.h"
 
-#include <QPainter>
+#include "reports/ReportCanvas.h"
 
-void ReportGlyphLine::add(QPainter& painter, const QGlyphRun& run, double left, double baseline) {
+void ReportGlyphLine::add(ReportCanvas& canvas, const QGlyphRun& run, double left,
+                          double baseline) {
     if (!m_glyphs.isEmpty() && (baseline != m_baseline || run.rawFont() != m_font))
-        flush(painter);
+        flush(canvas);
     if (m_glyphs.isEmpty()) {
         m_font = run.rawFont();
         m_baseline = baseline;
@@ -18,17 +19,11 @@ void ReportGlyphLine::add(QPainter& painter, const QGlyphRun& run, double left, 
         *out++ = QPointF(position.x() + left, position.y());
 }
 
-void ReportGlyphLine::flush(QPainter& painter) {
+void ReportGlyphLine::flush(ReportCanvas& canvas) {
     if (m_glyphs.isEmpty())
         return;
-    {
-        QGlyphRun run;
-        run.setRawFont(m_font);
-        run.setGlyphIndexes(m_glyphs);
-        run.setPositions(m_positions);
-        painter.drawGlyphRun(QPointF(0, m_baseline), run);
-    }
-    // Once the run has let them go, the lists keep their room for the next line.
+    canvas.drawGlyphs(m_font, m_glyphs, m_positions, QPointF(0, m_baseline));
+    // Once the canvas has let them go, the lists keep their room for the next line.
     m_glyphs.resize(0);
     m_positions.resize(0);
 }

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QRawFont>
 
-class QPainter;
+class ReportCanvas;
 
 // Shaped texts that follow each other on one line of a page in one font, gathered and drawn in
 // one call: the cells of a report row become one or a few glyph runs instead of one each, and a
@@ -15,9 +15,9 @@ class ReportGlyphLine {
 public:
     // Adds a run whose positions are relative to (left, baseline); the pending glyphs are drawn
     // first when the run is in another font or on another baseline.
-    void add(QPainter& painter, const QGlyphRun& run, double left, double baseline);
+    void add(ReportCanvas& canvas, const QGlyphRun& run, double left, double baseline);
     // Draws what was gathered.
-    void flush(QPainter& painter);
+    void flush(ReportCanvas& canvas);
 
 private:
     QRawFont m_font;

@@ -2,6 +2,7 @@
 
 #include "reports/ReportGlyphCache.h"
 #include "reports/ReportGlyphLine.h"
+#include "reports/ReportPainterCanvas.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -33,55 +34,40 @@ QString ReportPainter::fillTokens(const QString& text, int page) const {
 }
 
 void ReportPainter::paintPage(QPainter& painter, int page) const {
+    ReportPainterCanvas canvas(painter);
+    paintPage(canvas, page);
+}
+
+void ReportPainter::paintPage(ReportCanvas& canvas, int page) const {
     m_document.readPage(page, m_page);
-    paintLines(painter);
-    // The painter's font is set only for texts drawn as they are; shaped runs carry their own.
-    int painterFont = -1;
-    const auto useFont = [&](int font) {
-        if (font != painterFont) {
-            painterFont = font;
-            painter.setFont(m_document.fonts.at(font));
-        }
-    };
+    for (const PageLine& line : m_page.lines)
+        canvas.drawLine(line.x1, line.y1, line.x2, line.y2, line.width);
     for (const PageText& text : m_page.texts) {
         if (text.hasTokens) {
-            m_line->flush(painter);
-            useFont(text.font);
-            drawTokens(painter, text, page);
+            m_line->flush(canvas);
+            drawTokens(canvas, text, page);
             continue;
         }
         const ReportGlyphCache::Shaped& shaped = m_glyphs->find(text.font, text.text);
         if (shaped.valid) {
             for (const QGlyphRun& run : shaped.runs)
-                m_line->add(painter, run, text.x, text.baseline);
+                m_line->add(canvas, run, text.x, text.baseline);
             continue;
         }
-        m_line->flush(painter);
-        useFont(text.font);
-        painter.drawText(QPointF(text.x, text.baseline), text.text);
+        m_line->flush(canvas);
+        canvas.drawText(m_document.fonts.at(text.font), QPointF(text.x, text.baseline), text.text);
     }
-    m_line->flush(painter);
+    m_line->flush(canvas);
 }
 
-void ReportPainter::paintLines(QPainter& painter) const {
-    int width = 15;
-    painter.setPen(QPen(Qt::black, width));
-    for (const PageLine& line : m_page.lines) {
-        if (line.width != width) {
-            width = line.width;
-            painter.setPen(QPen(Qt::black, width));
-        }
-        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-    }
-}
-
-void ReportPainter::drawTokens(QPainter& painter, const PageText& text, int page) const {
+void ReportPainter::drawTokens(ReportCanvas& canvas, const PageText& text, int page) const {
+    const QFont& font = m_document.fonts.at(text.font);
     const QString filled = fillTokens(text.text, page);
-    const double width = QFontMetricsF(painter.font()).horizontalAdvance(filled);
+    const double width = QFontMetricsF(font).horizontalAdvance(filled);
     double x = text.x;
     if (text.alignment & Qt::AlignRight)
         x += text.boxWidth - width;
     else if (text.alignment & Qt::AlignHCenter)
         x += (text.boxWidth - width) / 2;
-    painter.drawText(QPointF(x, text.baseline), filled);
+    canvas.drawText(font, QPointF(x, text.baseline), filled);
 }

@@ -6,12 +6,13 @@
 #include <memory>
 
 class QPainter;
+class ReportCanvas;
 class ReportGlyphCache;
 class ReportGlyphLine;
 
-// Paints the pages of a laid-out report. The painter's unit must be one twip (see
-// beginTwips); texts are drawn where the layout put them, %D, %p and %P filled in here. The
-// same painter draws the preview, the printer and the PDF.
+// Paints the pages of a laid-out report: texts where the layout put them, %D, %p and %P filled
+// in here. The same painter draws the preview and the printer (on a QPainter whose unit is one
+// twip, see beginTwips) and the PDF (on its own canvas).
 class ReportPainter {
 public:
     explicit ReportPainter(const ReportDocument& document, QDate date = QDate::currentDate());
@@ -24,11 +25,11 @@ public:
     static QString longDate(QDate date);
 
     void paintPage(QPainter& painter, int page) const;
+    void paintPage(ReportCanvas& canvas, int page) const;
     QString fillTokens(const QString& text, int page) const;
 
 private:
-    void paintLines(QPainter& painter) const;
-    void drawTokens(QPainter& painter, const PageText& text, int page) const;
+    void drawTokens(ReportCanvas& canvas, const PageText& text, int page) const;
 
     const ReportDocument& m_document;
     QString m_date;

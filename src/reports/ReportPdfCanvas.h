@@ -1,0 +1,49 @@
+#pragma once
+
+#include "reports/ReportCanvas.h"
+
+#include <QByteArray>
+#include <QRawFont>
+
+class ReportPdfFonts;
+
+// A report page drawn as a PDF content stream. Each run of glyphs becomes one text-showing
+// operator with its glyphs' codes, moved only where the shaped positions differ from the
+// font's advances (kerning, the gap between two cells), instead of one positioning operator
+// per glyph.
+class ReportPdfCanvas : public ReportCanvas {
+public:
+    // Thrown when a text needs a font that cannot be embedded; the report is then written by
+    // Qt's own PDF writer, which draws such text as outlines.
+    struct FontNotEmbeddable {};
+
+    ReportPdfCanvas(ReportPdfFonts& fonts, int pageHeight);
+
+    void beginPage();
+    // The page's content stream; valid until the next beginPage().
+    const QByteArray& endPage();
+
+    void drawLine(int x1, int y1, int x2, int y2, int width) override;
+    void drawGlyphs(const QRawFont& font, const QList<quint32>& glyphs,
+                    const QList<QPointF>& positions, QPointF origin) override;
+    void drawText(const QFont& font, QPointF position, const QString& text) override;
+
+private:
+    void endText();
+    void selectFont(int face, double size);
+    void moveTo(double x, double y, double scale);
+    void appendGlyph(quint32 glyph);
+
+    ReportPdfFonts& m_fonts;
+    int m_pageHeight;
+    QByteArray m_content;
+    bool m_inText = false;
+    int m_lineWidth = -1;
+    int m_face = -1;
+    double m_size = 0;
+    // The last raw font drawn and how it is drawn: most runs of a page share one.
+    QRawFont m_lastFont;
+    int m_lastFace = -1;
+    double m_lastSize = 0;
+    double m_lastScale = 1;
+};

@@ -1,0 +1,228 @@
+// The report's own PDF files: the words stand where Qt's painter puts them on the same page, the
+// file's cross-reference table points at its objects, and a report in a font that may not be
+// embedded is still written.
+#include "ReportCard.h"
+#include "data/CollectionFiles.h"
+#include "reports/ReportPainter.h"
+#include "reports/ReportPdfWriter.h"
+#include "reports/ReportService.h"
+#include "support/TestCollection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+struct Word {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+QString unescaped(QString text) {
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// Every word of every page with its box in points, as pdftotext finds it.
+QList<Word> words(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> found;
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QRegularExpressionMatch& m : word.globalMatch(xml))
+        found.append({unescaped(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
+    return found;
+}
+
+// The same pages drawn through Qt's PDF writer: the reference for where every glyph stands.
+void writeWithQtsWriter(const ReportDocument& document, const QString& fileName) {
+    QPdfWriter writer(fileName);
+    writer.setResolution(1440);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(document.pageWidth / 1440.0, document.pageHeight / 1440.0),
+                              QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    const ReportPainter pages(document);
+    for (int page = 0; page < document.pageCount(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        pages.paintPage(painter, page);
+    }
+}
+
+// The objects the cross-reference table lists as in use, each checked to start where listed.
+QStringList crossReferenceFaults(const QByteArray& pdf) {
+    QStringList faults;
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    const qsizetype table = pdf.mid(startxref + 9).trimmed().split('\n').first().toLongLong();
+    if (!pdf.mid(table).startsWith("xref\n0 "))
+        return {QStringLiteral("startxref does not point at the table")};
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const int count = lines.at(1).split(' ').at(1).toInt();
+    for (int object = 1; object < count; ++object) {
+        const QByteArray entry = lines.at(2 + object);
+        if (entry.size() != 19) // 20 bytes with the line feed
+            faults << QStringLiteral("entry %1 is not 20 bytes long").arg(object);
+        if (!entry.endsWith(" n "))
+            continue;
+        const qsizetype offset = entry.left(10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj"))
+            faults << QStringLiteral("object %1 is not at %2").arg(object).arg(offset);
+    }
+    if (!pdf.trimmed().endsWith("%%EOF"))
+        faults << QStringLiteral("no %%EOF at the end");
+    return faults;
+}
+
+// A copy of an installed font's file with "Liberation" renamed "Restricted" and its licence
+// flags set to restricted embedding; empty when the font is not installed.
+QByteArray restrictedFont() {
+    QProcess match;
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"),
+                                             QStringLiteral("Liberation Sans")});
+    if (!match.waitForFinished(10000))
+        return {};
+    QFile file(QString::fromLocal8Bit(match.readAllStandardOutput()));
+    if (!file.fileName().contains(QLatin1String("Liberation")) || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray font = file.readAll();
+    font.replace("Liberation", "Restricted");
+    font.replace(QByteArray("L\0i\0b\0e\0r\0a\0t\0i\0o\0n", 19),
+                 QByteArray("R\0e\0s\0t\0r\0i\0c\0t\0e\0d", 19));
+    const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        const char* record = font.constData() + 12 + 16 * i;
+        if (QByteArray(record, 4) == "OS/2") {
+            const quint32 offset = qFromBigEndian<quint32>(record + 8);
+            qToBigEndian<quint16>(0x0002, font.data() + offset + 8); // fsType
+            return font;
+        }
+    }
+    return {};
+}
+} // namespace
+
+class ReportPdfFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    void init() {
+        m_collection = std::make_unique<TestCollection>();
+        Database& db = m_collection->db();
+        // Kerned pairs, accents, a name that stands once, long values that are condensed in
+        // their narrow columns, and enough rows for three pages.
+        const QStringList names{QStringLiteral("AVATAR Tower"), QStringLiteral("L'Île Étrange"),
+                                QStringLiteral("Wayfarer's Yoke"), QStringLiteral("Ærø Ŧest ﬁnal")};
+        for (const QString& name : names) {
+            ReportCard card{name, QStringLiteral("Artifact")};
+            card.rarity = QStringLiteral("Exceptionally Uncommon Variant");
+            card.slots[0].set = QStringLiteral("Convention Promotional Series");
+            card.slots[0].border = QStringLiteral("Silver Foil Extended");
+            card.slots[0].owned = 2;
+            card.insert(db);
+        }
+        for (int i = 0; i < 150; ++i)
+            ReportCard{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(db);
+    }
+    void cleanup() { m_collection.reset(); }
+
+    void everyWordStandsWhereQtsWriterPutsIt() {
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        QVERIFY(report.document.pageCount() >= 3);
+        const QString ours = m_collection->dir().file(QStringLiteral("ours.pdf"));
+        const QString reference = m_collection->dir().file(QStringLiteral("reference.pdf"));
+        ReportPdfWriter::write(report.document, ours, CollectionFiles(m_collection->dir().path()));
+        writeWithQtsWriter(report.document, reference);
+
+        const QList<Word> expected = words(reference);
+        const QList<Word> found = words(ours);
+        QVERIFY(expected.size() > 500);
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const Word& a = found.at(i);
+            const Word& b = expected.at(i);
+            const QByteArray where = QStringLiteral("word %1 '%2' vs '%3' at %4,%5 vs %6,%7")
+                                         .arg(i)
+                                         .arg(a.text, b.text)
+                                         .arg(a.xMin)
+                                         .arg(a.yMin)
+                                         .arg(b.xMin)
+                                         .arg(b.yMin)
+                                         .toUtf8();
+            QVERIFY2(a.text == b.text, where.constData());
+            QVERIFY2(qAbs(a.xMin - b.xMin) < 0.05 && qAbs(a.yMin - b.yMin) < 0.05,
+                     where.constData());
+            QVERIFY2(qAbs(a.xMax - b.xMax) < 0.15 && qAbs(a.yMax - b.yMax) < 0.05,
+                     where.constData());
+        }
+        const QStringList texts = [&] {
+            QStringList all;
+            for (const Word& word : found)
+                all << word.text;
+            return all;
+        }();
+        for (const char* word : {"L'Île", "Étrange", "AVATAR", "Wayfarer's", "Yoke", "Ærø", "Ŧest"})
+            QVERIFY2(texts.contains(QString::fromUtf8(word)), word);
+    }
+
+    void theCrossReferenceTablePointsAtEveryObject() {
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        const QString pdf = m_collection->dir().file(QStringLiteral("report.pdf"));
+        ReportPdfWriter::write(report.document, pdf, CollectionFiles(m_collection->dir().path()));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-1.4\n"));
+        QCOMPARE(crossReferenceFaults(bytes), QStringList());
+    }
+
+    void aFontThatMayNotBeEmbeddedIsDrawnByQtsWriter() {
+        const QByteArray font = restrictedFont();
+        if (font.isEmpty())
+            QSKIP("Liberation Sans is not installed");
+        QVERIFY(QFontDatabase::addApplicationFontFromData(font) >= 0);
+        PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        for (QFont& each : report.document.fonts)
+            each.setFamily(QStringLiteral("Restricted Sans"));
+        const QString pdf = m_collection->dir().file(QStringLiteral("restricted.pdf"));
+        ReportPdfWriter::write(report.document, pdf, CollectionFiles(m_collection->dir().path()));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // Qt's writer draws the text as outlines and embeds no font.
+        QVERIFY(bytes.startsWith("%PDF-1.4"));
+        QVERIFY(bytes.contains("/Producer"));
+        QVERIFY(!bytes.contains("RVZA"));
+        QCOMPARE(bytes.count("/Type /Page\n"), report.document.pageCount());
+        QVERIFY(QDir(m_collection->dir().path())
+                    .entryList({QStringLiteral("restricted.pdf*")}, QDir::Files | QDir::Hidden)
+                    .size() == 1);
+    }
+
+private:
+    std::unique_ptr<TestCollection> m_collection;
+};
+
+QTEST_MAIN(ReportPdfFileTest)
+#include "tst_report_pdf_file.moc"
