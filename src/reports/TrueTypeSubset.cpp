@@ -46,6 +46,7 @@ constexpr quint16 haveScale = 0x0008;
 constexpr quint16 moreComponents = 0x0020;
 constexpr quint16 haveXYScale = 0x0040;
 constexpr quint16 haveTwoByTwo = 0x0080;
+constexpr quint16 haveInstructions = 0x0100;
 
 // A cmap walk stops after this many code points: more than any well-formed cmap holds, so a
 // hostile table of overlapping ranges cannot make it run for minutes.
@@ -69,6 +70,42 @@ std::vector<quint32> componentsOf(QByteArrayView glyph) {
             break;
     }
     return result;
+}
+
+// A glyph without its hinting instructions, which PDF readers do without (they draw outlines
+// at any scale) and which are often half of a glyph's bytes. A glyph that does not read as
+// expected is kept as it is.
+QByteArray withoutInstructions(QByteArrayView glyph) {
+    QByteArray out = glyph.toByteArray();
+    if (glyph.size() < glyphHeaderSize)
+        return out;
+    const qint16 contours = s16(glyph, 0);
+    if (contours >= 0) {
+        const qsizetype lengthAt = glyphHeaderSize + 2 * qsizetype(contours);
+        if (lengthAt + 2 > glyph.size())
+            return out;
+        const qsizetype length = u16(glyph, lengthAt);
+        if (lengthAt + 2 + length > glyph.size())
+            return out;
+        out.remove(lengthAt + 2, length);
+        out[lengthAt] = 0;
+        out[lengthAt + 1] = 0;
+        return out;
+    }
+    for (qsizetype at = glyphHeaderSize; at + 4 <= glyph.size();) {
+        const quint16 flags = u16(glyph, at);
+        out[at] = char((flags & ~haveInstructions) >> 8); // the flag's bit is in the high byte
+        at += 4 + ((flags & argsAreWords) ? 4 : 2);
+        if (flags & haveScale)
+            at += 2;
+        else if (flags & haveXYScale)
+            at += 4;
+        else if (flags & haveTwoByTwo)
+            at += 8;
+        if (!(flags & moreComponents))
+            return at <= glyph.size() ? out.left(at) : glyph.toByteArray();
+    }
+    return glyph.toByteArray();
 }
 
 quint32 checksum(QByteArrayView d) {
@@ -208,9 +245,6 @@ TrueTypeSubset::TrueTypeSubset(const QRawFont& font) {
     m_hmtx = font.fontTable("hmtx");
     m_loca = font.fontTable("loca");
     m_glyf = font.fontTable("glyf");
-    m_cvt = font.fontTable("cvt ");
-    m_fpgm = font.fontTable("fpgm");
-    m_prep = font.fontTable("prep");
     m_cmap = font.fontTable("cmap");
     m_os2 = font.fontTable("OS/2");
     m_post = font.fontTable("post");
@@ -374,7 +408,7 @@ QByteArray TrueTypeSubset::subsetGlyf(const std::vector<bool>& keep, int count,
     for (int glyph = 0; glyph < count; ++glyph) {
         append32(loca, quint32(glyf.size()));
         if (keep[glyph]) {
-            glyf.append(glyphData(glyph));
+            glyf.append(withoutInstructions(glyphData(glyph)));
             padTo4(glyf); // keeps every glyph 4-byte aligned
         }
     }
@@ -405,11 +439,6 @@ QByteArray TrueTypeSubset::build(const std::vector<quint32>& glyphs) const {
     put16(maxp, 4, quint16(count));
     tables["maxp"] = maxp;
     tables["hmtx"] = m_hmtx.left(4 * hMetrics + 2 * (count - hMetrics));
-    const std::pair<const char*, const QByteArray*> hinting[] = {
-        {"cvt ", &m_cvt}, {"fpgm", &m_fpgm}, {"prep", &m_prep}};
-    for (const auto& [tag, data] : hinting)
-        if (!data->isEmpty())
-            tables[tag] = *data;
     auto [file, headOffset] = assemble(tables);
     put32(file, headOffset + 8, checksumMagic - checksum(file));
     return file;

@@ -41,9 +41,10 @@ public:
     // The PostScript name (name id 6), else the family name without spaces; only [A-Za-z0-9-_].
     QString postScriptName() const;
 
-    // A TrueType file with head, hhea, maxp, hmtx, loca (long format), glyf and the font's hinting
-    // tables (cvt , fpgm, prep). glyf keeps the given glyphs, .notdef and every component of a
-    // kept composite; every other glyph is empty, and the font ends at the last glyph kept. A
+    // A TrueType file with head, hhea, maxp, hmtx, loca (long format) and glyf, without hinting
+    // (no cvt , fpgm, prep; no instructions in the glyphs). glyf keeps the given glyphs, .notdef
+    // and every component of a kept composite; every other glyph is empty, and the font ends at
+    // the last glyph kept. A
     // font whose licence forbids subsetting keeps all its glyphs. Glyph ids past the font's
     // count are ignored.
     QByteArray build(const std::vector<quint32>& glyphs) const;
@@ -58,7 +59,6 @@ private:
     QString nameRecord(quint16 nameId) const;
 
     QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf;
-    QByteArray m_cvt, m_fpgm, m_prep;
     QByteArray m_cmap, m_os2, m_post, m_name;
     QString m_familyName;
     bool m_embeddable = false;

@@ -208,9 +208,6 @@ private Q_SLOTS:
         QTest::newRow("bold") << "Arial" << true << false << int(QFont::PreferNoHinting);
         QTest::newRow("italic") << "Arial" << false << true << int(QFont::PreferNoHinting);
         QTest::newRow("mono") << "Liberation Mono" << false << false << int(QFont::PreferNoHinting);
-        // Hinted outlines need the font's hinting programs and control values in the subset.
-        QTest::newRow("regular hinted")
-            << "Arial" << false << false << int(QFont::PreferFullHinting);
     }
     void subsetLoadsAndDrawsKeptGlyphsAsTheFont() {
         QFETCH(QString, family);
@@ -245,18 +242,17 @@ private Q_SLOTS:
         const QByteArray file = TrueTypeSubset(font).build(glyphsOf(font, sampleText));
         QCOMPARE(u32(file, 0), quint32(0x00010000));
         const int count = u16(file, 4);
-        QCOMPARE(count, 9);
-        QCOMPARE(u16(file, 6), 128); // searchRange: 8 tables * 16
-        QCOMPARE(u16(file, 8), 3);   // entrySelector: log2(8)
-        QCOMPARE(u16(file, 10), 16); // rangeShift: 9 * 16 - 128
+        QCOMPARE(count, 6);
+        QCOMPARE(u16(file, 6), 64);  // searchRange: 4 tables * 16
+        QCOMPARE(u16(file, 8), 2);   // entrySelector: log2(4)
+        QCOMPARE(u16(file, 10), 32); // rangeShift: 6 * 16 - 64
         QCOMPARE(file.size() % 4, 0);
 
         const auto entries = directoryOf(file);
         QList<QByteArray> tags;
         for (const auto& [tag, entry] : entries)
             tags << tag;
-        QCOMPARE(tags, (QList<QByteArray>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca",
-                                          "maxp", "prep"}));
+        QCOMPARE(tags, (QList<QByteArray>{"glyf", "head", "hhea", "hmtx", "loca", "maxp"}));
         for (int i = 1; i < count; ++i) // the directory itself is in tag order
             QVERIFY(file.mid(12 + 16 * (i - 1), 4) < file.mid(12 + 16 * i, 4));
         for (const auto& [tag, entry] : entries) {
@@ -330,6 +326,34 @@ private Q_SLOTS:
         const quint32 component = u16(glyphRecord(font, glyph), 12);
         QVERIFY(component != glyph);
         QCOMPARE(loaded.pathForGlyph(component), font.pathForGlyph(component));
+    }
+
+    // Readers draw outlines unhinted: the glyphs lose their instructions, and nothing else.
+    void theSubsetCarriesNoHintingInstructions() {
+        const QRawFont font = sans();
+        std::vector<quint32> kept = glyphsOf(font, sampleText);
+        kept.push_back(glyphOf(font, U'\u00C4'));
+        const QRawFont loaded(TrueTypeSubset(font).build(kept), font.pixelSize(),
+                              QFont::PreferNoHinting);
+        QVERIFY(loaded.isValid());
+        qsizetype before = 0, after = 0;
+        for (quint32 glyph : kept) {
+            const QByteArray original = glyphRecord(font, glyph);
+            const QByteArray record = glyphRecord(loaded, glyph);
+            before += original.size();
+            after += record.size();
+            const qint16 contours = qint16(u16(record, 0));
+            if (contours >= 0) {
+                if (record.isEmpty())
+                    continue;                                // the space
+                QCOMPARE(u16(record, 10 + 2 * contours), 0); // instructionLength
+                QCOMPARE(loaded.pathForGlyph(glyph), font.pathForGlyph(glyph));
+            } else {
+                QCOMPARE(u16(record, 10) & 0x0100, 0); // WE_HAVE_INSTRUCTIONS
+            }
+        }
+        QVERIFY2(after < before * 3 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(after).arg(before)));
     }
 
     // A composite that refers to itself, or two that refer to each other, ends the walk.
