@@ -1,14 +1,10 @@
 #include "reports/PdfFile.h"
 
-#include "data/AppError.h"
-
-#include <QFileInfo>
 #include <QIODevice>
 #include <charconv>
 #include <cmath>
 
-PdfFile::PdfFile(QIODevice& device, QString fileName)
-    : m_device(device), m_fileName(std::move(fileName)) {
+PdfFile::PdfFile(QIODevice& device) : m_device(device) {
     // The binary comment tells transfer programs that the file is not text.
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
@@ -33,9 +29,7 @@ void PdfFile::write(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
     if (m_device.write(bytes.data(), bytes.size()) != bytes.size())
-        throw AppError::program(AppError::FileAccess,
-                                QStringLiteral("The file %1 could not be written.")
-                                    .arg(QFileInfo(m_fileName).absoluteFilePath()));
+        throw WriteFailed{};
     m_offset += bytes.size();
 }
 

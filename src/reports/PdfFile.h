@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QString>
 #include <vector>
 
 class QIODevice;
@@ -12,8 +11,10 @@ class QIODevice;
 // written, so that pages can point to resources written at the end.
 class PdfFile {
 public:
-    // Throws AppError (FileAccess, naming fileName) when the device does not take a write.
-    PdfFile(QIODevice& device, QString fileName);
+    // Thrown when the device does not take a write; the device knows why.
+    struct WriteFailed {};
+
+    explicit PdfFile(QIODevice& device);
 
     int reserve();
     void beginObject(int id);
@@ -35,7 +36,6 @@ public:
 
 private:
     QIODevice& m_device;
-    QString m_fileName;
     qint64 m_offset = 0;
     std::vector<qint64> m_offsets; // by object number - 1; -1 until written
 };

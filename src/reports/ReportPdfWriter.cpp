@@ -30,7 +30,15 @@ void ReportPdfWriter::write(const ReportDocument& document, const QString& fileN
     const ReportHeapScope heap;
     {
         UserFileWriter file(fileName, collection);
-        if (writeOwn(document, file.device(), fileName, date)) {
+        bool written = false;
+        try {
+            written = writeOwn(document, file.device(), date);
+        } catch (const PdfFile::WriteFailed&) {
+            // The file knows why it did not take the write (a full disk, say) and says so.
+            file.commit();
+            throw cannotWrite(fileName);
+        }
+        if (written) {
             file.commit();
             return;
         }
@@ -43,9 +51,8 @@ void ReportPdfWriter::write(const ReportDocument& document, const QString& fileN
     file.commit();
 }
 
-bool ReportPdfWriter::writeOwn(const ReportDocument& document, QIODevice& device,
-                               const QString& fileName, QDate date) {
-    PdfFile pdf(device, fileName);
+bool ReportPdfWriter::writeOwn(const ReportDocument& document, QIODevice& device, QDate date) {
+    PdfFile pdf(device);
     const int catalog = pdf.reserve();
     const int pages = pdf.reserve();
     const int resources = pdf.reserve();

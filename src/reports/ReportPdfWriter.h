@@ -21,8 +21,7 @@ public:
 
 private:
     // False when a font could not be embedded; nothing of the file is kept then.
-    static bool writeOwn(const ReportDocument& document, QIODevice& device, const QString& fileName,
-                         QDate date);
+    static bool writeOwn(const ReportDocument& document, QIODevice& device, QDate date);
     static void paint(const ReportDocument& document, QPdfWriter& writer, const QString& fileName,
                       QDate date);
 };

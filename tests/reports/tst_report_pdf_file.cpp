@@ -2,6 +2,7 @@
 // file's cross-reference table points at its objects, and a report in a font that may not be
 // embedded is still written.
 #include "ReportCard.h"
+#include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdfWriter.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QtEndian>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 struct Word {
@@ -133,7 +136,8 @@ private Q_SLOTS:
         // Kerned pairs, accents, a name that stands once, long values that are condensed in
         // their narrow columns, and enough rows for three pages.
         const QStringList names{QStringLiteral("AVATAR Tower"), QStringLiteral("L'Île Étrange"),
-                                QStringLiteral("Wayfarer's Yoke"), QStringLiteral("Ærø Ŧest ﬁnal")};
+                                QStringLiteral("Wayfarer's Yoke"), QStringLiteral("Ærø Ŧest ﬁnal"),
+                                QStringLiteral("Office of Affinity")};
         for (const QString& name : names) {
             ReportCard card{name, QStringLiteral("Artifact")};
             card.rarity = QStringLiteral("Exceptionally Uncommon Variant");
@@ -182,7 +186,8 @@ private Q_SLOTS:
                 all << word.text;
             return all;
         }();
-        for (const char* word : {"L'Île", "Étrange", "AVATAR", "Wayfarer's", "Yoke", "Ærø", "Ŧest"})
+        for (const char* word : {"L'Île", "Étrange", "AVATAR", "Wayfarer's", "Yoke", "Ærø", "Ŧest",
+                                 "Office", "Affinity"})
             QVERIFY2(texts.contains(QString::fromUtf8(word)), word);
     }
 
@@ -195,6 +200,40 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF-1.4\n"));
         QCOMPARE(crossReferenceFaults(bytes), QStringList());
+    }
+
+    // A full disk, simulated by the file size limit: an error, and the old file as it was.
+    void aReportCutShortLeavesTheOldFileIntact() {
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        const QString pdf = m_collection->dir().file(QStringLiteral("report.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old report");
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 8 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString error;
+        try {
+            ReportPdfWriter::write(report.document, pdf,
+                                   CollectionFiles(m_collection->dir().path()));
+        } catch (const AppError& e) {
+            error = e.description();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY2(error.contains(QStringLiteral("could not be written: File too large")),
+                 qPrintable(error));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the old report"));
+        QCOMPARE(QDir(m_collection->dir().path())
+                     .entryList({QStringLiteral("report.pdf*")}, QDir::Files | QDir::Hidden)
+                     .size(),
+                 1);
     }
 
     void aFontThatMayNotBeEmbeddedIsDrawnByQtsWriter() {
