@@ -52,6 +52,19 @@ constexpr quint16 haveInstructions = 0x0100;
 // hostile table of overlapping ranges cannot make it run for minutes.
 constexpr quint32 cmapBudget = 0x120000;
 
+// The offset just past the component record of a composite glyph that starts at `at`.
+qsizetype afterComponent(QByteArrayView glyph, qsizetype at) {
+    const quint16 flags = u16(glyph, at);
+    at += 4 + ((flags & argsAreWords) ? 4 : 2);
+    if (flags & haveScale)
+        at += 2;
+    else if (flags & haveXYScale)
+        at += 4;
+    else if (flags & haveTwoByTwo)
+        at += 8;
+    return at;
+}
+
 std::vector<quint32> componentsOf(QByteArrayView glyph) {
     std::vector<quint32> result;
     if (glyph.size() < glyphHeaderSize || s16(glyph, 0) >= 0)
@@ -59,13 +72,7 @@ std::vector<quint32> componentsOf(QByteArrayView glyph) {
     for (qsizetype at = glyphHeaderSize; at + 4 <= glyph.size();) {
         const quint16 flags = u16(glyph, at);
         result.push_back(u16(glyph, at + 2));
-        at += 4 + ((flags & argsAreWords) ? 4 : 2);
-        if (flags & haveScale)
-            at += 2;
-        else if (flags & haveXYScale)
-            at += 4;
-        else if (flags & haveTwoByTwo)
-            at += 8;
+        at = afterComponent(glyph, at);
         if (!(flags & moreComponents))
             break;
     }
@@ -95,13 +102,7 @@ QByteArray withoutInstructions(QByteArrayView glyph) {
     for (qsizetype at = glyphHeaderSize; at + 4 <= glyph.size();) {
         const quint16 flags = u16(glyph, at);
         out[at] = char((flags & ~haveInstructions) >> 8); // the flag's bit is in the high byte
-        at += 4 + ((flags & argsAreWords) ? 4 : 2);
-        if (flags & haveScale)
-            at += 2;
-        else if (flags & haveXYScale)
-            at += 4;
-        else if (flags & haveTwoByTwo)
-            at += 8;
+        at = afterComponent(glyph, at);
         if (!(flags & moreComponents))
             return at <= glyph.size() ? out.left(at) : glyph.toByteArray();
     }

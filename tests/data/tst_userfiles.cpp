@@ -5,13 +5,12 @@
 #include "data/Database.h"
 #include "data/UserFileWriter.h"
 #include "support/FileDigest.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestProgramDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -95,15 +94,11 @@ private Q_SLOTS:
         TestProgramDir dir;
         const QString target = dir.file(QStringLiteral("report.pdf"));
         QVERIFY(writeThrough(target, CollectionFiles(dir.path()), "the old report").isEmpty());
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const QString error =
-            writeThrough(target, CollectionFiles(dir.path()), QByteArray(256 * 1024, 'x'));
-        setrlimit(RLIMIT_FSIZE, &old);
+        QString error;
+        {
+            const FileSizeLimit fullDisk(64 * 1024);
+            error = writeThrough(target, CollectionFiles(dir.path()), QByteArray(256 * 1024, 'x'));
+        }
         QVERIFY2(error.contains(QStringLiteral("could not be written")), qPrintable(error));
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestCollection.h"
 
 #include <QDir>
@@ -20,8 +21,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QtEndian>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 struct Word {
@@ -193,11 +192,7 @@ private Q_SLOTS:
 
     void theCrossReferenceTablePointsAtEveryObject() {
         const PreparedReport report = ReportService::prepare(m_collection->db(), {});
-        const QString pdf = m_collection->dir().file(QStringLiteral("report.pdf"));
-        ReportPdfWriter::write(report.document, pdf, CollectionFiles(m_collection->dir().path()));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = written(report.document, QStringLiteral("report.pdf"));
         QVERIFY(bytes.startsWith("%PDF-1.4\n"));
         QCOMPARE(crossReferenceFaults(bytes), QStringList());
     }
@@ -211,20 +206,14 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("the old report");
         }
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 8 * 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
         QString error;
         try {
+            const FileSizeLimit fullDisk(8 * 1024);
             ReportPdfWriter::write(report.document, pdf,
                                    CollectionFiles(m_collection->dir().path()));
         } catch (const AppError& e) {
             error = e.description();
         }
-        setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY2(error.contains(QStringLiteral("could not be written: File too large")),
                  qPrintable(error));
         QFile file(pdf);
@@ -244,11 +233,7 @@ private Q_SLOTS:
         PreparedReport report = ReportService::prepare(m_collection->db(), {});
         for (QFont& each : report.document.fonts)
             each.setFamily(QStringLiteral("Restricted Sans"));
-        const QString pdf = m_collection->dir().file(QStringLiteral("restricted.pdf"));
-        ReportPdfWriter::write(report.document, pdf, CollectionFiles(m_collection->dir().path()));
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = written(report.document, QStringLiteral("restricted.pdf"));
         // Qt's writer draws the text as outlines and embeds no font.
         QVERIFY(bytes.startsWith("%PDF-1.4"));
         QVERIFY(bytes.contains("/Producer"));
@@ -260,6 +245,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The bytes of the report written to a file of that name.
+    QByteArray written(const ReportDocument& document, const QString& name) {
+        const QString pdf = m_collection->dir().file(name);
+        ReportPdfWriter::write(document, pdf, CollectionFiles(m_collection->dir().path()));
+        QFile file(pdf);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::unique_ptr<TestCollection> m_collection;
 };
 
