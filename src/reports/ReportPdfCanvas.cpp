@@ -27,6 +27,7 @@ void ReportPdfCanvas::beginPage() {
     m_inText = false;
     m_lineWidth = -1;
     m_face = -1;
+    m_embolden = false;
     // One unit is one twip, measured from the top left corner like the layout; lines end square.
     m_content += "0.05 0 0 -0.05 0 ";
     PdfFile::appendNumber(m_content, m_pageHeight / 20.0);
@@ -54,25 +55,39 @@ void ReportPdfCanvas::drawLine(int x1, int y1, int x2, int y2, int width) {
                  QByteArray::number(x2) + ' ' + QByteArray::number(y2) + " l S\n";
 }
 
-void ReportPdfCanvas::selectFont(int face, double size) {
+void ReportPdfCanvas::selectFont(const ReportPdfFonts::Use& use) {
     if (!m_inText) {
         m_content += "BT\n";
         m_inText = true;
     }
-    if (face != m_face || size != m_size) {
-        m_face = face;
-        m_size = size;
-        m_content += m_fonts.resourceName(face) + ' ';
-        PdfFile::appendNumber(m_content, size);
+    const bool otherFont = use.face != m_face || use.size != m_size;
+    if (otherFont) {
+        m_face = use.face;
+        m_size = use.size;
+        m_content += m_fonts.resourceName(use.face) + ' ';
+        PdfFile::appendNumber(m_content, use.size);
         m_content += " Tf\n";
+    }
+    if (use.embolden != m_embolden || (use.embolden && otherFont)) {
+        m_embolden = use.embolden;
+        if (use.embolden) {
+            // Filled and outlined with a pen of 1/24 em: as much wider as a font engine
+            // makes a bold from a regular face.
+            PdfFile::appendNumber(m_content, use.size / 24.0);
+            m_content += " w 2 Tr\n";
+            m_lineWidth = -1;
+        } else {
+            m_content += "0 Tr\n";
+        }
     }
 }
 
-void ReportPdfCanvas::moveTo(double x, double y, double scale) {
-    // The text matrix turns the page's downward y back up, so that glyphs stand upright, and
-    // narrows a condensed form (as a horizontal scale, which text extraction reads as such).
-    PdfFile::appendNumber(m_content, scale);
-    m_content += " 0 0 -1 ";
+void ReportPdfCanvas::moveTo(double x, double y, const ReportPdfFonts::Use& use) {
+    // The text matrix turns the page's downward y back up, so that glyphs stand upright; it
+    // narrows a condensed form (as a horizontal scale, which text extraction reads as such) and
+    // slants a made-up italic.
+    PdfFile::appendNumber(m_content, use.scale);
+    m_content += use.oblique ? " 0 0.3 -1 " : " 0 0 -1 ";
     PdfFile::appendNumber(m_content, x);
     m_content += ' ';
     PdfFile::appendNumber(m_content, y);
@@ -88,13 +103,11 @@ void ReportPdfCanvas::drawGlyphs(const QRawFont& font, const QList<quint32>& gly
         if (!use)
             throw FontNotEmbeddable{};
         m_lastFont = font;
-        m_lastFace = use->face;
-        m_lastSize = use->size;
-        m_lastScale = use->scale;
+        m_last = *use;
     }
-    selectFont(m_lastFace, m_lastSize);
+    selectFont(m_last);
     // Twips per thousandth of the font size, along the line.
-    const double unit = m_lastSize * m_lastScale / 1000.0;
+    const double unit = m_last.size * m_last.scale / 1000.0;
     double penX = 0;
     double lineY = 0;
     bool open = false;  // inside "[ ... ] TJ"
@@ -105,7 +118,7 @@ void ReportPdfCanvas::drawGlyphs(const QRawFont& font, const QList<quint32>& gly
         if (!open || std::abs(y - lineY) > 0.001) {
             if (open)
                 m_content += inHex ? ">] TJ\n" : "] TJ\n";
-            moveTo(x, y, m_lastScale);
+            moveTo(x, y, m_last);
             m_content += '[';
             open = true;
             inHex = false;
@@ -126,7 +139,7 @@ void ReportPdfCanvas::drawGlyphs(const QRawFont& font, const QList<quint32>& gly
             m_content += '<';
         inHex = true;
         appendHex4(m_content, glyphs[i]);
-        penX += m_fonts.take(m_lastFace, glyphs[i]) * unit;
+        penX += m_fonts.take(m_last.face, glyphs[i]) * unit;
     }
     m_content += inHex ? ">] TJ\n" : "] TJ\n";
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "reports/ReportCanvas.h"
+#include "reports/ReportPdfFonts.h"
 
 #include <QByteArray>
 #include <QRawFont>
-
-class ReportPdfFonts;
 
 // A report page drawn as a PDF content stream. Each run of glyphs becomes one text-showing
 // operator with its glyphs' codes, moved only where the shaped positions differ from the
@@ -30,8 +29,8 @@ public:
 
 private:
     void endText();
-    void selectFont(int face, double size);
-    void moveTo(double x, double y, double scale);
+    void selectFont(const ReportPdfFonts::Use& use);
+    void moveTo(double x, double y, const ReportPdfFonts::Use& use);
     void appendGlyph(quint32 glyph);
 
     ReportPdfFonts& m_fonts;
@@ -41,9 +40,8 @@ private:
     int m_lineWidth = -1;
     int m_face = -1;
     double m_size = 0;
+    bool m_embolden = false;
     // The last raw font drawn and how it is drawn: most runs of a page share one.
     QRawFont m_lastFont;
-    int m_lastFace = -1;
-    double m_lastSize = 0;
-    double m_lastScale = 1;
+    ReportPdfFonts::Use m_last;
 };

@@ -10,6 +10,7 @@ struct ReportPdfFonts::Face {
     std::unique_ptr<TrueTypeSubset> subset;
     double unitsPerEm = 1000;
     int fontId = 0;
+    TrueTypeSubset::Metrics metrics;
     std::vector<bool> used;
     std::vector<quint32> usedList;
 };
@@ -72,8 +73,14 @@ const ReportPdfFonts::Use* ReportPdfFonts::use(const QRawFont& font) {
         Use use;
         use.face = faceOf(font);
         if (use.face >= 0) {
+            const Face& face = *m_faces[size_t(use.face)];
             use.size = font.pixelSize();
-            use.scale = horizontalScale(font, *m_faces[size_t(use.face)]->subset);
+            use.scale = horizontalScale(font, *face.subset);
+            // As font engines do: a bold asked of a face that is not bold is thickened (not
+            // for fixed-pitch faces), an italic asked of an upright face slanted.
+            use.embolden =
+                font.weight() >= QFont::Bold && !face.metrics.bold && !face.metrics.fixedPitch;
+            use.oblique = font.style() != QFont::StyleNormal && !face.metrics.italic;
         }
         it = m_uses.insert(font, use);
     }
@@ -81,9 +88,10 @@ const ReportPdfFonts::Use* ReportPdfFonts::use(const QRawFont& font) {
 }
 
 int ReportPdfFonts::faceOf(const QRawFont& font) {
-    const QString key = font.familyName() + QLatin1Char('\n') + font.styleName() +
-                        QLatin1Char('\n') + QString::number(font.weight()) + QLatin1Char('\n') +
-                        QString::number(int(font.style()));
+    // The face itself, not the weight or style asked of it (a bold made from a regular face is
+    // that face): its names and its header, which holds the font's checksum and dates.
+    const QByteArray key = font.familyName().toUtf8() + '\n' + font.styleName().toUtf8() + '\n' +
+                           font.fontTable("head");
     auto it = m_faceIndexes.constFind(key);
     if (it != m_faceIndexes.constEnd())
         return it.value();
@@ -92,6 +100,7 @@ int ReportPdfFonts::faceOf(const QRawFont& font) {
     int index = -1;
     if (face->subset->embeddable()) {
         face->unitsPerEm = face->subset->unitsPerEm();
+        face->metrics = face->subset->metrics();
         face->used.assign(size_t(face->subset->glyphCount()), false);
         face->fontId = m_file.reserve();
         index = int(m_faces.size());
@@ -136,7 +145,7 @@ void ReportPdfFonts::writeFace(Face& face, int index) {
         postScriptName = "Font" + QByteArray::number(index + 1);
     const QByteArray name = '/' + subsetTag(index) + '+' + postScriptName;
     const double unit = 1000.0 / face.unitsPerEm;
-    const TrueTypeSubset::Metrics metrics = subset.metrics();
+    const TrueTypeSubset::Metrics& metrics = face.metrics;
 
     const int program = m_file.reserve();
     const QByteArray data = subset.build(glyphs);

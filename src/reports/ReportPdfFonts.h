@@ -16,11 +16,14 @@ class TrueTypeSubset;
 class ReportPdfFonts {
 public:
     // How a raw font is drawn: in which embedded face, at what size (twips) and horizontal
-    // scale (a condensed form of a font is its face drawn narrower).
+    // scale (a condensed form of a font is its face drawn narrower), and whether the system
+    // makes its bold or italic from a face that is neither (thickened, slanted).
     struct Use {
         int face = -1;
         double size = 0;
         double scale = 1;
+        bool embolden = false;
+        bool oblique = false;
     };
 
     explicit ReportPdfFonts(PdfFile& file);
@@ -48,6 +51,6 @@ private:
 
     PdfFile& m_file;
     std::vector<std::unique_ptr<Face>> m_faces;
-    QHash<QString, int> m_faceIndexes;
+    QHash<QByteArray, int> m_faceIndexes;
     QHash<QRawFont, Use> m_uses;
 };

@@ -339,6 +339,12 @@ TrueTypeSubset::Metrics TrueTypeSubset::metrics() const {
     m.fixedPitch = u32(m_post, 12) != 0;
     if (m_os2.size() >= 6 && u16(m_os2, 4) != 0)
         m.weightClass = u16(m_os2, 4);
+    // The face's own style as font engines read it: OS/2 fsSelection (italic, bold, oblique)
+    // or head.macStyle (bold, italic).
+    const quint16 selection = m_os2.size() >= 64 ? u16(m_os2, 62) : 0;
+    const quint16 macStyle = u16(m_head, 44);
+    m.bold = (selection & 0x0020) || (macStyle & 0x0001);
+    m.italic = (selection & 0x0201) || (macStyle & 0x0002);
     return m;
 }
 

@@ -36,6 +36,8 @@ public:
         double italicAngle = 0;  // post, 16.16 fixed
         bool fixedPitch = false; // post isFixedPitch
         int weightClass = 400;   // OS/2 usWeightClass, 400 when absent
+        bool bold = false;       // the face is a bold one (OS/2 fsSelection, head macStyle)
+        bool italic = false;     // the face is an italic or oblique one
     };
     Metrics metrics() const;
     // The PostScript name (name id 6), else the family name without spaces; only [A-Za-z0-9-_].

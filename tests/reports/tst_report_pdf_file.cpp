@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,11 +22,13 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 struct Word {
     QString text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    int page = 0;
 };
 
 QString unescaped(QString text) {
@@ -45,10 +48,14 @@ QList<Word> words(const QString& pdf) {
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
-    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
-    for (const QRegularExpressionMatch& m : word.globalMatch(xml))
-        found.append({unescaped(m.captured(5)), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), m.captured(4).toDouble()});
+    const QStringList pages =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QStringLiteral("<page "));
+    for (int page = 1; page < pages.size(); ++page) {
+        for (const QRegularExpressionMatch& m : word.globalMatch(pages.at(page)))
+            found.append({unescaped(m.captured(5)), m.captured(1).toDouble(),
+                          m.captured(2).toDouble(), m.captured(3).toDouble(),
+                          m.captured(4).toDouble(), page});
+    }
     return found;
 }
 
@@ -93,21 +100,26 @@ QStringList crossReferenceFaults(const QByteArray& pdf) {
     return faults;
 }
 
-// A copy of an installed font's file with "Liberation" renamed "Restricted" and its licence
-// flags set to restricted embedding; empty when the font is not installed.
-QByteArray restrictedFont() {
+// A copy of the installed Liberation Sans regular face with "Liberation" renamed (to another
+// name of ten letters), so that it makes a family of its own with no bold or italic face; with
+// restricted, its licence flags forbid embedding. Empty when the font is not installed.
+QByteArray renamedFont(const QByteArray& name, bool restricted) {
     QProcess match;
     match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"),
-                                             QStringLiteral("Liberation Sans")});
-    if (!match.waitForFinished(10000))
+                                             QStringLiteral("Liberation Sans:regular")});
+    if (!match.waitForFinished(10000) || name.size() != 10)
         return {};
     QFile file(QString::fromLocal8Bit(match.readAllStandardOutput()));
     if (!file.fileName().contains(QLatin1String("Liberation")) || !file.open(QIODevice::ReadOnly))
         return {};
     QByteArray font = file.readAll();
-    font.replace("Liberation", "Restricted");
-    font.replace(QByteArray("L\0i\0b\0e\0r\0a\0t\0i\0o\0n", 19),
-                 QByteArray("R\0e\0s\0t\0r\0i\0c\0t\0e\0d", 19));
+    font.replace("Liberation", name);
+    QByteArray wide;
+    for (char c : name)
+        wide += QByteArray(1, '\0') + c;
+    font.replace(QByteArray("\0L\0i\0b\0e\0r\0a\0t\0i\0o\0n", 20), wide);
+    if (!restricted)
+        return font;
     const int tables = qFromBigEndian<quint16>(font.constData() + 4);
     for (int i = 0; i < tables; ++i) {
         const char* record = font.constData() + 12 + 16 * i;
@@ -118,6 +130,75 @@ QByteArray restrictedFont() {
         }
     }
     return {};
+}
+
+// Words by page position: top to bottom, left to right. (pdftotext's reading order is a guess
+// that a hair's difference can change.)
+QList<Word> byPosition(QList<Word> words) {
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.page != b.page                             ? a.page < b.page
+               : qRound(a.yMin * 10) != qRound(b.yMin * 10) ? a.yMin < b.yMin
+                                                            : a.xMin < b.xMin;
+    });
+    return words;
+}
+
+// Every word of ours stands where it stands in the reference: same text, boxes within a
+// twentieth of a point (right ends, which depend on rounded widths, 0.15 pt).
+void compareWords(const QList<Word>& ours, const QList<Word>& reference) {
+    const QList<Word> found = byPosition(ours);
+    const QList<Word> expected = byPosition(reference);
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const Word& a = found.at(i);
+        const Word& b = expected.at(i);
+        const QByteArray where = QStringLiteral("word %1 '%2' vs '%3' at %4,%5 vs %6,%7")
+                                     .arg(i)
+                                     .arg(a.text, b.text)
+                                     .arg(a.xMin)
+                                     .arg(a.yMin)
+                                     .arg(b.xMin)
+                                     .arg(b.yMin)
+                                     .toUtf8();
+        QVERIFY2(a.text == b.text, where.constData());
+        QVERIFY2(qAbs(a.xMin - b.xMin) < 0.05 && qAbs(a.yMin - b.yMin) < 0.05, where.constData());
+        QVERIFY2(qAbs(a.xMax - b.xMax) < 0.15 && qAbs(a.yMax - b.yMax) < 0.05, where.constData());
+    }
+}
+
+// A page of the file as printed at 100 dpi, in grey.
+QImage pageImage(const QString& pdf, int page) {
+    const QString image = pdf + QStringLiteral("-page");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                  QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                  QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, image});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(image + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+struct Ink {
+    qsizetype ours = 0;      // dark pixels of ours
+    qsizetype reference = 0; // dark pixels of the reference
+    qsizetype apart = 0;     // pixels dark in one and not in the other
+};
+
+Ink compareInk(const QImage& ours, const QImage& reference) {
+    Ink ink;
+    if (ours.size() != reference.size())
+        return ink;
+    for (int y = 0; y < ours.height(); ++y) {
+        const uchar* a = ours.constScanLine(y);
+        const uchar* b = reference.constScanLine(y);
+        for (int x = 0; x < ours.width(); ++x) {
+            ink.ours += a[x] < 128;
+            ink.reference += b[x] < 128;
+            ink.apart += (a[x] < 128) != (b[x] < 128);
+        }
+    }
+    return ink;
 }
 } // namespace
 
@@ -161,24 +242,9 @@ private Q_SLOTS:
         const QList<Word> expected = words(reference);
         const QList<Word> found = words(ours);
         QVERIFY(expected.size() > 500);
-        QCOMPARE(found.size(), expected.size());
-        for (qsizetype i = 0; i < found.size(); ++i) {
-            const Word& a = found.at(i);
-            const Word& b = expected.at(i);
-            const QByteArray where = QStringLiteral("word %1 '%2' vs '%3' at %4,%5 vs %6,%7")
-                                         .arg(i)
-                                         .arg(a.text, b.text)
-                                         .arg(a.xMin)
-                                         .arg(a.yMin)
-                                         .arg(b.xMin)
-                                         .arg(b.yMin)
-                                         .toUtf8();
-            QVERIFY2(a.text == b.text, where.constData());
-            QVERIFY2(qAbs(a.xMin - b.xMin) < 0.05 && qAbs(a.yMin - b.yMin) < 0.05,
-                     where.constData());
-            QVERIFY2(qAbs(a.xMax - b.xMax) < 0.15 && qAbs(a.yMax - b.yMax) < 0.05,
-                     where.constData());
-        }
+        compareWords(found, expected);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList texts = [&] {
             QStringList all;
             for (const Word& word : found)
@@ -225,8 +291,51 @@ private Q_SLOTS:
                  1);
     }
 
+    // A family with only a regular face: its bold is drawn thicker and its italic slanted (as
+    // the screen shows them), each glyph where Qt's writer puts it, its text read once.
+    void aBoldOrItalicMadeFromARegularFaceIsDrawnSo() {
+        const QByteArray font = renamedFont("Regularish", false);
+        if (font.isEmpty())
+            QSKIP("Liberation Sans is not installed");
+        QVERIFY(QFontDatabase::addApplicationFontFromData(font) >= 0);
+        const auto inkOf = [&](bool bold, bool italic) {
+            PreparedReport report = ReportService::prepare(m_collection->db(), {});
+            for (QFont& each : report.document.fonts) {
+                each.setFamily(QStringLiteral("Regularish Sans"));
+                each.setBold(bold);
+                each.setItalic(italic);
+            }
+            const QString name = QStringLiteral("%1%2.pdf").arg(bold).arg(italic);
+            const QString ours = m_collection->dir().file(name);
+            const QString reference = m_collection->dir().file(QStringLiteral("qt-") + name);
+            ReportPdfWriter::write(report.document, ours,
+                                   CollectionFiles(m_collection->dir().path()));
+            writeWithQtsWriter(report.document, reference);
+            compareWords(words(ours), words(reference));
+            return pageImage(ours, 1);
+        };
+        const QImage upright = inkOf(false, false);
+        const QImage bold = inkOf(true, false);
+        const QImage italic = inkOf(false, true);
+        if (QTest::currentTestFailed())
+            return;
+        const Ink thicker = compareInk(bold, upright);
+        const Ink slanted = compareInk(italic, upright);
+        const QByteArray what = QStringLiteral("dark pixels: regular %1, bold %2, italic %3 (%4 "
+                                               "apart from the regular)")
+                                    .arg(thicker.reference)
+                                    .arg(thicker.ours)
+                                    .arg(slanted.ours)
+                                    .arg(slanted.apart)
+                                    .toUtf8();
+        QVERIFY2(thicker.reference > 10000, what.constData());
+        QVERIFY2(thicker.ours > thicker.reference * 12 / 10, what.constData());
+        QVERIFY2(qAbs(slanted.ours - slanted.reference) < slanted.reference / 10, what.constData());
+        QVERIFY2(slanted.apart > slanted.reference / 3, what.constData());
+    }
+
     void aFontThatMayNotBeEmbeddedIsDrawnByQtsWriter() {
-        const QByteArray font = restrictedFont();
+        const QByteArray font = renamedFont("Restricted", true);
         if (font.isEmpty())
             QSKIP("Liberation Sans is not installed");
         QVERIFY(QFontDatabase::addApplicationFontFromData(font) >= 0);
