@@ -1,6 +1,8 @@
 #include "BenchProgram.h"
 
+#include "CollectionGenerator.h"
 #include "cardlist/frmCardList.h"
+#include "data/Database.h"
 #include "data/ProgramDirectory.h"
 #include "shell/mdiMain.h"
 #include "shell/modMain.h"
@@ -20,6 +22,20 @@ BenchProgram::BenchProgram(int cards) {
         std::exit(1);
     window()->resize(1280, 900);
     window()->showCardList();
+}
+
+bool BenchProgram::generateIfAsked(int argc, char* argv[],
+                                   const std::function<void(Database&)>& prepare) {
+    if (argc != 4 || QByteArray(argv[1]) != "--generate")
+        return false;
+    QCoreApplication app(argc, argv);
+    const auto collection =
+        CollectionGenerator::create(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
+    if (prepare)
+        prepare(*collection);
+    collection->exec(QStringLiteral("UPDATE Prog_Options SET Setting = '0' WHERE Option IN "
+                                    "('ManualRefresh', 'Sorting')"));
+    return true;
 }
 
 BenchProgram::~BenchProgram() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class Database;
@@ -17,6 +18,12 @@ public:
     ~BenchProgram();
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
+
+    // The child's side: when this process was started as "--generate N DIR", generates the
+    // collection with manual refresh and sorting off, lets prepare adjust it, and returns true
+    // (main then returns 0).
+    static bool generateIfAsked(int argc, char* argv[],
+                                const std::function<void(Database&)>& prepare = {});
 
     mdiMain* window() const;
     frmCardList* list() const;

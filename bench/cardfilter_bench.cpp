@@ -5,7 +5,6 @@
 //
 //   cardfilter_bench [CARDS...]        default: 10000 100000
 #include "BenchProgram.h"
-#include "CollectionGenerator.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
 #include "cardlist/CardListModel.h"
@@ -79,14 +78,8 @@ void runSize(int cards) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && QByteArray(argv[1]) == "--generate") {
-        QCoreApplication app(argc, argv);
-        const auto collection = CollectionGenerator::create(QString::fromLocal8Bit(argv[3]),
-                                                            QByteArray(argv[2]).toInt());
-        collection->exec(QStringLiteral("UPDATE Prog_Options SET Setting = '0' WHERE Option IN "
-                                        "('ManualRefresh', 'Sorting')"));
+    if (BenchProgram::generateIfAsked(argc, argv))
         return 0;
-    }
     QApplication app(argc, argv);
     QList<int> sizes;
     for (const QString& arg : QCoreApplication::arguments().mid(1))

@@ -12,7 +12,6 @@
 //   --heights also counts, over every row, how the row heights compare with Qt's own layout.
 #include "AbTiming.h"
 #include "BenchProgram.h"
-#include "CollectionGenerator.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
 #include "cardlist/CardListModel.h"
@@ -90,14 +89,6 @@ void bareQuery(Database& db, int columns) {
     sqlite3_finalize(statement);
     if (bytes == 0)
         std::fputs("(no rows)\n", stderr);
-}
-
-void prepareCollection(const QString& dir, int cards) {
-    const auto collection = CollectionGenerator::create(dir, cards);
-    Database& db = *collection;
-    GridSetupStore::save(db, dozenColumns);
-    db.exec(QStringLiteral("UPDATE Prog_Options SET Setting = '0' WHERE Option IN "
-                           "('ManualRefresh', 'Sorting')"));
 }
 
 // Qt's own layout of a cell's text, as its item views wrap cell text: the number of lines.
@@ -207,11 +198,9 @@ void runSize(int cards, bool heights) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && QByteArray(argv[1]) == "--generate") {
-        QCoreApplication app(argc, argv);
-        prepareCollection(QString::fromLocal8Bit(argv[3]), QByteArray(argv[2]).toInt());
+    if (BenchProgram::generateIfAsked(argc, argv,
+                                      [](Database& db) { GridSetupStore::save(db, dozenColumns); }))
         return 0;
-    }
     QApplication app(argc, argv);
     QList<int> sizes;
     bool heights = false;
