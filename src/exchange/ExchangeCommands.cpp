@@ -68,12 +68,10 @@ QString ExchangeCommands::exportTarget(frmExport::Format format) {
     const QString suggested = QDir::home().filePath(
         QStringLiteral("RUVIZIZ cards %1.%2")
             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
-    QString file = FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
-                                               csv ? QStringLiteral("CSV files (*.csv)")
-                                                   : QStringLiteral("Spreadsheets (*.xlsx)"));
-    if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
-        file += QLatin1Char('.') + suffix;
-    return file;
+    return FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
+                                       csv ? QStringLiteral("CSV files (*.csv)")
+                                           : QStringLiteral("Spreadsheets (*.xlsx)"),
+                                       suffix);
 }
 
 void ExchangeCommands::exportCardList(frmExport::Format format) {

@@ -8,18 +8,15 @@
 #include "shell/FileDialog.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 bool ReportCsvSaver::save(QWidget* parent, Database& db, const QString& reportName,
                           const QString& caption) {
-    QString file =
+    const QString file =
         FileDialog::getSaveFileName(parent, QStringLiteral("Save as CSV"),
                                     QDir::home().filePath(caption + QStringLiteral(".csv")),
-                                    QStringLiteral("CSV files (*.csv)"));
+                                    QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
     if (file.isEmpty())
         return false;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".csv");
     try {
         CardExport::writeCsv(ReportRows::table(db, reportName), file, CsvOptions{},
                              CollectionFiles::programCollection());

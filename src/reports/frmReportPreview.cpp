@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -153,12 +152,11 @@ void frmReportPreview::printReport() {
 void frmReportPreview::saveAsPdf() {
     const QString suggested =
         QDir::home().filePath(m_document.caption.simplified() + QStringLiteral(".pdf"));
-    QString file = FileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"),
-                                               suggested, QStringLiteral("PDF files (*.pdf)"));
+    const QString file =
+        FileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"), suggested,
+                                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".pdf");
     try {
         ReportPdfWriter::write(m_document, file, CollectionFiles::programCollection());
     } catch (const AppError& error) {

@@ -1,6 +1,7 @@
 #include "shell/FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQueue>
 
 namespace {
@@ -26,12 +27,18 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption,
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption,
-                                    const QString& directory, const QString& filter) {
+                                    const QString& directory, const QString& filter,
+                                    const QString& defaultSuffix) {
+    QString file;
     if (seam().testMode) {
         seam().captions.append(caption);
-        return seam().fileNames.isEmpty() ? QString() : seam().fileNames.dequeue();
+        file = seam().fileNames.isEmpty() ? QString() : seam().fileNames.dequeue();
+    } else {
+        file = QFileDialog::getSaveFileName(parent, caption, directory, filter);
     }
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    if (!file.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + defaultSuffix;
+    return file;
 }
 
 void FileDialog::setTestMode(bool on) {

@@ -11,8 +11,10 @@ class FileDialog {
 public:
     static QString getOpenFileName(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter);
+    // With a defaultSuffix ("pdf"), a chosen name without a suffix gets it.
     static QString getSaveFileName(QWidget* parent, const QString& caption,
-                                   const QString& directory, const QString& filter);
+                                   const QString& directory, const QString& filter,
+                                   const QString& defaultSuffix = {});
 
     static void setTestMode(bool on);
     static void setNextFileName(const QString& fileName);
