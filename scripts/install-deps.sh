@@ -3,11 +3,17 @@
 # not fetched again, so this is quick on a prepared machine.
 set -euo pipefail
 
+# Installed with --no-install-recommends, so every tool the build or the tests call is named here,
+# even when a package would usually bring it along: a minimal Debian 12 has none of them.
 packages=(
-    build-essential cmake clang-format
-    qt6-base-dev libsqlitecpp-dev libsqlite3-dev
-    fonts-liberation poppler-utils
-    libcsv-dev libxlsxwriter-dev sqlite3
+    # the build: compiler, CMake and the pkg-config it uses to find libxlsxwriter
+    build-essential cmake pkg-config clang-format
+    # the libraries; libxlsxwriter links zlib, but its -dev package does not depend on zlib's
+    qt6-base-dev libsqlitecpp-dev libsqlite3-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
+    # the fonts reports are drawn with, and fontconfig's fc-match that the PDF tests ask
+    fontconfig fonts-liberation fonts-dejavu-core
+    # the tests read PDFs, spreadsheets and the collection with these
+    poppler-utils unzip sqlite3
 )
 
 missing=()
