@@ -57,9 +57,9 @@ print_times() {
     local i
     say "stage times"
     for i in "${!stage_names[@]}"; do
-        printf '  %-44s %5d s\n' "${stage_names[$i]}" "${stage_times[$i]}"
+        printf '  %-64s %5d s\n' "${stage_names[$i]}" "${stage_times[$i]}"
     done
-    printf '  %-44s %5d s\n' "total" "$SECONDS"
+    printf '  %-64s %5d s\n' "total" "$SECONDS"
 }
 
 # Every process whose root is the tree: the program, a build, apt. They go before the mounts do.
@@ -156,7 +156,8 @@ make_tree() {
         cannot "no temporary folder"
     chmod 755 "$tree"
     stage "debootstrap --variant=minbase bookworm from $mirror"
-    debootstrap --variant=minbase bookworm "$tree" "$mirror" >"$tree.debootstrap.log" 2>&1 || {
+    debootstrap --variant=minbase bookworm "$tree" "$mirror" >"$tree.debootstrap.log" 2>&1 &
+    wait $! || {
         tail -n 20 "$tree.debootstrap.log"
         rm -f "$tree.debootstrap.log"
         cannot "debootstrap failed (is $mirror reachable?)"
@@ -188,9 +189,14 @@ clone_commit() {
 run_test_command() {
     local log=$tree/root/test-command.log status summary
     stage "README test command: bash scripts/test.sh"
-    timeout --kill-after=30 "$test_limit" chroot "$tree" "${login_env[@]}" \
-        bash -c 'cd /root/ruviziz && bash scripts/test.sh' 2>&1 | tee "$log"
-    status=${PIPESTATUS[0]}
+    # In the background and waited for, so that a signal to this script is handled at once.
+    (
+        timeout --kill-after=30 "$test_limit" chroot "$tree" "${login_env[@]}" \
+            bash -c 'cd /root/ruviziz && bash scripts/test.sh' 2>&1 | tee "$log"
+        exit "${PIPESTATUS[0]}"
+    ) &
+    wait $!
+    status=$?
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
     [ "$status" -eq 124 ] && fail "the test command did not finish within $test_limit s"
     [ "$status" -eq 0 ] || fail "the test command failed (exit $status)"
