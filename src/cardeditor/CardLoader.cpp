@@ -18,18 +18,27 @@ bool CardLoader::readRow(Database& db, const QString& table, const QList<CardCol
     return true;
 }
 
-std::optional<CardLoader::Result> CardLoader::load(Database& db, const QString& name) {
+std::optional<CardLoader::Result> CardLoader::load(Database& db, const QString& cardName) {
     Result result;
-    if (!readRow(db, QStringLiteral("Card_Info"), CardColumns::general(), name, result.card))
+    if (!readRow(db, QStringLiteral("Card_Info"), CardColumns::general(), cardName, result.card))
         return std::nullopt;
-    const CardRecord::Kind kind = result.card.kind();
-    if (kind != CardRecord::Kind::Other) {
-        result.detailMissing = !readRow(db, CardColumns::detailTable(kind),
-                                        CardColumns::detail(kind), name, result.card);
+    const QString name = result.card.name; // the detail rows' own spelling must not replace it
+    const QList<CardRecord::Kind>& kinds = CardColumns::detailKinds();
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        result.detailRows[i] = readRow(db, CardColumns::detailTable(kinds[i]),
+                                       CardColumns::detail(kinds[i]), name, result.card);
     }
+    result.card.name = name;
+    const CardRecord::Kind kind = result.card.kind();
+    result.detailMissing = kind != CardRecord::Kind::Other && !result.hasDetail(kind);
     result.card.picturePath = picturePath(db, name);
     result.setPicturePath = setPicturePath(db, result.card.slots[0].cardSet);
     return result;
+}
+
+bool CardLoader::Result::hasDetail(CardRecord::Kind kind) const {
+    const qsizetype index = CardColumns::detailKinds().indexOf(kind);
+    return index >= 0 && detailRows[index];
 }
 
 QString CardLoader::picturePath(Database& db, const QString& name) {

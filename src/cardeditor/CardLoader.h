@@ -2,6 +2,7 @@
 
 #include "cardeditor/CardRecord.h"
 
+#include <array>
 #include <optional>
 
 class Database;
@@ -11,11 +12,17 @@ struct CardColumn;
 class CardLoader {
 public:
     struct Result {
+        // Every detail row the card has is read, not only that of its type: a card whose type
+        // was renamed keeps its details, and the editor shows them when the type is set back.
         CardRecord card;
         // The card's type has a detail table but the card has no row in it.
         bool detailMissing = false;
+        // Which detail tables hold a row of the card (Mission, Personnel, Ship).
+        std::array<bool, 3> detailRows{};
         // The picture of the card's first set; empty when the set has none (or is "N/A").
         QString setPicturePath;
+
+        bool hasDetail(CardRecord::Kind kind) const;
     };
 
     static bool exists(Database& db, const QString& name);

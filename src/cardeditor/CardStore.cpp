@@ -1,6 +1,7 @@
 #include "cardeditor/CardStore.h"
 
 #include "cardeditor/CardColumns.h"
+#include "cardeditor/CardEdits.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 
@@ -23,6 +24,29 @@ QVariantList values(const QList<CardColumn>& columns, CardRecord& card) {
     for (const CardColumn& column : columns)
         list << column.toValue(card);
     return list;
+}
+
+// The columns whose text the edit changed.
+QList<CardColumn> changedColumns(const QList<CardColumn>& columns, CardRecord& before,
+                                 CardRecord& card) {
+    QList<CardColumn> changed;
+    for (const CardColumn& column : columns) {
+        if (column.field(card) != column.field(before))
+            changed << column;
+    }
+    return changed;
+}
+
+// The affiliation that Card_Info.Related_Affiliation repeats for personnel and ship cards.
+QString firstAffiliation(const CardRecord& card) {
+    switch (card.kind()) {
+    case CardRecord::Kind::Personnel:
+        return card.personnel.affiliations[0];
+    case CardRecord::Kind::Ship:
+        return card.ship.affiliations[0];
+    default:
+        return {};
+    }
 }
 } // namespace
 
@@ -47,63 +71,119 @@ QString CardStore::duplicateText(const QStringList& labels) {
 }
 
 void CardStore::insert(Database& db, const CardRecord& card) {
-    db.transaction([&] { writeRows(db, QString(), card, true); });
+    db.transaction([&] { insertRows(db, card); });
+}
+
+void CardStore::update(Database& db, const CardLoader::Result& stored, const CardRecord& card) {
+    db.transaction([&] { updateRows(db, stored, card); });
 }
 
 void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord& card) {
-    db.transaction([&] { writeRows(db, nameAtOpen, card, false); });
+    db.transaction([&] {
+        const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
+        if (!stored)
+            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        updateRows(db, *stored, card);
+    });
 }
 
-void CardStore::writeRows(Database& db, const QString& nameAtOpen, CardRecord card, bool isNew) {
-    const QString info = QStringLiteral("Card_Info");
+void CardStore::insertRows(Database& db, CardRecord card) {
     const QList<CardColumn>& general = CardColumns::general();
-    if (isNew) {
-        db.exec(CardColumns::insertSql(info, general), values(general, card));
-    } else {
-        QVariantList params = values(general, card);
-        params << nameAtOpen;
-        if (db.exec(CardColumns::updateSql(info, general), params) == 0)
-            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
-    }
-    writePicture(db, nameAtOpen, card, isNew);
-    writeDetail(db, isNew ? card.name : nameAtOpen, card);
+    db.exec(CardColumns::insertSql(QStringLiteral("Card_Info"), general), values(general, card));
+    db.exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?, ?)"),
+            {card.name, card.picturePath});
+    if (card.kind() != CardRecord::Kind::Other)
+        insertDetail(db, card.kind(), card);
     writeRelatedAffiliation(db, card);
 }
 
-void CardStore::writePicture(Database& db, const QString& nameAtOpen, const CardRecord& card,
-                             bool isNew) {
-    // A card stored elsewhere may lack its picture row: it is added, not an error.
-    if (!isNew && db.exec(QStringLiteral("UPDATE Card_Picture SET Card_Name = ?, "
-                                         "Picture_Location = ? WHERE Card_Name = ?"),
-                          {card.name, card.picturePath, nameAtOpen}) > 0)
-        return;
-    db.exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?, ?)"),
-            {card.name, card.picturePath});
+void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card) {
+    CardRecord before = stored.card;
+    card = CardEdits::withDefaultsForEdits(before, card);
+    updateGeneral(db, before, card);
+    updatePicture(db, before, card);
+    bool detailAdded = false;
+    for (CardRecord::Kind kind : CardColumns::detailKinds())
+        detailAdded |= updateDetail(db, stored, kind, before, card);
+    const CardRecord::Kind kind = card.kind();
+    const bool related = kind == CardRecord::Kind::Personnel || kind == CardRecord::Kind::Ship;
+    // Related_Affiliation follows the first affiliation only when that, or the type, changed:
+    // an imported card may hold another one, and an untouched OK must not rewrite it.
+    if (related && (kind != before.kind() || detailAdded ||
+                    firstAffiliation(card) != firstAffiliation(before)))
+        writeRelatedAffiliation(db, card);
 }
 
-void CardStore::writeDetail(Database& db, const QString& nameAtOpen, CardRecord& card) {
-    // The card keeps exactly one detail row, that of its current type: the rows of every type
-    // go, and the one of its type is written afresh under its current name.
-    for (CardRecord::Kind kind : CardColumns::detailKinds()) {
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Card_Name = ?")
-                    .arg(CardColumns::detailTable(kind)),
-                {nameAtOpen});
-    }
-    const CardRecord::Kind kind = card.kind();
-    if (kind == CardRecord::Kind::Other)
+void CardStore::updateGeneral(Database& db, CardRecord& before, CardRecord& card) {
+    // Card_Name is always set (to itself when unchanged): the update then also proves the row
+    // is still there.
+    const QList<CardColumn>& general = CardColumns::general();
+    QList<CardColumn> columns{general.first()};
+    columns << changedColumns(general.mid(1), before, card);
+    QVariantList params = values(columns, card);
+    params << before.name;
+    if (db.exec(CardColumns::updateSql(QStringLiteral("Card_Info"), columns), params) == 0)
+        throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+}
+
+void CardStore::updatePicture(Database& db, const CardRecord& before, const CardRecord& card) {
+    const bool pathChanged = card.picturePath != before.picturePath;
+    if (!pathChanged && card.name == before.name)
         return;
+    const int rows = pathChanged
+                         ? db.exec(QStringLiteral("UPDATE Card_Picture SET Card_Name = ?, "
+                                                  "Picture_Location = ? WHERE Card_Name = ?"),
+                                   {card.name, card.picturePath, before.name})
+                         : db.exec(QStringLiteral("UPDATE Card_Picture SET Card_Name = ? WHERE "
+                                                  "Card_Name = ?"),
+                                   {card.name, before.name});
+    // A card stored elsewhere may lack its picture row: a path given to it adds one.
+    if (rows == 0 && pathChanged)
+        db.exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES "
+                               "(?, ?)"),
+                {card.name, card.picturePath});
+}
+
+// Returns whether a row of `kind` was added.
+bool CardStore::updateDetail(Database& db, const CardLoader::Result& stored, CardRecord::Kind kind,
+                             CardRecord& before, CardRecord& card) {
+    const QString table = CardColumns::detailTable(kind);
+    const bool typeChanged = card.kind() != before.kind();
+    if (typeChanged && kind == before.kind()) {
+        // The type was changed in the editor: the old type's details no longer apply.
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Card_Name = ?").arg(table), {before.name});
+        return false;
+    }
+    const QList<CardColumn>& columns = CardColumns::detail(kind);
+    const QList<CardColumn> edited = changedColumns(columns.mid(1), before, card);
+    if (!stored.hasDetail(kind)) {
+        if (kind != card.kind() || (!typeChanged && edited.isEmpty()))
+            return false; // a missing row stays missing until the card becomes of its type
+        insertDetail(db, kind, card);
+        return true;
+    }
+    QList<CardColumn> changed = edited;
+    if (card.name != before.name)
+        changed.prepend(columns.first());
+    if (changed.isEmpty())
+        return false;
+    QVariantList params = values(changed, card);
+    params << before.name;
+    db.exec(CardColumns::updateSql(table, changed), params);
+    return false;
+}
+
+void CardStore::insertDetail(Database& db, CardRecord::Kind kind, CardRecord card) {
+    // A new row has no stored values to keep: every empty field takes its default.
+    card.applyDefaults();
     const QList<CardColumn>& columns = CardColumns::detail(kind);
     db.exec(CardColumns::insertSql(CardColumns::detailTable(kind), columns), values(columns, card));
 }
 
 void CardStore::writeRelatedAffiliation(Database& db, const CardRecord& card) {
-    QString affiliation;
-    if (card.kind() == CardRecord::Kind::Personnel)
-        affiliation = card.personnel.affiliations[0];
-    else if (card.kind() == CardRecord::Kind::Ship)
-        affiliation = card.ship.affiliations[0];
-    else
+    const CardRecord::Kind kind = card.kind();
+    if (kind != CardRecord::Kind::Personnel && kind != CardRecord::Kind::Ship)
         return; // missions and other cards keep theirs
     db.exec(QStringLiteral("UPDATE Card_Info SET Related_Affiliation = ? WHERE Card_Name = ?"),
-            {affiliation, card.name});
+            {firstAffiliation(card), card.name});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardeditor/CardLoader.h"
 #include "cardeditor/CardRecord.h"
 
 #include <QStringList>
@@ -18,14 +19,21 @@ public:
 
     // A new card. `card` should have had its defaults applied.
     static void insert(Database& db, const CardRecord& card);
-    // An existing card, opened under `nameAtOpen`: its rows move to the card's (new) name, and
-    // a detail row of another type is replaced by one of the card's type.
+    // An existing card as the editor changed it: only the columns whose text differs from
+    // `stored` are written (empty ones take their defaults), so a card stored without edits
+    // stays byte for byte as it was. Its rows move to the card's (new) name. Only a change of
+    // type removes the detail row of the old type; the new type's row is added when missing.
+    static void update(Database& db, const CardLoader::Result& stored, const CardRecord& card);
+    // The same for the card stored under `nameAtOpen`, read first.
     static void update(Database& db, const QString& nameAtOpen, const CardRecord& card);
 
 private:
-    static void writeRows(Database& db, const QString& nameAtOpen, CardRecord card, bool isNew);
-    static void writePicture(Database& db, const QString& nameAtOpen, const CardRecord& card,
-                             bool isNew);
-    static void writeDetail(Database& db, const QString& nameAtOpen, CardRecord& card);
+    static void insertRows(Database& db, CardRecord card);
+    static void updateRows(Database& db, const CardLoader::Result& stored, CardRecord card);
+    static void updateGeneral(Database& db, CardRecord& before, CardRecord& card);
+    static void updatePicture(Database& db, const CardRecord& before, const CardRecord& card);
+    static bool updateDetail(Database& db, const CardLoader::Result& stored, CardRecord::Kind kind,
+                             CardRecord& before, CardRecord& card);
+    static void insertDetail(Database& db, CardRecord::Kind kind, CardRecord card);
     static void writeRelatedAffiliation(Database& db, const CardRecord& card);
 };

@@ -3,26 +3,26 @@
 #include <QValidator>
 
 namespace {
-// Strips what the field refuses instead of refusing the whole change, so that a pasted
-// "$1,234.50" becomes "1234.50" while a typed letter simply does nothing.
+// Strips what the field refuses from what was typed or pasted instead of refusing the whole
+// change, so that a pasted "$1,234.50" becomes "1234.50" while a typed letter simply does
+// nothing. Only the inserted text is filtered: the text before the edit stays as it was.
 class EntryValidator : public QValidator {
 public:
-    EntryValidator(EntryFilter::Kind kind, int maxLength, QObject* parent)
-        : QValidator(parent), m_kind(kind), m_maxLength(maxLength) {}
+    EntryValidator(EntryFilter::Kind kind, int maxLength, const QString& before, QObject* parent)
+        : QValidator(parent), m_kind(kind), m_maxLength(maxLength), m_before(before) {}
 
     State validate(QString& input, int& pos) const override {
-        const QString filtered = EntryFilter::filter(input, m_kind, m_maxLength);
-        if (filtered != input) {
-            const QString before = EntryFilter::filter(input.left(pos), m_kind);
+        const QString filtered =
+            EntryFilter::filterEdit(m_before, input, m_kind, m_maxLength, &pos);
+        if (filtered != input)
             input = filtered;
-            pos = qMin(before.size(), filtered.size());
-        }
         return Acceptable;
     }
 
 private:
     EntryFilter::Kind m_kind;
     int m_maxLength;
+    const QString& m_before;
 };
 } // namespace
 
@@ -30,7 +30,8 @@ EntryEdit::EntryEdit(EntryFilter::Kind kind, int maxLength, QWidget* parent)
     : QLineEdit(parent), m_kind(kind) {
     // The validator cuts to the maximum length after filtering, so that a pasted "$1,234.50"
     // is not cut before its "$" and "," are dropped.
-    setValidator(new EntryValidator(kind, maxLength, this));
+    setValidator(new EntryValidator(kind, maxLength, m_before, this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
     if (kind != EntryFilter::Kind::Text)
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -40,27 +41,31 @@ QString EntryEdit::value() const {
 }
 
 void EntryEdit::setValue(const QString& value) {
-    m_value =
-        EntryFilter::filter(value, m_kind == EntryFilter::Kind::Text ? EntryFilter::Kind::Text
-                                                                     : EntryFilter::Kind::Money);
+    // A value the program puts in is shown as it is: the typing rules are for typing.
+    m_value = value;
     if (m_kind == EntryFilter::Kind::Text || m_editing)
-        setText(m_kind == EntryFilter::Kind::Text ? value : m_value);
+        setTextAsIs(value);
     else
         showDisplay();
 }
 
-void EntryEdit::showDisplay() {
-    // The display text is set past the validator: it holds "$" and "," that typing may not.
+void EntryEdit::setTextAsIs(const QString& text) {
+    // Past the validator: the display holds "$" and "," that typing may not, and a stored value
+    // may hold what typing refuses (a quote, a sign, more than the maximum length).
     const QValidator* keep = validator();
     setValidator(nullptr);
-    setText(EntryFilter::display(m_value, m_kind));
+    setText(text);
     setValidator(keep);
+}
+
+void EntryEdit::showDisplay() {
+    setTextAsIs(EntryFilter::display(m_value, m_kind));
 }
 
 void EntryEdit::focusInEvent(QFocusEvent* event) {
     if (m_kind != EntryFilter::Kind::Text && !m_editing) {
         m_editing = true;
-        setText(m_value);
+        setTextAsIs(m_value);
     }
     QLineEdit::focusInEvent(event);
 }

@@ -23,8 +23,10 @@ protected:
 
 private:
     void showDisplay();
+    void setTextAsIs(const QString& text);
 
     EntryFilter::Kind m_kind;
     QString m_value;
+    QString m_before; // the text before the current edit, for the validator
     bool m_editing = false;
 };

@@ -11,7 +11,15 @@ public:
     // The text with every character the field refuses removed (a second period included) and
     // cut to maxLength (0: no limit).
     static QString filter(const QString& text, Kind kind, int maxLength = 0);
+    // An edit from `before` to `after` (a key, a paste, a cut) with the refused characters of
+    // the inserted text removed and the insertion cut so that the text stays within maxLength.
+    // What was there before is never filtered: a stored value keeps its quote, its sign or its
+    // length while the user types elsewhere in it. `cursor` (in `after`) is moved to match.
+    static QString filterEdit(const QString& before, const QString& after, Kind kind, int maxLength,
+                              int* cursor = nullptr);
     // The display while the field has no focus: "#,##0" for counts, "$#,##0.00;($#,##0.00)"
-    // for money; an empty field stays empty.
+    // for money; an empty field stays empty. A value the format would change (a count with a
+    // fraction, money with more than two decimals, a text that is no number, a number too large
+    // to group exactly) is shown as it is.
     static QString display(const QString& text, Kind kind);
 };

@@ -1,5 +1,7 @@
 #include "cardeditor/frmCardInfo.h"
 
+#include "cardeditor/CardColumns.h"
+#include "cardeditor/CardEdits.h"
 #include "cardeditor/CardRowSource.h"
 #include "cardeditor/CardStore.h"
 #include "cardeditor/ComboEntries.h"
@@ -300,6 +302,9 @@ bool frmCardInfo::LoadCardInfo(const QString& cardName) {
         return false;
     }
     showRecord(*loaded);
+    // What OK compares with: the card as stored and as its controls first showed it.
+    m_loaded = *loaded;
+    m_shown = readControls();
     if (loaded->detailMissing) {
         static const QHash<CardRecord::Kind, QString> loaders{
             {CardRecord::Kind::Mission, QStringLiteral("LoadMissionData")},
@@ -328,8 +333,12 @@ void frmCardInfo::showRecord(const CardLoader::Result& loaded) {
     showAll(m_ui.cmbIcon, card.specialIcons);
     m_ui.txtNotes->setPlainText(card.notes);
     clearDetails();
-    if (!loaded.detailMissing)
-        showDetail(card, card.kind());
+    // Every detail the card has: after a change of type in the editor, the card's own details
+    // of the new type show, never blanks over them.
+    for (CardRecord::Kind kind : CardColumns::detailKinds()) {
+        if (loaded.hasDetail(kind))
+            showDetail(card, kind);
+    }
     // A card without a picture row shows an empty box, never the previous card's path.
     m_ui.txtCardPic->setValue(card.picturePath);
     m_ui.txtCardPic->setToolTip(card.picturePath);
@@ -498,13 +507,22 @@ bool frmCardInfo::nameAccepted(const CardRecord& card) {
     return false;
 }
 
-bool frmCardInfo::store(CardRecord card) {
-    card.applyDefaults();
+bool frmCardInfo::store(CardRecord& card) {
     try {
-        if (m_openMode == modeNew)
+        if (m_openMode == modeNew) {
+            card.applyDefaults();
             CardStore::insert(*m_state.database(), card);
-        else
-            CardStore::update(*m_state.database(), m_nameAtOpen, card);
+        } else {
+            // Only what the user changed is written; every other field keeps its stored text. A
+            // detail the card has no row for counts as the blank fields it showed.
+            CardLoader::Result base = m_loaded;
+            for (CardRecord::Kind kind : CardColumns::detailKinds()) {
+                if (!base.hasDetail(kind))
+                    CardEdits::copyDetail(base.card, m_shown, kind);
+            }
+            card = CardEdits::merge(base.card, m_shown, card);
+            CardStore::update(*m_state.database(), base, card);
+        }
     } catch (const AppError& error) {
         // Nothing was stored: the window stays open with everything as typed.
         ErrorBox::showInModule(this, error, QStringLiteral("SaveGeneralData"));
@@ -518,8 +536,10 @@ void frmCardInfo::cmdOK_Click() {
         cmdCancel_Click();
         return;
     }
-    TrimCardName();
-    const CardRecord card = readControls();
+    // A stored name is kept as it is unless the user changed it.
+    if (m_openMode == modeNew || m_ui.txtCardName->value() != m_shown.name)
+        TrimCardName();
+    CardRecord card = readControls();
     if (!nameAccepted(card) || !store(card))
         return;
     const QString oldName = m_openMode == modeNew ? QString() : m_nameAtOpen;

@@ -74,7 +74,7 @@ private:
     void showNameLabel(const QString& name);
     void TrimCardName();
     bool nameAccepted(const CardRecord& card);
-    bool store(CardRecord card);
+    bool store(CardRecord& card);
     void leave(int result);
     void fillList(const ComboList& list, const QStringList& entries, bool keepText);
     QList<PickList*> combosOf(const ComboList& list) const;
@@ -111,6 +111,8 @@ private:
     QString m_nameAtOpen = sentinelName();
     int m_gridRow = 0;
     bool m_fullView = true;
+    CardLoader::Result m_loaded;
+    CardRecord m_shown;
     QString m_cardPictureShown;
     QString m_setPictureShown;
 };

@@ -17,6 +17,8 @@ class CardEditorRulesTest : public QObject {
 private Q_SLOTS:
     void filter_data();
     void filter();
+    void editFiltersOnlyWhatWasInserted_data();
+    void editFiltersOnlyWhatWasInserted();
     void display_data();
     void display();
     void panelRisesInTenStepsAndLowersWhenStill();
@@ -63,6 +65,58 @@ void CardEditorRulesTest::display_data() {
     QTest::newRow("money period only") << "." << Kind::Money << ".";
     QTest::newRow("negative money") << "-3.1" << Kind::Money << "($3.10)";
     QTest::newRow("empty stays empty") << "" << Kind::Money << "";
+    QTest::newRow("negative count") << "-3" << Kind::Count << "-3";
+    // Values the format would change show as they are stored.
+    QTest::newRow("count with a fraction") << "1.5" << Kind::Count << "1.5";
+    QTest::newRow("money of three decimals") << "0.125" << Kind::Money << "0.125";
+    QTest::newRow("count beyond exact doubles")
+        << "123456789012345678" << Kind::Count << "123456789012345678";
+    QTest::newRow("text in a count") << "abc" << Kind::Count << "abc";
+}
+
+void CardEditorRulesTest::editFiltersOnlyWhatWasInserted_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor"); // at the end of what was inserted, as after a key or paste
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::newRow("typed digit") << "12"
+                                 << "123" << 3 << Kind::Count << 3 << "123" << 3;
+    QTest::newRow("typed letter") << "12"
+                                  << "12a" << 3 << Kind::Count << 3 << "12" << 2;
+    QTest::newRow("fourth digit") << "123"
+                                  << "1234" << 4 << Kind::Count << 3 << "123" << 3;
+    QTest::newRow("stored quote kept")
+        << "The \"Bold\""
+        << "The \"Bold\"!" << 11 << Kind::Text << 0 << "The \"Bold\"!" << 11;
+    QTest::newRow("typed quote refused") << "Name"
+                                         << "Na\"me" << 3 << Kind::Text << 0 << "Name" << 2;
+    QTest::newRow("stored sign kept") << "-3"
+                                      << "-35" << 3 << Kind::Count << 3 << "-35" << 3;
+    QTest::newRow("long stored value, delete") << "1234"
+                                               << "124" << 2 << Kind::Count << 3 << "124" << 2;
+    QTest::newRow("long stored value, no room") << "1234"
+                                                << "12345" << 5 << Kind::Count << 3 << "1234" << 4;
+    QTest::newRow("second period") << "1.5"
+                                   << "1.5." << 4 << Kind::Money << 7 << "1.5" << 3;
+    QTest::newRow("paste into selection") << "1299"
+                                          << "1$3,49" << 5 << Kind::Money << 7 << "1349" << 3;
+    QTest::newRow("typed over a selection") << "12.50"
+                                            << "9" << 1 << Kind::Money << 7 << "9" << 1;
+}
+
+void CardEditorRulesTest::editFiltersOnlyWhatWasInserted() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QFETCH(Kind, kind);
+    QFETCH(int, maxLength);
+    QFETCH(QString, expected);
+    QFETCH(int, cursorAfter);
+    QCOMPARE(EntryFilter::filterEdit(before, after, kind, maxLength, &cursor), expected);
+    QCOMPARE(cursor, cursorAfter);
 }
 
 void CardEditorRulesTest::display() {

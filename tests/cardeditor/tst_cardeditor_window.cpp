@@ -349,6 +349,7 @@ void CardEditorWindowTest::blankFormStoresDefaults() {
 }
 
 void CardEditorWindowTest::editStoresPersonnelAndRefreshesRow() {
+    db().exec(QStringLiteral("UPDATE Card_Info SET Notes = 'Old note' WHERE Card_Name = 'Bravo'"));
     open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
         entry(QStringLiteral("mskOwned0"))->setValue(QStringLiteral("4"));
         pick(combo(QStringLiteral("cmbPersAffiliation0")), QStringLiteral("Free Traders"));
