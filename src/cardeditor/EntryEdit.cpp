@@ -37,13 +37,20 @@ EntryEdit::EntryEdit(EntryFilter::Kind kind, int maxLength, QWidget* parent)
 }
 
 QString EntryEdit::value() const {
+    if (m_partial)
+        return m_value;
     return m_kind == EntryFilter::Kind::Text || m_editing ? text() : m_value;
 }
 
 void EntryEdit::setValue(const QString& value) {
     // A value the program puts in is shown as it is: the typing rules are for typing.
     m_value = value;
-    if (m_kind == EntryFilter::Kind::Text || m_editing)
+    m_partial = value.size() > EntryFilter::shownLimit;
+    setReadOnly(m_partial);
+    setToolTip(m_partial ? EntryFilter::partShownNote(value.size()) : QString());
+    if (m_partial)
+        setTextAsIs(value.left(EntryFilter::shownLimit));
+    else if (m_kind == EntryFilter::Kind::Text || m_editing)
         setTextAsIs(value);
     else
         showDisplay();
@@ -63,7 +70,7 @@ void EntryEdit::showDisplay() {
 }
 
 void EntryEdit::focusInEvent(QFocusEvent* event) {
-    if (m_kind != EntryFilter::Kind::Text && !m_editing) {
+    if (m_kind != EntryFilter::Kind::Text && !m_editing && !m_partial) {
         m_editing = true;
         setTextAsIs(m_value);
     }
@@ -72,7 +79,7 @@ void EntryEdit::focusInEvent(QFocusEvent* event) {
 
 void EntryEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (m_kind != EntryFilter::Kind::Text && m_editing) {
+    if (m_kind != EntryFilter::Kind::Text && m_editing && !m_partial) {
         m_value = text();
         m_editing = false;
         showDisplay();

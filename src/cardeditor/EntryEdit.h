@@ -29,4 +29,5 @@ private:
     QString m_value;
     QString m_before; // the text before the current edit, for the validator
     bool m_editing = false;
+    bool m_partial = false; // too long to show whole: shown in part, read-only
 };

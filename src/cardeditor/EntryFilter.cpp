@@ -22,6 +22,13 @@ QString EntryFilter::filter(const QString& text, Kind kind, int maxLength) {
     return result;
 }
 
+QString EntryFilter::partShownNote(qsizetype length) {
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("Only the first %1 of %2 characters are shown. The text is kept as "
+                          "it is stored and cannot be edited here.")
+        .arg(c.toString(qlonglong(shownLimit)), c.toString(qlonglong(length)));
+}
+
 QString EntryFilter::filterEdit(const QString& before, const QString& after, Kind kind,
                                 int maxLength, int* cursor) {
     // The inserted part lies between the longest common prefix and suffix of the two texts.

@@ -8,6 +8,12 @@ class EntryFilter {
 public:
     enum class Kind { Text, Count, Money };
 
+    // A stored text longer than this is shown only in part, and cannot be edited in its field:
+    // laying out megabytes of text would freeze the editor.
+    static constexpr qsizetype shownLimit = 65536;
+    // The tool tip of a field that shows only part of its text.
+    static QString partShownNote(qsizetype length);
+
     // The text with every character the field refuses removed (a second period included) and
     // cut to maxLength (0: no limit).
     static QString filter(const QString& text, Kind kind, int maxLength = 0);

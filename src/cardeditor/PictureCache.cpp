@@ -1,6 +1,8 @@
 #include "cardeditor/PictureCache.h"
 
-#include <QFileInfo>
+#include "data/RegularFile.h"
+
+#include <QBuffer>
 #include <QImageReader>
 
 PictureCache::PictureCache(QObject* parent) : QObject(parent) {
@@ -18,11 +20,17 @@ QString PictureCache::key(const QString& path, const QSize& size) {
 }
 
 QImage PictureCache::decode(const QString& path, const QSize& size, Status* status) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        *status = Status::Missing;
+    // Only a regular file is read, never waited for: a FIFO named as a picture must not hold
+    // a loading thread (nor the program's exit, which waits for those threads).
+    QByteArray bytes;
+    const RegularFile::Result read = RegularFile::read(path, maxFileBytes, &bytes);
+    if (read != RegularFile::Result::Read) {
+        *status = read == RegularFile::Result::Missing ? Status::Missing : Status::Unreadable;
         return {};
     }
-    QImageReader reader(path);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     // The reader decodes straight at the shown size: a JPEG's scaled decoding is many times

@@ -31,6 +31,8 @@ public:
     static QImage decode(const QString& path, const QSize& size, Status* status);
 
     static constexpr int capacity = 12;
+    // A picture file larger than this is not read (no card scan comes near it).
+    static constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
 
 Q_SIGNALS:
     void ready(const QString& path, const QSize& size, const QImage& image,

@@ -331,7 +331,7 @@ void frmCardInfo::showRecord(const CardLoader::Result& loaded) {
     m_ui.cmbCardRarity->setStoredText(card.rarity);
     m_ui.mskPoints->setValue(card.points);
     showAll(m_ui.cmbIcon, card.specialIcons);
-    m_ui.txtNotes->setPlainText(card.notes);
+    m_ui.txtNotes->setValue(card.notes);
     clearDetails();
     // Every detail the card has: after a change of type in the editor, the card's own details
     // of the new type show, never blanks over them.
@@ -416,7 +416,7 @@ void frmCardInfo::ClearDataForNewCard() {
     for (EntryEdit* text : {m_ui.txtCardPic, m_ui.txtPersLore, m_ui.txtShipCommander})
         text->setValue(QStringLiteral("N/A"));
     m_ui.txtCardPic->setToolTip(QString());
-    m_ui.txtNotes->setPlainText(QStringLiteral("N/A"));
+    m_ui.txtNotes->setValue(QStringLiteral("N/A"));
     m_cardPictureShown.clear();
     m_ui.imgMissingCard->show();
     m_ui.cmdNextCard->setEnabled(false);
@@ -433,7 +433,7 @@ CardRecord frmCardInfo::readControls() const {
     card.type = m_ui.cmbCardType->currentText();
     card.rarity = m_ui.cmbCardRarity->currentText();
     card.points = m_ui.mskPoints->value();
-    card.notes = m_ui.txtNotes->toPlainText();
+    card.notes = m_ui.txtNotes->value();
     read(m_ui.cmbIcon, card.specialIcons);
     for (int i = 0; i < 3; ++i) {
         card.slots[i] =

@@ -5,6 +5,8 @@
 #include "cardeditor/CardLoader.h"
 #include "cardeditor/CardStore.h"
 #include "cardeditor/EntryEdit.h"
+#include "cardeditor/EntryFilter.h"
+#include "cardeditor/NotesEdit.h"
 #include "cardeditor/PickList.h"
 #include "cardeditor/frmCardInfo.h"
 #include "data/Database.h"
@@ -222,6 +224,41 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{QStringLiteral("Say \"Hi\""),
                                     QStringLiteral("Lore \"with\" quotes"), QStringLiteral("-3"),
                                     QStringLiteral("1234"), QStringLiteral("123456.78")}));
+    }
+
+    // Megabytes in a text field (an import accepts them) open at once, shown in part and
+    // read-only, and go back to the database whole.
+    void hugeTextsShowInPartAndStayWhole() {
+        openDatabase({});
+        const QString notes = QString(10'000'000, QLatin1Char('x'));
+        const QString lore = QString(100'000, QLatin1Char('y'));
+        db().transaction([&] {
+            db().exec(QStringLiteral("INSERT INTO Card_Info (Card_Name, Card_Type, Notes) VALUES "
+                                     "('Verbose', 'Personnel', ?)"),
+                      {notes});
+            db().exec(QStringLiteral("INSERT INTO Card_Info_Personnel (Card_Name, Lore_Words) "
+                                     "VALUES ('Verbose', ?)"),
+                      {lore});
+        });
+        bool partial = false;
+        qsizetype shownNotes = 0;
+        editAndOk(QStringLiteral("Verbose"), [&] {
+            auto* box = m_form->findChild<NotesEdit*>(QStringLiteral("txtNotes"));
+            auto* loreBox = m_form->findChild<EntryEdit*>(QStringLiteral("txtPersLore"));
+            partial = box->showsPart() && box->isReadOnly() && loreBox->isReadOnly();
+            shownNotes = box->toPlainText().size();
+            m_form->findChild<EntryEdit*>(QStringLiteral("mskOwned0"))
+                ->setValue(QStringLiteral("2"));
+        });
+        QVERIFY(partial);
+        QCOMPARE(shownNotes, EntryFilter::shownLimit);
+        const QString name = QStringLiteral("Verbose");
+        QCOMPARE(stored(QStringLiteral("Card_Info"), QStringLiteral("Notes"), name).toString(),
+                 notes);
+        QCOMPARE(stored(QStringLiteral("Card_Info_Personnel"), QStringLiteral("Lore_Words"), name)
+                     .toString(),
+                 lore);
+        QCOMPARE(stored(QStringLiteral("Card_Info"), QStringLiteral("Owned_1"), name).toInt(), 2);
     }
 
     // A renamed type cut the card off from its details; setting the type back in the editor
