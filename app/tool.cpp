@@ -42,14 +42,21 @@ int usage(const QString& problem = {}) {
                "           [--needed N] [--skill A --skill B --skill C] --pdf FILE DIR\n"
                "  report    write a report of the collection in DIR to a PDF file\n"
                "usage: ruviziz-tool backup FILE DIR\n"
-               "  backup    write a checked copy of the collection in DIR to FILE\n"
+               "  backup    write a checked copy of the collection in DIR to FILE (FILE.mdb\n"
+               "            when FILE has no suffix)\n"
                "usage: ruviziz-tool export <csv|xlsx> [--all-fields] [--semicolon] [--bom]\n"
                "           FILE DIR\n"
                "  export    write the card list (its saved columns and order) or, with\n"
                "            --all-fields, every field of every card to FILE\n"
-               "usage: ruviziz-tool import csv [--map MAPPING.json] [--update] [--add-missing]\n"
-               "           [--skip-invalid] [--dry-run] FILE DIR\n"
+               "usage: ruviziz-tool import csv [--map MAPPING.json] [--update]\n"
+               "           [--add-missing | --store-na] [--skip-invalid] [--dry-run] FILE DIR\n"
                "  import    add the cards of a CSV file to the collection in DIR, all or none\n"
+               "  --update  change the stored cards' fields that the file gives (an empty\n"
+               "            cell changes nothing); default: skip cards already stored\n"
+               "  --add-missing, --store-na\n"
+               "            add sets and list entries that are not in the collection, or\n"
+               "            store N/A for them; with neither (and no \"missing\" in the\n"
+               "            mapping) such a file is not imported and they are listed\n"
                "usage: ruviziz-tool check DIR\n"
                "  check     check the collection in DIR: database check, version, tables, counts\n",
                stderr);
@@ -154,11 +161,17 @@ int report(const QStringList& args) {
     return 0;
 }
 
+// A name without a suffix gets ".mdb", as in the program's save dialog: restoring offers only
+// such files.
+QString backupTarget(const QString& file) {
+    return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".mdb") : file;
+}
+
 int backup(const QStringList& args) {
     if (args.size() != 2)
         return usage(args.size() < 2 ? QStringLiteral("backup needs FILE and DIR")
                                      : QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
-    const QString target = args.at(0);
+    const QString target = backupTarget(args.at(0));
     const QString directory = args.at(1);
     const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
     if (!QFileInfo::exists(file)) {
@@ -254,6 +267,8 @@ int exportCards(QStringList args) {
 
 ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSource& source) {
     ImportMapping mapping = ImportMapping::guessed(source.headers());
+    // The tool cannot ask: without an option (or a mapping file that says), nothing is guessed.
+    mapping.missing = ImportMapping::Missing::Undecided;
     if (options.contains(QStringLiteral("--map"))) {
         QFile file(options.value(QStringLiteral("--map")));
         if (!file.open(QIODevice::ReadOnly))
@@ -272,9 +287,23 @@ ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSour
         mapping.existing = ImportMapping::Existing::Update;
     if (options.contains(QStringLiteral("--add-missing")))
         mapping.missing = ImportMapping::Missing::AddEntries;
+    else if (options.contains(QStringLiteral("--store-na")))
+        mapping.missing = ImportMapping::Missing::StoreNA;
     if (options.contains(QStringLiteral("--skip-invalid")))
         mapping.skipInvalidRows = true;
     return mapping;
+}
+
+// Values not in their lists, with no choice made: listed, and nothing imported.
+int refuseUndecided(const QList<ImportMissingEntry>& entries) {
+    std::fprintf(stderr,
+                 "ruviziz-tool: nothing was imported: the file holds %lld value(s) that are not "
+                 "in the collection's lists:\n",
+                 static_cast<long long>(entries.size()));
+    for (const ImportMissingEntry& entry : entries)
+        std::fprintf(stderr, "  %s\n", qPrintable(entry.text()));
+    std::fputs("use --add-missing to add them or --store-na to store N/A\n", stderr);
+    return 1;
 }
 
 int importCards(QStringList args) {
@@ -282,11 +311,14 @@ int importCards(QStringList args) {
         return usage(QStringLiteral("import needs csv"));
     QMap<QString, QString> options;
     QStringList plain;
-    const QString problem =
-        splitArguments(args, {"--update", "--add-missing", "--skip-invalid", "--dry-run"},
-                       {"--map"}, options, plain, 2);
+    const QString problem = splitArguments(
+        args, {"--update", "--add-missing", "--store-na", "--skip-invalid", "--dry-run"}, {"--map"},
+        options, plain, 2);
     if (!problem.isEmpty())
         return usage(problem);
+    if (options.contains(QStringLiteral("--add-missing")) &&
+        options.contains(QStringLiteral("--store-na")))
+        return usage(QStringLiteral("--add-missing and --store-na exclude each other"));
     const QString file = collectionFile(plain.at(1));
     if (file.isEmpty())
         return 1;
@@ -298,6 +330,8 @@ int importCards(QStringList args) {
         Schema::checkCollection(db);
         CardImport import(db, source, mapping);
         const ImportSummary summary = import.run({}, options.contains(QStringLiteral("--dry-run")));
+        if (!summary.undecided.isEmpty())
+            return refuseUndecided(summary.undecided);
         std::printf("%s\n", qPrintable(summary.text()));
     } catch (const AppError& error) {
         printError(error, QStringLiteral("import"));

@@ -5,15 +5,11 @@
 #include "exchange/CollectionBackup.h"
 #include "exchange/ImportCardWriter.h"
 #include "exchange/ImportEntries.h"
+#include "exchange/ImportEntryTally.h"
 #include "exchange/ImportRowChecker.h"
-
-#include <QLocale>
 
 namespace {
 constexpr int progressEvery = 250;
-constexpr int linesShown = 10;
-constexpr int reasonsShown = 5;
-
 // Thrown through the transaction to roll it back: a cancel or the end of a dry run.
 struct RollBack {};
 
@@ -41,10 +37,6 @@ private:
     int m_before;
 };
 
-QString counted(int number) {
-    return QLocale(QLocale::English).toString(number);
-}
-
 AppError rowError(int line, const QString& text) {
     return AppError::program(
         AppError::FileAccess,
@@ -70,42 +62,7 @@ QStringList dropCardIndexes(Database& db) {
     return create;
 }
 
-QString linesText(const QList<int>& lines) {
-    QStringList shown;
-    for (qsizetype i = 0; i < lines.size() && i < linesShown; ++i)
-        shown << QString::number(lines.at(i));
-    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-                   shown.join(QStringLiteral(", "));
-    if (lines.size() > linesShown)
-        text += QStringLiteral(" and %1 more").arg(counted(int(lines.size()) - linesShown));
-    return text;
-}
 } // namespace
-
-QString ImportSummary::text() const {
-    if (cancelled)
-        return QStringLiteral("Import cancelled: nothing was imported.");
-    QString text = QStringLiteral("%1 added, %2 updated, %3 skipped")
-                       .arg(counted(added), counted(updated), counted(skipped));
-    // The skipped lines grouped by reason, in the order the reasons first appear.
-    QStringList reasons;
-    QHash<QString, QList<int>> lines;
-    for (const ImportProblem& problem : skippedRows) {
-        if (!lines.contains(problem.text))
-            reasons << problem.text;
-        lines[problem.text] << problem.line;
-    }
-    QStringList parts;
-    for (qsizetype i = 0; i < reasons.size() && i < reasonsShown; ++i)
-        parts << linesText(lines.value(reasons.at(i))) + QStringLiteral(" — ") + reasons.at(i);
-    if (reasons.size() > reasonsShown)
-        parts << QStringLiteral("and %1 other reasons").arg(reasons.size() - reasonsShown);
-    if (!parts.isEmpty())
-        text += QStringLiteral(": ") + parts.join(QStringLiteral("; "));
-    if (dryRun)
-        text += QStringLiteral(" (dry run: nothing was stored)");
-    return text;
-}
 
 CardImport::CardImport(Database& db, const CsvSource& source, ImportMapping mapping)
     : m_db(db), m_source(source), m_mapping(std::move(mapping)) {
@@ -129,15 +86,33 @@ QList<ImportPreviewRow> CardImport::preview(int rows) {
     QList<ImportPreviewRow> preview;
     ImportEntries entries(m_db);
     ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter(), true);
+    ImportCardWriter writer(m_db); // only reads: what an update would change
     m_source.forEachRow([&](int line, const QStringList& cells) {
         CheckedRow row = checker.check(line, cells);
         // A new entry is added once: later rows see it as an existing one.
         for (const auto& [list, value] : row.newEntries)
             entries.pretend(*list, value);
+        notePreviewUpdate(row, writer);
         preview.append({row.line, row.previewValues, row.problems});
         return preview.size() < rows;
     });
     return preview;
+}
+
+void CardImport::notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) const {
+    if (!row.exists() || m_mapping.existing != ImportMapping::Existing::Update)
+        return;
+    if (row.hasError()) {
+        row.problems.prepend({row.line, QStringLiteral("already in the collection"), false});
+        return;
+    }
+    const QStringList changes = writer.plan(row).changes();
+    row.problems.prepend(
+        {row.line,
+         changes.isEmpty()
+             ? QStringLiteral("already in the collection: nothing changes")
+             : QStringLiteral("already in the collection: ") + changes.join(QStringLiteral(", ")),
+         false});
 }
 
 ImportSummary CardImport::run(const std::function<bool(int done, int total)>& progress,
@@ -148,6 +123,12 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
                                                "was imported."));
     ImportSummary summary;
     summary.dryRun = dryRun;
+    // Before the backup: an import that stores nothing leaves the backups as they were.
+    if (m_mapping.missing == ImportMapping::Missing::Undecided) {
+        summary.undecided = missingEntries();
+        if (!summary.undecided.isEmpty())
+            return summary;
+    }
     const int total = m_source.rowCountEstimate();
     if (!dryRun && total > 0)
         CollectionBackup::automatic(m_db);
@@ -162,10 +143,24 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
         // Rolled back on purpose; the counts of a dry run stand.
     }
     if (summary.cancelled) {
-        summary.added = summary.updated = summary.skipped = 0;
-        summary.skippedRows.clear();
+        summary = ImportSummary{};
+        summary.cancelled = true;
+        summary.dryRun = dryRun;
     }
     return summary;
+}
+
+QList<ImportMissingEntry> CardImport::missingEntries() {
+    ImportEntries entries(m_db);
+    ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter());
+    ImportEntryTally tally;
+    m_source.forEachRow([&](int line, const QStringList& cells) {
+        const CheckedRow row = checker.check(line, cells);
+        if (isStored(row, [](const QString&) {}))
+            tally.count(row.replacedEntries);
+        return true;
+    });
+    return tally.entries();
 }
 
 void CardImport::store(ImportSummary& summary,
@@ -173,10 +168,13 @@ void CardImport::store(ImportSummary& summary,
     ImportEntries entries(m_db);
     ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter());
     ImportCardWriter writer(m_db);
+    ImportEntryTally replaced;
     const QStringList indexes = total >= bulkRows ? dropCardIndexes(m_db) : QStringList();
     int done = 0;
     m_source.forEachRow([&](int line, const QStringList& cells) {
-        storeRow(checker.check(line, cells), entries, writer, summary);
+        const CheckedRow row = checker.check(line, cells);
+        if (storeRow(row, entries, writer, summary))
+            replaced.count(row.replacedEntries);
         ++done;
         if (progress && done % progressEvery == 0 && !progress(done, qMax(total, done)))
             summary.cancelled = true;
@@ -184,6 +182,7 @@ void CardImport::store(ImportSummary& summary,
     });
     if (progress && !summary.cancelled && !progress(done, done))
         summary.cancelled = true;
+    summary.replaced = replaced.entries();
     // Built again in one sorted pass, inside the same transaction.
     if (!summary.cancelled) { // a cancel rolls the drop back anyway
         for (const QString& sql : indexes)
@@ -191,28 +190,34 @@ void CardImport::store(ImportSummary& summary,
     }
 }
 
-void CardImport::storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
+bool CardImport::isStored(const CheckedRow& row,
+                          const std::function<void(const QString&)>& skip) const {
+    if (row.hasError()) {
+        if (!m_mapping.skipInvalidRows)
+            throw rowError(row.line, row.firstError());
+        skip(row.firstError());
+        return false;
+    }
+    if (row.exists() && m_mapping.existing == ImportMapping::Existing::Skip) {
+        skip(QStringLiteral("already in the collection"));
+        return false;
+    }
+    return true;
+}
+
+bool CardImport::storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
                           ImportSummary& summary) {
     const auto skip = [&](const QString& reason) {
         ++summary.skipped;
         summary.skippedRows.append({row.line, reason, false});
     };
-    if (row.hasError()) {
-        if (!m_mapping.skipInvalidRows)
-            throw rowError(row.line, row.firstError());
-        skip(row.firstError());
-        return;
-    }
-    if (row.exists() && m_mapping.existing == ImportMapping::Existing::Skip) {
-        skip(QStringLiteral("already in the collection"));
-        return;
-    }
+    if (!isStored(row, skip))
+        return false;
     try {
         for (const auto& [list, value] : row.newEntries)
             entries.add(*list, value);
         if (row.exists()) {
-            writer.update(row);
-            ++summary.updated;
+            summary.countUpdate(writer.update(row));
         } else {
             writer.insert(row);
             ++summary.added;
@@ -221,4 +226,5 @@ void CardImport::storeRow(const CheckedRow& row, ImportEntries& entries, ImportC
         // A constraint or a full disk: everything is rolled back, and the line is named.
         throw rowError(row.line, error.description());
     }
+    return true;
 }

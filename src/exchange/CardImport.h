@@ -2,6 +2,7 @@
 
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
+#include "exchange/ImportSummary.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,29 +14,10 @@ class ImportCardWriter;
 class ImportEntries;
 struct CheckedRow;
 
-// One thing found in a row: an error (the row cannot be stored) or a note ("set 'Foo' will be
-// added").
-struct ImportProblem {
-    int line = 0;
-    QString text;
-    bool error = false;
-};
-
 struct ImportPreviewRow {
     int line = 0;
     QStringList values; // as they will be stored, one per mapped field
     QList<ImportProblem> problems;
-};
-
-struct ImportSummary {
-    int added = 0;
-    int updated = 0;
-    int skipped = 0;
-    QList<ImportProblem> skippedRows; // line and reason, "already in the collection" included
-    bool cancelled = false;
-    bool dryRun = false;
-    // "1,812 added, 190 updated, 3 skipped: lines 17, 204, 1033 — count 'x3' is not a number"
-    QString text() const;
 };
 
 // Cards from a CSV file into the collection, in one transaction: all rows or none.
@@ -52,15 +34,22 @@ public:
     // says cancelled. A row error with skipInvalidRows false throws AppError naming the line
     // ("Line 3: count 'x3' is not a number. Nothing was imported.") and nothing is stored.
     // dryRun: everything is checked and counted, then rolled back. A real import that changes
-    // something writes an automatic backup first.
+    // something writes an automatic backup first. With Missing::Undecided, a file holding values
+    // that are not in their lists stores nothing: the summary names them (undecided).
     ImportSummary run(const std::function<bool(int done, int total)>& progress = {},
                       bool dryRun = false);
 
 private:
     void store(ImportSummary& summary, const std::function<bool(int done, int total)>& progress,
                int total);
-    void storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
+    // Whether the row is stored (added or updated), else skipped; a row error that stops the
+    // import throws.
+    bool storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
                   ImportSummary& summary);
+    bool isStored(const CheckedRow& row, const std::function<void(const QString&)>& skip) const;
+    // The values not in their lists that the rows to be stored hold; stores nothing.
+    QList<ImportMissingEntry> missingEntries();
+    void notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) const;
 
     Database& m_db;
     CsvSource m_source;

@@ -166,9 +166,9 @@ bool ExchangeCommands::runImport(const QString& file) {
 
 void ExchangeCommands::backUpCollection() {
     const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
-    const QString file =
-        FileDialog::getSaveFileName(m_window, QStringLiteral("Back Up Collection"), suggested,
-                                    QStringLiteral("RUVIZIZ collections (*.mdb)"));
+    const QString file = FileDialog::getSaveFileName(
+        m_window, QStringLiteral("Back Up Collection"), suggested,
+        QStringLiteral("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
     if (file.isEmpty() || !m_state.database())
         return;
     try {

@@ -26,6 +26,20 @@ QString withRelatedAffiliation(const QString& insertSql) {
     return sql + QStringLiteral(", ?)");
 }
 
+QString detailName(CardRecord::Kind kind) {
+    switch (kind) {
+    case CardRecord::Kind::Mission:
+        return QStringLiteral("mission");
+    case CardRecord::Kind::Personnel:
+        return QStringLiteral("personnel");
+    case CardRecord::Kind::Ship:
+        return QStringLiteral("ship");
+    case CardRecord::Kind::Other:
+        break;
+    }
+    return {};
+}
+
 bool derivesAffiliation(CardRecord::Kind kind) {
     return kind == CardRecord::Kind::Personnel || kind == CardRecord::Kind::Ship;
 }
@@ -61,25 +75,6 @@ SQLite::Statement& ImportCardWriter::statement(const QString& name,
     SQLite::Statement& query = *it.value();
     query.tryReset();
     return query;
-}
-
-// The row's value for a stored column, if the file maps one.
-const QString* ImportCardWriter::mapped(const CheckedRow& row, const QString& table,
-                                        const QString& column) {
-    const CardField* field = CardFields::byColumn(table, column);
-    if (!field || column == QLatin1String("Card_Name"))
-        return nullptr;
-    return row.value(field);
-}
-
-QList<CardColumn> ImportCardWriter::mappedColumns(const CheckedRow& row, const QString& table,
-                                                  const QList<CardColumn>& columns) {
-    QList<CardColumn> list;
-    for (const CardColumn& column : columns) {
-        if (mapped(row, table, column.name))
-            list << column;
-    }
-    return list;
 }
 
 namespace {
@@ -128,28 +123,19 @@ void ImportCardWriter::apply(const CheckedRow& row, CardRecord& card, CardRecord
     assign(detailColumns(kind));
 }
 
-void ImportCardWriter::zeroEmptyNumbers(CardRecord& card, CardRecord::Kind kind) {
+void ImportCardWriter::zeroEmptyNumbers(CardRecord& card, const QList<CardColumn>& columns) {
     // An empty number is stored as 0, as the editor stores it.
-    const auto zero = [&card](const QList<CardColumn>& columns) {
-        for (const CardColumn& column : columns) {
-            if (column.type != CardColumn::Type::Text && column.field(card).isEmpty())
-                column.field(card) = QStringLiteral("0");
-        }
-    };
-    zero(CardColumns::general());
-    zero(CardColumns::detail(kind));
+    for (const CardColumn& column : columns) {
+        if (column.type != CardColumn::Type::Text && column.field(card).isEmpty())
+            column.field(card) = QStringLiteral("0");
+    }
 }
 
 QString ImportCardWriter::relatedAffiliation(const CheckedRow& row, const CardRecord& card,
                                              CardRecord::Kind kind) {
     if (const QString* related = row.value(relatedField()))
         return *related;
-    // As the editor stores it: the first affiliation of a personnel or ship card.
-    if (kind == CardRecord::Kind::Personnel)
-        return card.personnel.affiliations[0];
-    if (kind == CardRecord::Kind::Ship)
-        return card.ship.affiliations[0];
-    return {};
+    return ImportCardUpdate::firstAffiliation(card, kind);
 }
 
 SQLite::Statement& ImportCardWriter::insertDetail(CardRecord::Kind kind) {
@@ -158,19 +144,24 @@ SQLite::Statement& ImportCardWriter::insertDetail(CardRecord::Kind kind) {
     });
 }
 
-void ImportCardWriter::writeDetail(CardRecord& card, CardRecord::Kind kind) {
-    for (CardRecord::Kind each : CardColumns::detailKinds()) {
-        SQLite::Statement& remove =
-            statement(QStringLiteral("delete detail %1").arg(int(each)), [each] {
-                return QStringLiteral("DELETE FROM %1 WHERE Card_Name = ?")
-                    .arg(CardColumns::detailTable(each));
-            });
-        m_binder.bindText(remove, 1, card.name);
-        Database::run(remove);
+// Every detail row of the card goes, that of the kept kind too (it is written afresh); returns
+// the kinds of the other rows there were.
+QStringList ImportCardWriter::removeDetails(const QString& name, CardRecord::Kind kept) {
+    QStringList removed;
+    for (CardRecord::Kind kind : CardColumns::detailKinds()) {
+        // Only when a type changes, which is rare: no statement is kept for it.
+        const int rows = m_db.exec(QStringLiteral("DELETE FROM %1 WHERE Card_Name = ?")
+                                       .arg(CardColumns::detailTable(kind)),
+                                   {name});
+        if (rows > 0 && kind != kept)
+            removed << detailName(kind);
     }
-    if (kind == CardRecord::Kind::Other)
-        return;
+    return removed;
+}
+
+void ImportCardWriter::writeDetail(CardRecord& card, CardRecord::Kind kind) {
     const QList<CardColumn>& columns = CardColumns::detail(kind);
+    zeroEmptyNumbers(card, columns);
     SQLite::Statement& insert = insertDetail(kind);
     bindColumns(insert, columns, card);
     Database::run(insert);
@@ -184,7 +175,7 @@ void ImportCardWriter::insert(const CheckedRow& row) {
     // Unmapped fields take the editor's defaults; a mapped empty text stays empty.
     card.applyDefaults();
     apply(row, card, kind);
-    zeroEmptyNumbers(card, kind);
+    zeroEmptyNumbers(card, CardColumns::general());
     const QList<CardColumn>& general = CardColumns::general();
     SQLite::Statement& info = statement(QStringLiteral("insert card"), [&general] {
         return withRelatedAffiliation(CardColumns::insertSql(QStringLiteral("Card_Info"), general));
@@ -199,80 +190,88 @@ void ImportCardWriter::insert(const CheckedRow& row) {
     m_binder.bindText(picture, 1, card.name);
     m_binder.bindText(picture, 2, card.picturePath);
     Database::run(picture);
-    if (kind == CardRecord::Kind::Other)
-        return;
-    SQLite::Statement& detail = insertDetail(kind);
-    bindColumns(detail, CardColumns::detail(kind), card);
-    Database::run(detail);
+    if (kind != CardRecord::Kind::Other)
+        writeDetail(card, kind);
 }
 
-void ImportCardWriter::update(const CheckedRow& row) {
-    std::optional<CardLoader::Result> loaded = CardLoader::load(m_db, row.storedName);
+QString ImportCardWriter::storedRelatedAffiliation(const QString& name) {
+    SQLite::Statement& query = statement(QStringLiteral("read affiliation"), [] {
+        return QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE Card_Name = ?");
+    });
+    Database::bind(query, 1, name);
+    const QString related = Database::step(query) ? Database::text(query.getColumn(0)) : QString();
+    query.tryReset(); // no read left open between rows
+    return related;
+}
+
+ImportCardUpdate ImportCardWriter::plan(const CheckedRow& row) {
+    const std::optional<CardLoader::Result> loaded = CardLoader::load(m_db, row.storedName);
     if (!loaded)
         throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
-    CardRecord card = loaded->card;
-    const CardRecord::Kind before = card.kind();
-    card.type = row.type;
-    const CardRecord::Kind kind = row.kind;
-    apply(row, card, kind);
-    zeroEmptyNumbers(card, kind);
-    const QString info = QStringLiteral("Card_Info");
-    const QList<CardColumn> general = mappedColumns(row, info, CardColumns::general());
-    if (!general.isEmpty()) {
-        // The mapped columns are those of every row: one statement for the import.
-        SQLite::Statement& query = statement(QStringLiteral("update card"),
-                                             [&] { return CardColumns::updateSql(info, general); });
-        bindColumns(query, general, card);
-        Database::bind(query, int(general.size()) + 1, row.storedName);
-        Database::run(query);
-    }
-    updateRelatedAffiliation(row, card, kind, before);
-    if (row.value(pictureField())) {
-        SQLite::Statement& picture = statement(QStringLiteral("upsert picture"), [] {
-            return QStringLiteral(
-                "INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?1, ?2) "
-                "ON CONFLICT (Card_Name) DO UPDATE SET Picture_Location = ?2");
-        });
-        Database::bind(picture, 1, row.storedName);
-        Database::bind(picture, 2, card.picturePath);
-        Database::run(picture);
-    }
-    card.name = row.storedName;
-    updateDetail(row, card, kind, before, loaded->detailMissing);
+    return ImportCardUpdate(
+        row, {loaded->card, loaded->detailMissing, storedRelatedAffiliation(row.storedName)});
 }
 
-void ImportCardWriter::updateRelatedAffiliation(const CheckedRow& row, const CardRecord& card,
-                                                CardRecord::Kind kind, CardRecord::Kind before) {
-    const bool derived = derivesAffiliation(kind);
-    const bool firstAffiliationMapped =
-        derived && mapped(row, CardColumns::detailTable(kind), QStringLiteral("Affiliation1"));
-    if (!row.value(relatedField()) && !firstAffiliationMapped && kind == before)
+ImportCardChange ImportCardWriter::update(const CheckedRow& row) {
+    ImportCardUpdate update = plan(row);
+    ImportCardChange change{row.line,
+                            row.storedName,
+                            update.changes(),
+                            update.typeChanges(),
+                            update.typeBefore(),
+                            row.type,
+                            {}};
+    if (update.changesNothing())
+        return change;
+    CardRecord& card = update.card();
+    const QString& name = row.storedName;
+    updateColumns(QStringLiteral("Card_Info"), update.generalColumns(), card, name);
+    if (update.relatedAffiliation())
+        updateRelatedAffiliation(*update.relatedAffiliation(), update.kind(), name);
+    if (update.picturePath())
+        updatePicture(*update.picturePath(), name);
+    if (update.typeChanges())
+        change.removedDetails = removeDetails(name, update.kind());
+    if (update.writesDetailRow())
+        writeDetail(card, update.kind());
+    else if (update.kind() != CardRecord::Kind::Other)
+        updateColumns(CardColumns::detailTable(update.kind()), update.detailColumns(), card, name);
+    return change;
+}
+
+void ImportCardWriter::updateColumns(const QString& table, const QList<CardColumn>& columns,
+                                     CardRecord& card, const QString& name) {
+    if (columns.isEmpty())
         return;
-    if (!row.value(relatedField()) && !derived)
-        return; // missions and other cards keep theirs, as in the editor
+    QStringList names;
+    for (const CardColumn& column : columns)
+        names << column.name;
+    // Rows of one file mostly change the same columns: one statement for each such set.
+    SQLite::Statement& query =
+        statement(QStringLiteral("update %1 %2").arg(table, names.join(QLatin1Char(','))),
+                  [&] { return CardColumns::updateSql(table, columns); });
+    bindColumns(query, columns, card);
+    Database::bind(query, int(columns.size()) + 1, name);
+    Database::run(query);
+}
+
+void ImportCardWriter::updateRelatedAffiliation(const QString& text, CardRecord::Kind kind,
+                                                const QString& name) {
     SQLite::Statement& query = statement(QStringLiteral("update affiliation"), [] {
         return QStringLiteral("UPDATE Card_Info SET Related_Affiliation = ? WHERE Card_Name = ?");
     });
-    bindAffiliation(query, 1, relatedAffiliation(row, card, kind), kind);
-    Database::bind(query, 2, row.storedName);
+    bindAffiliation(query, 1, text, kind);
+    Database::bind(query, 2, name);
     Database::run(query);
 }
 
-void ImportCardWriter::updateDetail(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind,
-                                    CardRecord::Kind before, bool detailMissing) {
-    if (kind != before || (detailMissing && kind != CardRecord::Kind::Other)) {
-        writeDetail(card, kind); // the row of the new type, the rows of any other type gone
-        return;
-    }
-    if (kind == CardRecord::Kind::Other)
-        return;
-    const QString table = CardColumns::detailTable(kind);
-    const QList<CardColumn> columns = mappedColumns(row, table, CardColumns::detail(kind));
-    if (columns.isEmpty())
-        return;
-    SQLite::Statement& query = statement(QStringLiteral("update detail %1").arg(int(kind)),
-                                         [&] { return CardColumns::updateSql(table, columns); });
-    bindColumns(query, columns, card);
-    Database::bind(query, int(columns.size()) + 1, row.storedName);
-    Database::run(query);
+void ImportCardWriter::updatePicture(const QString& path, const QString& name) {
+    // A card stored elsewhere may lack its picture row: it is added.
+    SQLite::Statement& picture = statement(QStringLiteral("upsert picture"), [] {
+        return QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?1, "
+                              "?2) ON CONFLICT (Card_Name) DO UPDATE SET Picture_Location = ?2");
+    });
+    Database::bind(picture, 1, name);
+    Database::bind(picture, 2, path);
+    Database::run(picture);
 }

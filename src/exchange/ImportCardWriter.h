@@ -2,7 +2,9 @@
 
 #include "cardeditor/CardColumns.h"
 #include "cardeditor/CardRecord.h"
+#include "exchange/ImportCardUpdate.h"
 #include "exchange/ImportColumnBinder.h"
+#include "exchange/ImportSummary.h"
 
 #include <QHash>
 #include <QList>
@@ -26,25 +28,26 @@ public:
 
     // A new card: unmapped fields take the values a new card gets in the editor.
     void insert(const CheckedRow& row);
-    // A stored card: only the mapped fields change; a new type moves the detail row.
-    void update(const CheckedRow& row);
+    // What the row would change in the stored card; reads only.
+    ImportCardUpdate plan(const CheckedRow& row);
+    // A stored card: only the values the row gives and that differ change. Only a change of
+    // type removes detail rows (those of every other type).
+    ImportCardChange update(const CheckedRow& row);
 
 private:
-    static const QString* mapped(const CheckedRow& row, const QString& table,
-                                 const QString& column);
-    static QList<CardColumn> mappedColumns(const CheckedRow& row, const QString& table,
-                                           const QList<CardColumn>& columns);
     static void apply(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind);
-    static void zeroEmptyNumbers(CardRecord& card, CardRecord::Kind kind);
+    static void zeroEmptyNumbers(CardRecord& card, const QList<CardColumn>& columns);
     static QString relatedAffiliation(const CheckedRow& row, const CardRecord& card,
                                       CardRecord::Kind kind);
     void bindColumns(SQLite::Statement& query, const QList<CardColumn>& columns, CardRecord& card);
     void bindAffiliation(SQLite::Statement& query, int index, const QString& text,
                          CardRecord::Kind kind);
-    void updateRelatedAffiliation(const CheckedRow& row, const CardRecord& card,
-                                  CardRecord::Kind kind, CardRecord::Kind before);
-    void updateDetail(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind,
-                      CardRecord::Kind before, bool detailMissing);
+    QString storedRelatedAffiliation(const QString& name);
+    void updateColumns(const QString& table, const QList<CardColumn>& columns, CardRecord& card,
+                       const QString& name);
+    void updateRelatedAffiliation(const QString& text, CardRecord::Kind kind, const QString& name);
+    void updatePicture(const QString& path, const QString& name);
+    QStringList removeDetails(const QString& name, CardRecord::Kind kept);
     void writeDetail(CardRecord& card, CardRecord::Kind kind);
     SQLite::Statement& statement(const QString& name, const std::function<QString()>& sql);
     SQLite::Statement& insertDetail(CardRecord::Kind kind);

@@ -20,15 +20,30 @@ AppError badMapping(const QString& problem) {
     return AppError::program(AppError::FileAccess,
                              QStringLiteral("The import mapping is not valid: %1.").arg(problem));
 }
+
+ImportMapping::Missing readMissing(const QJsonObject& object) {
+    const QJsonValue value = object.value(QStringLiteral("missing"));
+    // A file that says nothing has made no choice, which the command line must not guess.
+    if (value.isUndefined() || value.isNull())
+        return ImportMapping::Missing::Undecided;
+    const QString missing = value.toString();
+    if (missing == QLatin1String("add"))
+        return ImportMapping::Missing::AddEntries;
+    if (missing == QLatin1String("n/a"))
+        return ImportMapping::Missing::StoreNA;
+    throw badMapping(QStringLiteral("\"missing\" is \"add\" or \"n/a\""));
+}
 } // namespace
 
 QJsonObject ImportMapping::toJson() const {
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("columns"), QJsonArray::fromStringList(fieldForColumn)},
         {QStringLiteral("existing"), existingName(existing)},
-        {QStringLiteral("missing"), missingName(missing)},
         {QStringLiteral("skipInvalidRows"), skipInvalidRows},
     };
+    if (missing != Missing::Undecided)
+        object.insert(QStringLiteral("missing"), missingName(missing));
+    return object;
 }
 
 ImportMapping ImportMapping::fromJson(const QJsonObject& object) {
@@ -49,10 +64,7 @@ ImportMapping ImportMapping::fromJson(const QJsonObject& object) {
     if (existing != QLatin1String("skip") && existing != QLatin1String("update"))
         throw badMapping(QStringLiteral("\"existing\" is \"skip\" or \"update\""));
     mapping.existing = existing == QLatin1String("update") ? Existing::Update : Existing::Skip;
-    const QString missing = object.value(QStringLiteral("missing")).toString(QStringLiteral("n/a"));
-    if (missing != QLatin1String("add") && missing != QLatin1String("n/a"))
-        throw badMapping(QStringLiteral("\"missing\" is \"add\" or \"n/a\""));
-    mapping.missing = missing == QLatin1String("add") ? Missing::AddEntries : Missing::StoreNA;
+    mapping.missing = readMissing(object);
     mapping.skipInvalidRows = object.value(QStringLiteral("skipInvalidRows")).toBool(false);
     return mapping;
 }

@@ -11,11 +11,15 @@ struct ImportMapping {
     enum class Existing { Skip, Update };
     Existing existing = Existing::Skip; // a name already stored
 
-    enum class Missing { AddEntries, StoreNA };
+    // Undecided: nothing is stored while the file holds such values; the import names them
+    // instead (the command line, which cannot ask, without --add-missing or --store-na).
+    enum class Missing { AddEntries, StoreNA, Undecided };
     Missing missing = Missing::StoreNA; // a set or lookup entry that does not exist
 
     bool skipInvalidRows = false; // false: a row with an error stops the import, nothing stored
 
+    // An Undecided choice is left out of the object, and an object without one reads back as
+    // Undecided.
     QJsonObject toJson() const;
     // Throws AppError when the object does not describe a mapping.
     static ImportMapping fromJson(const QJsonObject& object);

@@ -29,6 +29,11 @@ const CardColumn* columnFor(const CardField& field) {
     return nullptr;
 }
 
+// A row may end before its last columns.
+QString cell(const QStringList& cells, int index) {
+    return index < cells.size() ? cells.at(index) : QString();
+}
+
 // How a problem names a number field: "count 'x3' is not a number".
 QString numberName(const CardField& field) {
     if (field.column.startsWith(QLatin1String("Owned_Value_")))
@@ -145,47 +150,60 @@ void ImportRowChecker::findStored(CheckedRow& row) {
     m_stored->tryReset();
 }
 
+void ImportRowChecker::noteStored(CheckedRow& row) const {
+    // An update's note names what it changes: the preview adds that, having read the card.
+    if (m_mapping.existing == ImportMapping::Existing::Skip)
+        problem(row, QStringLiteral("already in the collection"), false);
+}
+
+void ImportRowChecker::checkType(const QStringList& cells, bool keepsEmpty, CheckedRow& row) {
+    if (m_typeColumn < 0)
+        return;
+    const MappedColumn& mapped = m_columns.at(m_typeColumn);
+    const QString text = cell(cells, mapped.index);
+    if (keepsEmpty && text.trimmed().isEmpty())
+        return; // the stored type stays
+    row.type = checkValue(mapped, text, row);
+}
+
 CheckedRow ImportRowChecker::check(int line, const QStringList& cells) {
     CheckedRow row;
     row.line = line;
-    const auto cell = [&cells](int index) {
-        return index < cells.size() ? cells.at(index) : QString();
-    };
     if (m_nameColumn >= 0)
-        row.name = CardRecord::trimLeadingBlanks(cell(m_nameColumn));
+        row.name = CardRecord::trimLeadingBlanks(cell(cells, m_nameColumn));
     if (row.name.trimmed().isEmpty()) {
         problem(row, QStringLiteral("the card name is missing"), true);
     } else {
         findStored(row);
         if (row.exists())
-            problem(row,
-                    m_mapping.existing == ImportMapping::Existing::Update
-                        ? QStringLiteral("already in the collection: the mapped fields are updated")
-                        : QStringLiteral("already in the collection"),
-                    false);
+            noteStored(row);
     }
+    // An update changes only what the row gives: an empty cell leaves the stored value.
+    const bool keepsEmpty = row.exists() && m_mapping.existing == ImportMapping::Existing::Update;
     // The type decides which detail fields apply, so it is checked first.
-    if (m_typeColumn >= 0) {
-        const MappedColumn& mapped = m_columns.at(m_typeColumn);
-        row.type = checkValue(mapped, cell(mapped.index), row);
-    }
+    checkType(cells, keepsEmpty, row);
     const CardRecord::Kind kind = CardRecord::kindOf(row.type);
     row.kind = kind;
     bool leftOut = false;
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         const MappedColumn& mapped = m_columns.at(i);
+        const QString text = cell(cells, mapped.index);
         QString value;
-        if (i == m_typeColumn) {
-            value = row.type;
-        } else if (mapped.field->key == QLatin1String("Card_Name")) {
+        if (mapped.field->key == QLatin1String("Card_Name")) {
             value = row.name;
+        } else if (keepsEmpty && text.trimmed().isEmpty()) {
+            if (m_forPreview)
+                row.previewValues << QString();
+            continue;
+        } else if (i == m_typeColumn) {
+            value = row.type;
         } else if (!applies(*mapped.field, kind)) {
-            leftOut = leftOut || !cell(mapped.index).trimmed().isEmpty();
+            leftOut = leftOut || !text.trimmed().isEmpty();
             if (m_forPreview)
                 row.previewValues << QString();
             continue;
         } else {
-            value = checkValue(mapped, cell(mapped.index), row);
+            value = checkValue(mapped, text, row);
         }
         row.setValue(mapped.field, value);
         if (m_forPreview)
@@ -248,10 +266,11 @@ QString ImportRowChecker::checkEntry(const MappedColumn& mapped, const QString& 
     if (text.compare(notApplicable, Qt::CaseInsensitive) == 0)
         return notApplicable;
     const ImportEntries::List& list = *mapped.list;
-    if (m_mapping.missing == ImportMapping::Missing::StoreNA) {
+    if (m_mapping.missing != ImportMapping::Missing::AddEntries) {
         problem(row,
                 QStringLiteral("%1 '%2' does not exist: N/A is stored").arg(list.caption, text),
                 false);
+        row.replacedEntries.append({&list, text});
         return notApplicable;
     }
     for (const auto& [pending, value] : row.newEntries) {

@@ -29,8 +29,11 @@ struct CheckedRow {
     QStringList previewValues;                       // one per mapped column
     QList<ImportProblem> problems;
     QList<QPair<const ImportEntries::List*, QString>> newEntries; // to add before storing
+    // Values not in their list, stored as N/A (or, without a choice, holding the import back).
+    QList<QPair<const ImportEntries::List*, QString>> replacedEntries;
 
-    // The stored text of a field the file maps (and that applies to the type), or nullptr.
+    // The stored text of a field the file maps (and that applies to the type), or nullptr. A
+    // card already stored that the import updates takes no value from an empty cell.
     const QString* value(const CardField* field) const;
     const QString* value(const QString& key) const;
     void setValue(const CardField* field, const QString& text);
@@ -68,6 +71,8 @@ private:
     };
 
     void findStored(CheckedRow& row);
+    void noteStored(CheckedRow& row) const;
+    void checkType(const QStringList& cells, bool keepsEmpty, CheckedRow& row);
     QString checkValue(const MappedColumn& mapped, const QString& cell, CheckedRow& row);
     QString checkNumber(const MappedColumn& mapped, const QString& text, CheckedRow& row) const;
     QString checkEntry(const MappedColumn& mapped, const QString& text, CheckedRow& row);

@@ -60,6 +60,33 @@ private Q_SLOTS:
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(' ')));
     }
 
+    // A name typed without a suffix gets ".mdb", so that restoring another file (which offers
+    // *.mdb files) shows it; a name with its own suffix is kept.
+    void aNameWithoutSuffixGetsMdb_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "backup1"
+                                   << "backup1.mdb";
+        QTest::newRow("own suffix") << "backup1.bak"
+                                    << "backup1.bak";
+    }
+    void aNameWithoutSuffixGetsMdb() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        RunningProgram program;
+        QVERIFY(program.started());
+        const QDir folder(programFolder(program));
+        FileDialog::setNextFileName(folder.filePath(typed));
+        program.window()->action(QStringLiteral("mnuFileBackUp"))->trigger();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(QFileInfo::exists(folder.filePath(written)));
+        if (typed != written)
+            QVERIFY(!QFileInfo::exists(folder.filePath(typed)));
+        QVERIFY2(program.window()->statusBar()->currentMessage().endsWith(
+                     QDir::toNativeSeparators(folder.filePath(written))),
+                 qPrintable(program.window()->statusBar()->currentMessage()));
+    }
+
     // Before a change that rewrites many cards a backup is kept; the newest ten stay.
     void automaticBackupsKeepTheNewestTen() {
         RunningProgram program;

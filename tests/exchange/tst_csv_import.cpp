@@ -296,6 +296,210 @@ private Q_SLOTS:
         QVERIFY(run.summary.text().startsWith(QStringLiteral("0 added, 1 updated")));
     }
 
+    // An update changes what a row gives and nothing else: an empty cell keeps the stored value,
+    // a column is cleared only by an explicit value, and a row that changes nothing is not
+    // counted as updated.
+    void anUpdateChangesOnlyWhatTheRowGives_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("summary");
+        const QString before = QStringLiteral("1|1.5|'Iron Tide'|'Common'|'Keep these notes'");
+        QTest::newRow("empty cells") << QByteArray("Ancient Accord,,,,,") << before
+                                     << "0 added, 0 updated, 1 unchanged, 0 skipped";
+        QTest::newRow("blank cells") << QByteArray("Ancient Accord, ,  ,\" \", ,") << before
+                                     << "0 added, 0 updated, 1 unchanged, 0 skipped";
+        QTest::newRow("the same values in other spellings")
+            << QByteArray("ANCIENT ACCORD,1,$1.50,iron tide,COMMON,Keep these notes") << before
+            << "0 added, 0 updated, 1 unchanged, 0 skipped";
+        QTest::newRow("one value")
+            << QByteArray("Ancient Accord,3,,,,") << "3|1.5|'Iron Tide'|'Common'|'Keep these notes'"
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("cleared by explicit values")
+            << QByteArray("Ancient Accord,0,0,N/A,n/a,N/A") << "0|0.0|'N/A'|'N/A'|'N/A'"
+            << "0 added, 1 updated, 0 skipped";
+    }
+    void anUpdateChangesOnlyWhatTheRowGives() {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, stored);
+        QFETCH(QString, summary);
+        TestCollection collection;
+        CardFixture::Card card("Ancient Accord", "Event", "Iron Tide", "N/A",
+                               QStringLiteral("Keep these notes"));
+        CardFixture::add(collection.db(), card);
+        const QStringList before = dump(collection.db(), QStringLiteral("Card_Info"));
+        const ImportRun run = importText(
+            collection,
+            "Card_Name,Owned_1,Owned_Value_1,Owned_CardSet_1,Rarity,Notes\n" + row + "\n",
+            [](ImportMapping& mapping) { mapping.existing = ImportMapping::Existing::Update; });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(), summary);
+        QCOMPARE(text(collection.db(),
+                      QStringLiteral("SELECT quote(Owned_1) || '|' || quote(Owned_Value_1) || '|' "
+                                     "|| quote(Owned_CardSet_1) || '|' || quote(Rarity) || '|' || "
+                                     "quote(Notes) FROM Card_Info")),
+                 stored);
+        if (summary.contains(QStringLiteral("unchanged")))
+            QCOMPARE(dump(collection.db(), QStringLiteral("Card_Info")), before);
+    }
+
+    // A dry run of an update says, row by row, what would change (the first 20 rows); the
+    // preview says the same of its rows. Nothing is stored.
+    void aDryRunListsWhatEachUpdateChanges() {
+        TestCollection collection;
+        QByteArray csv("Card_Name,Rarity,Owned_1,Notes\n");
+        for (int i = 0; i < 26; ++i) {
+            const QByteArray name = "Card " + QByteArray::number(i).rightJustified(2, '0');
+            CardFixture::add(collection.db(), {name.constData(), "Event"});
+            // The last card is given what it already has.
+            csv += name + (i == 0   ? ",Rare,2,\"A note \"\"quoted\"\" that is much too long to "
+                                      "list whole\"\n"
+                           : i < 25 ? ",,2,\n"
+                                    : ",Common,1,\n");
+        }
+        const QStringList before = dump(collection.db(), QStringLiteral("Card_Info"));
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, csv);
+        const CsvSource source = CsvSource::open(path);
+        ImportMapping mapping = ImportMapping::guessed(source.headers());
+        mapping.existing = ImportMapping::Existing::Update;
+        CardImport import(collection.db(), source, mapping);
+
+        const QString first = QStringLiteral(
+            "Rarity 'Common' → 'Rare', Notes '' → 'A note \"quoted\" that is much …', "
+            "Owned_1 1 → 2");
+        const QList<ImportPreviewRow> preview = import.preview(2);
+        QCOMPARE(preview.at(0).problems.first().text,
+                 QStringLiteral("already in the collection: ") + first);
+        QCOMPARE(preview.at(1).problems.first().text,
+                 QStringLiteral("already in the collection: Owned_1 1 → 2"));
+
+        const QStringList lines = import.run({}, true).text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("0 added, 25 updated, 1 unchanged, 0 skipped (dry run: "
+                                "nothing was stored)"));
+        QCOMPARE(lines.at(1), QStringLiteral("line 2 'Card 00': ") + first);
+        QCOMPARE(lines.at(20), QStringLiteral("line 21 'Card 19': Owned_1 1 → 2"));
+        QCOMPARE(lines.at(21), QStringLiteral("and 5 more updated cards"));
+        QCOMPARE(dump(collection.db(), QStringLiteral("Card_Info")), before);
+    }
+
+    // A card's detail rows change only through detail cells, and go only when the import
+    // changes the card's type (then the summary says so); a type without details keeps
+    // whatever row its card has.
+    void detailRowsGoOnlyWithAChangeOfType_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("detailTables"); // the rows the card has
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("storedType");
+        QTest::addColumn<QString>("rows"); // mission|personnel|ship rows afterwards
+        QTest::addColumn<QString>("ship"); // Range|Weapons of its ship row
+        QTest::addColumn<QString>("summary");
+        const QString ship = QStringLiteral("Card_Info_Ship");
+        const QString personnel = QStringLiteral("Card_Info_Personnel");
+        const QByteArray header = "Card_Name,Card_Type,Owned_1\n";
+        QTest::newRow("a ship without its row, no detail cells")
+            << "Ship" << QStringList{personnel} << header + "Gossamer,,2\n"
+            << "Ship"
+            << "0|1|0"
+            << ""
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("an empty type cell")
+            << "Ship" << QStringList{ship} << header + "Gossamer,,2\n"
+            << "Ship"
+            << "0|0|1"
+            << "7|NULL"
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("the type in other letters")
+            << "Ship" << QStringList{ship, personnel} << header + "Gossamer,SHIP,2\n"
+            << "Ship"
+            << "0|1|1"
+            << "7|NULL"
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("an event keeps a row of another type")
+            << "Event" << QStringList{ship} << header + "Gossamer,Event,2\n"
+            << "Event"
+            << "0|0|1"
+            << "7|NULL"
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("detail cells change the row kept")
+            << "Ship" << QStringList{ship, personnel}
+            << QByteArray("Card_Name,Range,Weapons,Integrity\nGossamer,9,,4\n") << "Ship"
+            << "0|1|1"
+            << "9|NULL"
+            << "0 added, 1 updated, 0 skipped";
+        QTest::newRow("ship to event")
+            << "Ship" << QStringList{ship} << header + "Gossamer,event,2\n"
+            << "Event"
+            << "0|0|0"
+            << ""
+            << "0 added, 1 updated, 0 skipped\n1 card changed type: "
+               "'Gossamer' Ship → Event (its ship details removed)";
+        QTest::newRow("event to ship, an old row of another type")
+            << "Event" << QStringList{personnel} << header + "Gossamer,Ship,1\n"
+            << "Ship"
+            << "0|0|1"
+            << "0|0"
+            << "0 added, 1 updated, 0 skipped\n1 card changed type: 'Gossamer' Event → Ship "
+               "(its personnel details removed)";
+    }
+    void detailRowsGoOnlyWithAChangeOfType() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, detailTables);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, storedType);
+        QFETCH(QString, rows);
+        QFETCH(QString, ship);
+        QFETCH(QString, summary);
+        TestCollection collection;
+        Database& db = collection.db();
+        const QString name = QStringLiteral("Gossamer");
+        CardFixture::add(db, {name, type});
+        const QHash<QString, QString> values{{"Card_Info_Ship", "Range) VALUES (?, 7)"},
+                                             {"Card_Info_Personnel", "Integrity) VALUES (?, 5)"},
+                                             {"Card_Info_Mission", "Span) VALUES (?, 3)"}};
+        for (const QString& table : detailTables)
+            db.exec(QStringLiteral("INSERT INTO %1 (Card_Name, %2").arg(table, values.value(table)),
+                    {name});
+        const ImportRun run = importText(collection, csv, [](ImportMapping& mapping) {
+            mapping.existing = ImportMapping::Existing::Update;
+        });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(), summary);
+        QCOMPARE(text(db, QStringLiteral("SELECT Card_Type FROM Card_Info")), storedType);
+        QStringList counts;
+        for (const char* table : {"Card_Info_Mission", "Card_Info_Personnel", "Card_Info_Ship"})
+            counts << QString::number(CardFixture::rowsFor(db, QLatin1String(table), name));
+        QCOMPARE(counts.join(QLatin1Char('|')), rows);
+        QCOMPARE(text(db, QStringLiteral("SELECT quote(Range) || '|' || quote(Weapons) FROM "
+                                         "Card_Info_Ship")),
+                 ship);
+        if (detailTables.contains(QStringLiteral("Card_Info_Personnel")) && rows.startsWith("0|1"))
+            QCOMPARE(text(db, QStringLiteral("SELECT Integrity FROM Card_Info_Personnel")),
+                     QStringLiteral("5")); // a row of another type is never written
+    }
+
+    // Values stored as N/A are counted in the summary, per entry: other letters are the same
+    // entry, and a row holding one twice counts once.
+    void valuesStoredAsNAAreCounted() {
+        TestCollection collection;
+        const ImportRun run = importText(
+            collection,
+            "Name,Rarity,Set,Set 2\n"
+            "One,Mythic,Lumière,\n"
+            "Two,mythic,Lumière,LUMIÈRE\n"
+            "Three,Common,Iron Tide,N/A\n",
+            [](ImportMapping& mapping) { mapping.missing = ImportMapping::Missing::StoreNA; });
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(),
+                 QStringLiteral("3 added, 0 updated, 0 skipped\nN/A stored for 4 values not in "
+                                "their lists: Rarity entry 'Mythic' in 2 rows, set 'Lumière' in 2 "
+                                "rows"));
+        QCOMPARE(count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Info WHERE "
+                                                       "Owned_CardSet_2 = 'N/A'")),
+                 2);
+    }
+
     // An entry in another letter case is stored in the list's spelling; a missing one is added
     // to its list, or stored as N/A with a note in the preview.
     void lookupEntriesAreMatchedOrHandled_data() {
@@ -412,6 +616,38 @@ private Q_SLOTS:
                  qPrintable(run.error));
         QCOMPARE(cards(collection), 0);
         QCOMPARE(count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Picture")), 0);
+    }
+
+    // A mapping's choice for values not in their lists: a stored mapping keeps the one made in
+    // the window; a mapping object without one has made none (the command line then asks for
+    // one), and an unknown one is refused.
+    void theMissingChoiceOfAMapping_data() {
+        QTest::addColumn<QJsonValue>("missing");
+        QTest::addColumn<int>("read"); // -1: refused
+        QTest::newRow("add") << QJsonValue(QStringLiteral("add"))
+                             << int(ImportMapping::Missing::AddEntries);
+        QTest::newRow("n/a") << QJsonValue(QStringLiteral("n/a"))
+                             << int(ImportMapping::Missing::StoreNA);
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined)
+                              << int(ImportMapping::Missing::Undecided);
+        QTest::newRow("unknown") << QJsonValue(QStringLiteral("guess")) << -1;
+    }
+    void theMissingChoiceOfAMapping() {
+        QFETCH(QJsonValue, missing);
+        QFETCH(int, read);
+        QJsonObject object{{QStringLiteral("columns"), QJsonArray{QStringLiteral("Card_Name")}}};
+        if (!missing.isUndefined())
+            object.insert(QStringLiteral("missing"), missing);
+        if (read < 0) {
+            QVERIFY_THROWS_EXCEPTION(AppError, ImportMapping::fromJson(object));
+            return;
+        }
+        const ImportMapping mapping = ImportMapping::fromJson(object);
+        QCOMPARE(int(mapping.missing), read);
+        TestCollection collection;
+        ImportMappingStore store(collection.dir().path());
+        store.save({QStringLiteral("Name")}, mapping);
+        QCOMPARE(int(store.find({QStringLiteral("Name")})->missing), read);
     }
 
     void aMappingIsOfferedAgainForTheSameHeader() {

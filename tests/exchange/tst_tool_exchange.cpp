@@ -139,6 +139,95 @@ private Q_SLOTS:
         QCOMPARE(tool({"import", "csv", target.file("missing.csv"), target.path()}).exitCode, 1);
     }
 
+    // Sets and list entries that the collection does not have are never guessed at: without
+    // --add-missing or --store-na (or a mapping file's "missing"), nothing is stored and each
+    // is listed with the rows holding it; a dry run says the same.
+    void valuesNotInTheListsNeedAChoice_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("map"); // a mapping file's text, "" for none
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // stdout, or stderr when the exit code is not 0
+        QTest::addColumn<int>("cards");
+        const QString listed =
+            QStringLiteral("ruviziz-tool: nothing was imported: the file holds 2 value(s) that are "
+                           "not in the collection's lists:\n"
+                           "  Rarity entry 'U': 3 rows\n"
+                           "  set 'Lumière Triomphante': 1 row\n"
+                           "use --add-missing to add them or --store-na to store N/A\n");
+        const QString storedNA = QStringLiteral(
+            "4 added, 0 updated, 0 skipped\nN/A stored for 4 values not in their lists: Rarity "
+            "entry 'U' in 3 rows, set 'Lumière Triomphante' in 1 row\n");
+        const QByteArray columns = R"("columns": ["Card_Name", "Rarity", "Owned_CardSet_1"])";
+        QTest::newRow("no choice") << QStringList{} << QByteArray() << 1 << listed << 0;
+        QTest::newRow("dry run") << QStringList{"--dry-run"} << QByteArray() << 1 << listed << 0;
+        QTest::newRow("a mapping without a choice")
+            << QStringList{} << "{" + columns + "}" << 1 << listed << 0;
+        QTest::newRow("--store-na")
+            << QStringList{"--store-na"} << QByteArray() << 0 << storedNA << 4;
+        QTest::newRow("a mapping that says n/a")
+            << QStringList{} << "{" + columns + R"(, "missing": "n/a"})" << 0 << storedNA << 4;
+        QTest::newRow("--add-missing") << QStringList{"--add-missing"} << QByteArray() << 0
+                                       << QStringLiteral("4 added, 0 updated, 0 skipped\n") << 4;
+        QTest::newRow("both") << QStringList{"--add-missing", "--store-na"} << QByteArray() << 2
+                              << QString() << 0;
+    }
+    void valuesNotInTheListsNeedAChoice() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, map);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(int, cards);
+        TestProgramDir::Options bare;
+        bare.sampleSets = false; // as "init" makes it
+        TestProgramDir target(bare);
+        const QString csv = target.file(QStringLiteral("in.csv"));
+        writeFile(csv, "Card_Name,Rarity,Owned_CardSet_1\n"
+                       "Alpha,U,Lumière Triomphante\n"
+                       "Beta,u,\n"
+                       "Gamma,U,N/A\n"
+                       "Delta,Common,N/A\n");
+        QStringList args{"import", "csv"};
+        args << options;
+        if (!map.isEmpty()) {
+            writeFile(target.file(QStringLiteral("map.json")), map);
+            args << "--map" << target.file(QStringLiteral("map.json"));
+        }
+        const ToolRun run = tool(args << csv << target.path());
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0)
+            QCOMPARE(run.out, output);
+        else if (exitCode == 1)
+            QCOMPARE(run.err, output);
+        QCOMPARE(cardCount(target.databasePath()), cards);
+        // Stores nothing: not even an automatic backup is written.
+        if (cards == 0)
+            QVERIFY(QDir(target.file(QStringLiteral("backups")))
+                        .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                        .isEmpty());
+    }
+
+    // A backup named without a suffix gets ".mdb", the suffix restoring looks for.
+    void aBackupNamedWithoutSuffixGetsMdb_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "backup1"
+                                   << "backup1.mdb";
+        QTest::newRow("its own suffix") << "cards.bak"
+                                        << "cards.bak";
+    }
+    void aBackupNamedWithoutSuffixGetsMdb() {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        TestProgramDir dir;
+        const ToolRun run = tool({"backup", dir.file(given), dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("Backed up 0 card(s) to %1").arg(dir.file(written)));
+        QVERIFY(QFileInfo::exists(dir.file(written)));
+        if (given != written)
+            QVERIFY(!QFileInfo::exists(dir.file(given)));
+    }
+
     // While the program holds the collection, the commands say so and change nothing.
     void aHeldCollectionIsLeftAlone() {
         TestProgramDir dir;
