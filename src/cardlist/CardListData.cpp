@@ -4,7 +4,13 @@
 #include <cstring>
 
 QByteArrayView CardListData::utf8(int row, int column) const {
-    const Cell& cell = m_cells[size_t(row) * m_columns + column];
+    return view(m_cells[size_t(row) * m_columns + column]);
+}
+
+QByteArrayView CardListData::view(const Cell& cell) const {
+    // An empty cell stored before the first block was made names no block.
+    if (cell.length == 0)
+        return {};
     if (cell.length & largeCell) {
         const std::string& text = m_large[cell.start];
         return QByteArrayView(text.data(), qsizetype(text.size()));
@@ -32,12 +38,32 @@ void CardListData::reserveRows(int rows) {
     m_cells.reserve(size_t(rows) * m_columns);
     m_rowCopies.reserve(size_t(rows));
     m_rowCents.reserve(size_t(rows));
+    m_orderKeys.reserve(size_t(rows));
+}
+
+void CardListData::appendOrderKey(const char* text, qsizetype length) {
+    m_orderKeys.push_back(store(text, length));
+}
+
+QByteArrayView CardListData::orderKey(int row) const {
+    return size_t(row) < m_orderKeys.size() ? view(m_orderKeys[size_t(row)]) : QByteArrayView();
 }
 
 void CardListData::appendRowTotals(double copies, double value) {
     m_rowCopies.push_back(CardListTotals::roundedCopies(copies));
     m_rowCents.push_back(CardListTotals::roundedCents(value));
     m_totals.addRounded(m_rowCopies.back(), m_rowCents.back());
+}
+
+void CardListData::replaceRowTotals(int row, double copies, double value) {
+    if (size_t(row) >= m_rowCopies.size())
+        return;
+    const qint64 newCopies = CardListTotals::roundedCopies(copies);
+    const qint64 newCents = CardListTotals::roundedCents(value);
+    m_totals.copies += newCopies - m_rowCopies[size_t(row)];
+    m_totals.cents += newCents - m_rowCents[size_t(row)];
+    m_rowCopies[size_t(row)] = newCopies;
+    m_rowCents[size_t(row)] = newCents;
 }
 
 CardListTotals CardListData::totalsOf(const std::vector<int>& rows) const {
@@ -80,7 +106,7 @@ void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
 
 qsizetype CardListData::memoryBytes() const {
     qsizetype bytes = qsizetype(m_blocks.size()) * blockSize +
-                      qsizetype(m_cells.capacity() * sizeof(Cell)) +
+                      qsizetype((m_cells.capacity() + m_orderKeys.capacity()) * sizeof(Cell)) +
                       qsizetype((m_rowCopies.capacity() + m_rowCents.capacity()) * sizeof(qint64));
     for (const std::string& text : m_large)
         bytes += qsizetype(text.capacity());

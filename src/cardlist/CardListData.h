@@ -34,8 +34,18 @@ public:
     void replaceRow(int row, const std::vector<std::string>& cells);
     qsizetype memoryBytes() const;
 
+    // The sort order the rows were read in, and each row's values of that order's columns
+    // (besides the name) as one text: a stored card stays in its row only while they are the same.
+    int sortIndex() const { return m_sortIndex; }
+    void setSortIndex(int index) { m_sortIndex = index; }
+    void appendOrderKey(const char* text, qsizetype length);
+    // Empty for a row read without one.
+    QByteArrayView orderKey(int row) const;
+
     // Counted by the loader while it reads the rows: one card's copies and value (dollars).
     void appendRowTotals(double copies, double value);
+    // A refreshed row's copies and value take the place of its old ones in the totals.
+    void replaceRowTotals(int row, double copies, double value);
     const CardListTotals& totals() const { return m_totals; }
     // The totals of some rows only (the rows a filter shows).
     CardListTotals totalsOf(const std::vector<int>& rows) const;
@@ -50,6 +60,7 @@ private:
     static constexpr quint32 largeCell = 0x80000000u;
 
     Cell store(const char* text, qsizetype length);
+    QByteArrayView view(const Cell& cell) const;
 
     int m_columns;
     std::vector<std::unique_ptr<char[]>> m_blocks;
@@ -59,4 +70,6 @@ private:
     CardListTotals m_totals;
     std::vector<qint64> m_rowCopies;
     std::vector<qint64> m_rowCents;
+    int m_sortIndex = 0;
+    std::vector<Cell> m_orderKeys;
 };

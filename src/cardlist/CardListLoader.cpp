@@ -69,7 +69,14 @@ CardListData CardListLoader::emptyData(const QList<GridColumn>& columns) {
     return CardListData(searchColumn(columns) + 1);
 }
 
-QStringList CardListLoader::totalColumns() {
+QString CardListLoader::orderKeyExpression(int sortIndex) {
+    QStringList quoted;
+    for (const QString& column : SortOrder::keyColumns(sortIndex))
+        quoted << QStringLiteral("quote(%1)").arg(column);
+    return quoted.isEmpty() ? QStringLiteral("''") : quoted.join(QStringLiteral(" || ',' || "));
+}
+
+QStringList CardListLoader::extraColumns(int sortIndex) {
     // Counts and values are read as numbers, as the price report reads them; an empty slot
     // adds nothing.
     QString copies;
@@ -82,20 +89,23 @@ QStringList CardListLoader::totalColumns() {
             sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL) * CAST(Owned_Value_%1 AS REAL), 0)")
                       .arg(n);
     }
-    return {copies, value};
+    return {copies, value, orderKeyExpression(sortIndex)};
 }
 
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
     : m_db(db), m_sortIndex(sortIndex), m_columns(int(columns.size())) {
-    // The totals ride on the same query, after the shown columns: no second pass over the cards.
+    // The totals and order keys ride on the same query, after the shown columns: no second pass
+    // over the cards.
     if (m_columns > 0)
         m_statement.reset(
-            prepare(db, SortOrder::query(sortIndex, sources(columns) + totalColumns())).release());
+            prepare(db, SortOrder::query(sortIndex, sources(columns) + extraColumns(sortIndex)))
+                .release());
 }
 
 CardListLoader::~CardListLoader() = default;
 
 void CardListLoader::fill(CardListData& data, const Progress& progress) {
+    data.setSortIndex(m_sortIndex);
     if (!m_statement)
         return;
     // Knowing the number of rows lets the cell table be allocated once.
@@ -115,6 +125,8 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
         }
         data.appendRowTotals(sqlite3_column_double(m_statement.get(), m_columns + 1),
                              sqlite3_column_double(m_statement.get(), m_columns + 2));
+        const std::string_view key = cellText(m_statement.get(), m_columns + 3, scratch);
+        data.appendOrderKey(key.data(), qsizetype(key.size()));
         if (++rows % progressInterval == 0 && progress)
             progress(rows, total);
     }
@@ -128,25 +140,30 @@ CardListData CardListLoader::load(Database& db, int sortIndex, const QList<GridC
     return data;
 }
 
-std::vector<std::string> CardListLoader::loadCard(Database& db, const QString& cardName,
-                                                  const QList<GridColumn>& columns) {
-    std::vector<std::string> cells;
+CardListLoader::Card CardListLoader::loadCard(Database& db, const QString& cardName,
+                                              const QList<GridColumn>& columns, int sortIndex) {
+    Card card;
     if (columns.isEmpty())
-        return cells;
+        return card;
     StatementPtr statement =
-        prepare(db, QStringLiteral("SELECT ") + sources(columns).join(QStringLiteral(", ")) +
+        prepare(db, QStringLiteral("SELECT ") +
+                        (sources(columns) + extraColumns(sortIndex)).join(QStringLiteral(", ")) +
                         QStringLiteral(" FROM Card_Info WHERE Card_Name = ?"));
     const QByteArray name = cardName.toUtf8();
     sqlite3_bind_text(statement.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
     const int code = sqlite3_step(statement.get());
     if (code == SQLITE_DONE)
-        return cells;
+        return card;
     if (code != SQLITE_ROW)
         fail(db.handle().getHandle(), code, std::source_location::current());
     char scratch[32];
-    for (int column = 0; column <= searchColumn(columns); ++column)
-        cells.emplace_back(cellText(statement.get(), column, scratch));
-    return cells;
+    const int search = searchColumn(columns);
+    for (int column = 0; column <= search; ++column)
+        card.cells.emplace_back(cellText(statement.get(), column, scratch));
+    card.copies = sqlite3_column_double(statement.get(), search + 1);
+    card.value = sqlite3_column_double(statement.get(), search + 2);
+    card.orderKey = cellText(statement.get(), search + 3, scratch);
+    return card;
 }
 
 int CardListLoader::count(Database& db, int sortIndex) {

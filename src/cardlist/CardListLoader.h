@@ -43,10 +43,16 @@ public:
     // Both steps at once.
     static CardListData load(Database& db, int sortIndex, const QList<GridColumn>& columns,
                              const Progress& progress = {});
-    // The cells of one card, in the columns given and its search text; empty when the card is
-    // not there.
-    static std::vector<std::string> loadCard(Database& db, const QString& cardName,
-                                             const QList<GridColumn>& columns);
+    // One card as a row of the list: its cells in the columns given and its search text (empty
+    // when the card is not there), its copies and value, and its order key for the sort order.
+    struct Card {
+        std::vector<std::string> cells;
+        double copies = 0;
+        double value = 0;
+        std::string orderKey;
+    };
+    static Card loadCard(Database& db, const QString& cardName, const QList<GridColumn>& columns,
+                         int sortIndex);
     // Number of rows the sort order lists.
     static int count(Database& db, int sortIndex);
 
@@ -63,6 +69,9 @@ private:
 
     // The shown columns and the search text.
     static QStringList sources(const QList<GridColumn>& columns);
-    // The two expressions read after the shown columns: a card's copies and its value.
-    static QStringList totalColumns();
+    // The expressions read after the shown columns: a card's copies, its value and its order key.
+    static QStringList extraColumns(int sortIndex);
+    // The values of the order's columns as one text that tells every value apart (NULL, quotes
+    // and commas included).
+    static QString orderKeyExpression(int sortIndex);
 };

@@ -198,10 +198,17 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
     const int loaded = m_data.findRow(cardName.toUtf8());
     if (loaded < 0)
         return false;
-    const std::vector<std::string> cells = CardListLoader::loadCard(db, cardName, m_columns);
-    if (cells.empty())
+    const CardListLoader::Card card =
+        CardListLoader::loadCard(db, cardName, m_columns, m_data.sortIndex());
+    if (card.cells.empty())
         return false;
-    m_data.replaceRow(loaded, cells);
+    // A changed type, set or affiliation may move the card in the list's order: only a reload
+    // puts it in its place.
+    if (QByteArrayView(card.orderKey.data(), qsizetype(card.orderKey.size())) !=
+        m_data.orderKey(loaded))
+        return false;
+    m_data.replaceRow(loaded, card.cells);
+    m_data.replaceRowTotals(loaded, card.copies, card.value);
     measureRow(loaded);
     if (m_index.rowCount() == m_data.rowCount())
         m_index.replace(loaded, m_data.utf8(loaded, CardListLoader::searchColumn(m_columns)));

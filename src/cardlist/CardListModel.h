@@ -60,7 +60,9 @@ public:
     int rowHeight(int row) const { return m_heights[size_t(sourceRow(row))]; }
     // A column was resized: its wrapped text is measured again. True when any height changed.
     bool setColumnWidth(int column, int width);
-    // Reads one card again and shows it in its row; false when the card is not listed.
+    // Reads one card again and shows it in its row, its copies and value counted anew in the
+    // totals; false (nothing changed) when the card is not listed or a column of the sort order
+    // changed, so that its row may be in the wrong place.
     bool refreshCard(Database& db, const QString& cardName);
     // Shows a row as deleted (greyed, struck through) until the list is next loaded.
     void markDeleted(int row);

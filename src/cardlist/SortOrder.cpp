@@ -45,6 +45,17 @@ QString SortOrder::query(int index, const QStringList& columns) {
            orderBy(index);
 }
 
+QStringList SortOrder::keyColumns(int index) {
+    // Read from the ORDER BY itself, so the two can never disagree.
+    QStringList columns;
+    for (const QString& term : orderBy(index).split(u',')) {
+        const QString column = term.trimmed().section(u' ', 0, 0);
+        if (column != QLatin1String("Card_Name"))
+            columns << column;
+    }
+    return columns;
+}
+
 QString SortOrder::countQuery(int index) {
     return QStringLiteral("SELECT count(*) FROM Card_Info") + whereClause(index);
 }

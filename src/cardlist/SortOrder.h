@@ -16,6 +16,8 @@ public:
     static QString query(int index);
     // The same rows and order with only the given Card_Info columns selected.
     static QString query(int index, const QStringList& columns);
+    // The Card_Info columns an order sorts by besides the card name, in their order.
+    static QStringList keyColumns(int index);
     // Number of rows an order lists.
     static QString countQuery(int index);
     // An index outside 0..4 (only possible by editing the file by hand) means the name order.

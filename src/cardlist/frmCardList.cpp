@@ -356,7 +356,11 @@ void frmCardList::selectRow(int row) {
 
 bool frmCardList::refreshCard(const QString& cardName) {
     try {
-        return m_model->refreshCard(*m_state.database(), cardName);
+        if (!m_model->refreshCard(*m_state.database(), cardName))
+            return false;
+        // The copies and value shown in the status bar changed with the row.
+        emitSummary();
+        return true;
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
         return false;

@@ -52,7 +52,8 @@ public:
     static constexpr int defaultProgressDelayMs = 400;
     void setProgressDelay(int milliseconds) { m_progressDelayMs = milliseconds; }
 
-    // Reads one stored card again and shows it in its row, without reloading the list.
+    // Reads one stored card again and shows it in its row, without reloading the list, and
+    // tells the new totals. False when it cannot stay in its row (see CardListModel).
     bool refreshCard(const QString& cardName);
 
     // The list's cards, copies and owned value as loaded, and the selected card's name.

@@ -1,7 +1,10 @@
 #include "lookups/LookupListStore.h"
 
 #include "data/Database.h"
+#include "lookups/DetailCardTypes.h"
 #include "lookups/LookupCascade.h"
+
+#include <algorithm>
 
 LookupListStore::LookupListStore(Database& db, LookupList list)
     : m_db(db), m_list(std::move(list)) {}
@@ -54,11 +57,36 @@ LookupListStore::Outcome LookupListStore::add(const QString& text) {
     return Outcome::Stored;
 }
 
+bool LookupListStore::holdsCardTypes() const {
+    const LookupList* types = LookupCatalogue::byCaption(QStringLiteral("Card Types"));
+    return types && m_list.table.compare(types->table, Qt::CaseInsensitive) == 0;
+}
+
+bool LookupListStore::reachesCardList() const {
+    return std::any_of(m_list.targets.begin(), m_list.targets.end(), [](const auto& target) {
+        return target.first.compare(QLatin1String("Card_Info"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString LookupListStore::renameRefusal(const QString& oldText, const QString& newText) const {
+    return holdsCardTypes() ? DetailCardTypes::renameRefusal(oldText, newText) : QString();
+}
+
+QString LookupListStore::deleteRefusal(const QString& entry) const {
+    return holdsCardTypes() ? DetailCardTypes::deleteRefusal(entry) : QString();
+}
+
 LookupListStore::Outcome LookupListStore::checkRename(const QString& oldText,
                                                       const QString& newText) const {
     if (newText.isEmpty())
         return Outcome::Empty;
+    if (!renameRefusal(oldText, newText).isEmpty())
+        return Outcome::Protected;
     return existsOtherThan(newText, oldText) ? Outcome::Duplicate : Outcome::Stored;
+}
+
+LookupListStore::Outcome LookupListStore::checkRemove(const QString& entry) const {
+    return deleteRefusal(entry).isEmpty() ? Outcome::Stored : Outcome::Protected;
 }
 
 LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const QString& newText) {
@@ -73,10 +101,13 @@ LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const Q
     return Outcome::Stored;
 }
 
-void LookupListStore::remove(const QString& entry) {
+LookupListStore::Outcome LookupListStore::remove(const QString& entry) {
+    if (const Outcome check = checkRemove(entry); check != Outcome::Stored)
+        return check;
     m_db.transaction([&] {
         m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_list.table, m_list.column),
                   {entry});
         LookupCascade::carry(m_db, m_list.targets, entry, none());
     });
+    return Outcome::Stored;
 }

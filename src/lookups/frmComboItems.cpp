@@ -4,6 +4,8 @@
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
 #include "exchange/CollectionBackup.h"
+#include "shell/AppVersion.h"
+#include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -212,13 +214,16 @@ QPushButton* frmComboItems::createButton(QWidget* parent, const QString& name,
 
 void frmComboItems::LoadUpTheCombo(QWidget* parent, Database& db, const QString& column,
                                    const QString& table, const QString& caption,
-                                   const ComboRefresh& refresh) {
+                                   const ComboRefresh& refresh, CardListReloader& reloader) {
     frmComboItems editor(db, LookupListStore::forEditor(column, table, caption), refresh, parent);
     if (!editor.LoadItemList()) {
         MessageBox::show(parent, dbErrorTitle(), dbErrorText(), MessageBox::Icon::Exclamation);
         return;
     }
     ModalDialog::exec(editor);
+    // Told once the window is gone: one reload however many entries were changed.
+    if (editor.changedCardList())
+        reloader.changed(CardListReloader::Change::LookupChanged);
 }
 
 bool frmComboItems::LoadItemList() {
@@ -274,6 +279,14 @@ void frmComboItems::reloadAndRefresh() {
         m_refresh(ComboCatalogue::codesForTable(m_store.list().table));
 }
 
+void frmComboItems::protectedType(const QString& reason) {
+    MessageBox::show(this, AppVersion::applicationTitle(), reason, MessageBox::Icon::Exclamation);
+}
+
+void frmComboItems::noteCardsChanged() {
+    m_changedCardList = m_changedCardList || m_store.reachesCardList();
+}
+
 void frmComboItems::cmdAdd_Click() {
     showFrame(m_add);
 }
@@ -305,43 +318,59 @@ void frmComboItems::cmdEdit_Click() {
 
 void frmComboItems::cmdEditYes_Click() {
     const QString newText = m_editText->text();
+    bool stored = false;
     try {
         const LookupListStore::Outcome check = m_store.checkRename(m_oldEntry, newText);
         if (check == LookupListStore::Outcome::Empty)
             return entryError(this);
+        if (check == LookupListStore::Outcome::Protected)
+            return protectedType(m_store.renameRefusal(m_oldEntry, newText));
         if (check == LookupListStore::Outcome::Duplicate)
             return duplicateEdit(this, newText);
+        // An unchanged text writes nothing, so it needs no backup either.
         if (confirm(this, QStringLiteral("Confirm Edit"),
-                    caution(QStringLiteral("edit"), QStringLiteral("changed")))) {
+                    caution(QStringLiteral("edit"), QStringLiteral("changed"))) &&
+            newText != m_oldEntry) {
             // A rename rewrites every card that uses the entry: keep a copy first.
             CollectionBackup::automatic(m_db);
-            m_store.rename(m_oldEntry, newText);
+            stored = m_store.rename(m_oldEntry, newText) == LookupListStore::Outcome::Stored;
         }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdEditYes_Click"));
     }
     reloadAndRefresh();
     showFrame(m_view);
+    if (stored)
+        noteCardsChanged();
 }
 
 void frmComboItems::cmdDelete_Click() {
     if (!m_items->currentItem())
         return;
+    if (m_store.checkRemove(selectedEntry()) == LookupListStore::Outcome::Protected)
+        return protectedType(m_store.deleteRefusal(selectedEntry()));
     m_deleteEntry->setText(selectedEntry());
     m_deleteEntry->setToolTip(selectedEntry());
     showFrame(m_delete);
 }
 
 void frmComboItems::cmdDeleteyes_Click() {
-    if (confirm(this, QStringLiteral("Confirm Delete"),
-                caution(QStringLiteral("delete"), QStringLiteral("reset")))) {
+    const QString entry = m_deleteEntry->text();
+    bool stored = false;
+    if (m_store.checkRemove(entry) == LookupListStore::Outcome::Protected) {
+        protectedType(m_store.deleteRefusal(entry));
+    } else if (confirm(this, QStringLiteral("Confirm Delete"),
+                       caution(QStringLiteral("delete"), QStringLiteral("reset")))) {
         try {
+            // Only now is the deletion about to be written: keep a copy first.
             CollectionBackup::automatic(m_db);
-            m_store.remove(m_deleteEntry->text());
+            stored = m_store.remove(entry) == LookupListStore::Outcome::Stored;
         } catch (const AppError& error) {
             ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteyes_Click"));
         }
     }
     reloadAndRefresh();
     showFrame(m_view);
+    if (stored)
+        noteCardsChanged();
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStyle>
 
+class CardListReloader;
 class Database;
 class QLabel;
 class QLineEdit;
@@ -23,10 +24,14 @@ public:
     frmComboItems(Database& db, LookupList list, ComboRefresh refresh, QWidget* parent = nullptr);
 
     // Opens the editor modally for the list with this value column, table and caption. When the
-    // list cannot be read the user is told and the window is not shown.
+    // list cannot be read the user is told and the window is not shown. When the editor changed
+    // texts the card list shows, the reloader hears of it once, after the window closed.
     static void LoadUpTheCombo(QWidget* parent, Database& db, const QString& column,
                                const QString& table, const QString& caption,
-                               const ComboRefresh& refresh);
+                               const ComboRefresh& refresh, CardListReloader& reloader);
+
+    // True once a rename or deletion changed texts that the card list shows.
+    bool changedCardList() const { return m_changedCardList; }
 
     // Fills the list from the table and selects its first entry; false when it cannot be read.
     bool LoadItemList();
@@ -49,6 +54,9 @@ private:
     QPushButton* createButton(QWidget* parent, const QString& name, const QString& text);
     void showFrame(QWidget* frame);
     void reloadAndRefresh();
+    // Tells the user why a card type with details keeps its name.
+    void protectedType(const QString& reason);
+    void noteCardsChanged();
     void updateToolTips();
     QString selectedEntry() const;
 
@@ -63,6 +71,7 @@ private:
 
     LookupListStore m_store;
     ComboRefresh m_refresh;
+    bool m_changedCardList = false;
     QString m_oldEntry;
     QStackedWidget* m_frames = nullptr;
     QWidget* m_view = nullptr;

@@ -6,6 +6,7 @@
 #include "exchange/CollectionBackup.h"
 #include "sets/EntryKeyFilter.h"
 #include "sets/SetFieldText.h"
+#include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -217,12 +218,16 @@ QToolButton* frmCardSet::createPictureButton(const QString& name, int icon, cons
     return button;
 }
 
-void frmCardSet::LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh) {
+void frmCardSet::LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh,
+                             CardListReloader& reloader) {
     frmCardSet window(db, refresh, parent);
     window.fillBorderTypes();
     window.LoadCardSetNameCombo();
     window.LoadCardSetInfo();
     ModalDialog::exec(window);
+    // Told once the window is gone: one reload however many sets were renamed.
+    if (window.renamedInCards())
+        reloader.changed(CardListReloader::Change::SetChanged);
 }
 
 void frmCardSet::fillBorderTypes() {
@@ -346,32 +351,45 @@ void frmCardSet::cmdCancel_Click() {
     LoadCardSetInfo();
 }
 
-void frmCardSet::cmdOK_Click() {
-    const QString oldName = m_mode == QLatin1String("EDIT") ? m_chooser->currentText() : QString();
-    CardSetStore::Check answer;
-    try {
-        // A rename rewrites every card of the set: keep a copy first.
-        if (!oldName.isEmpty() && oldName != record().name)
-            CollectionBackup::automatic(m_db);
-        answer = m_store.save(record(), oldName);
-    } catch (const AppError& error) {
-        ErrorBox::show(this, error, QStringLiteral(" frmCardSet.cmdOK_Click"));
-        return;
-    }
+bool frmCardSet::refused(CardSetStore::Check answer) {
     switch (answer) {
     case CardSetStore::Check::NoName:
-        return entryError(this, QStringLiteral("name"));
+        entryError(this, QStringLiteral("name"));
+        return true;
     case CardSetStore::Check::NoNotes:
-        return entryError(this, QStringLiteral("notes"));
+        entryError(this, QStringLiteral("notes"));
+        return true;
     case CardSetStore::Check::Duplicate:
         MessageBox::show(this, QStringLiteral("Duplicate Entry"),
                          QStringLiteral("There is already a card set of this name!") + crlf +
                              QStringLiteral("Please try again."),
                          MessageBox::Icon::Exclamation);
-        return;
+        return true;
     case CardSetStore::Check::Ok:
         break;
     }
+    return false;
+}
+
+void frmCardSet::cmdOK_Click() {
+    const QString oldName = m_mode == QLatin1String("EDIT") ? m_chooser->currentText() : QString();
+    const CardSetRecord set = record();
+    const bool renaming = !oldName.isEmpty() && oldName != set.name;
+    try {
+        // Checked before the backup: a refused entry writes nothing, so it must not rotate an
+        // older backup away either.
+        if (refused(m_store.check(set, oldName)))
+            return;
+        // A rename rewrites every card of the set: keep a copy first.
+        if (renaming)
+            CollectionBackup::automatic(m_db);
+        if (refused(m_store.save(set, oldName)))
+            return;
+    } catch (const AppError& error) {
+        ErrorBox::show(this, error, QStringLiteral(" frmCardSet.cmdOK_Click"));
+        return;
+    }
+    m_renamedInCards = m_renamedInCards || renaming;
     setViewing(true);
     LoadCardSetNameCombo();
     LoadCardSetInfo();

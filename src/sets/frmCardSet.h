@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class CardListReloader;
 class Database;
 class QButtonGroup;
 class QComboBox;
@@ -20,8 +21,14 @@ class frmCardSet : public QDialog {
 public:
     frmCardSet(Database& db, ComboRefresh refresh, QWidget* parent = nullptr);
 
-    // Prepares the window on the alphabetically first set and shows it modally.
-    static void LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh);
+    // Prepares the window on the alphabetically first set and shows it modally. When a set was
+    // renamed (and the cards' slots with it) the reloader hears of it once, after the window
+    // closed.
+    static void LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh,
+                            CardListReloader& reloader);
+
+    // True once a rename was carried into the cards.
+    bool renamedInCards() const { return m_renamedInCards; }
 
     static QString caption() { return QStringLiteral("VELOR Card Set Information"); }
     static QStringList releaseCaptions();
@@ -44,6 +51,8 @@ private:
     void clearRecord();
     CardSetRecord record() const;
     void refreshEditorLists();
+    // The entry checks' refusal, told to the user; false when the set may be stored.
+    bool refused(CardSetStore::Check answer);
 
     void cmdAdd_Click();
     void cmdEdit_Click();
@@ -56,6 +65,7 @@ private:
     ComboRefresh m_refresh;
     QString m_mode;
     int m_release = 0;
+    bool m_renamedInCards = false;
     QComboBox* m_chooser = nullptr;
     QToolButton* m_add = nullptr;
     QToolButton* m_edit = nullptr;

@@ -14,9 +14,13 @@ bool ReloadRules::reloads(CardListReloader::Change change, const ListState& list
     case CardListReloader::Change::LayoutChanged:
         // A hidden list builds its columns anew when it is next shown.
         return list.visible;
+    // What the rows show changed: one card, or every card naming a lookup entry or a set that
+    // was renamed or deleted.
     case CardListReloader::Change::CardStored:
     case CardListReloader::Change::CardDeleted:
     case CardListReloader::Change::QuickEntryClosed:
+    case CardListReloader::Change::LookupChanged:
+    case CardListReloader::Change::SetChanged:
     case CardListReloader::Change::CardsImported:
     case CardListReloader::Change::CollectionReplaced:
         return true;

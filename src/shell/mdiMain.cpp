@@ -209,14 +209,15 @@ void mdiMain::createEditMenu() {
 
 void mdiMain::showLookupList(const LookupList& list) {
     if (Database* db = m_shell.state().database())
-        frmComboItems::LoadUpTheCombo(this, *db, list.column, list.table, list.caption,
-                                      [this](const QList<int>& codes) { refreshCombos(codes); });
+        frmComboItems::LoadUpTheCombo(
+            this, *db, list.column, list.table, list.caption,
+            [this](const QList<int>& codes) { refreshCombos(codes); }, *this);
 }
 
 void mdiMain::showCardSets() {
     if (Database* db = m_shell.state().database())
-        frmCardSet::LoadTheForm(this, *db,
-                                [this](const QList<int>& codes) { refreshCombos(codes); });
+        frmCardSet::LoadTheForm(
+            this, *db, [this](const QList<int>& codes) { refreshCombos(codes); }, *this);
 }
 
 void mdiMain::showSetPictures() {
@@ -407,7 +408,9 @@ void mdiMain::changed(Change change) {
 }
 
 void mdiMain::cardStored(const QString& oldName, const QString& newName) {
-    // The same name keeps the row where it is: showing that one row again is enough.
+    // The same name and the same values in the sort order's columns keep the row where it is:
+    // showing that one row again (and the totals) is enough. The list itself compares the
+    // columns and answers false when the card may have moved.
     frmCardList* list = cardList();
     if (list && !m_shell.state().manualRefresh() && !oldName.isEmpty() && oldName == newName &&
         list->refreshCard(newName))

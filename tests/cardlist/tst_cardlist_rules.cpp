@@ -202,6 +202,91 @@ private Q_SLOTS:
         QCOMPARE(CardListLoader::searchColumn(columns), 2);
     }
 
+    // A stored card is shown again in its row alone only while every column of the sort order
+    // (besides the name) holds what it held at the load; otherwise the row may stand in the
+    // wrong place, and it is left as loaded for the reload that follows.
+    void aStoredCardKeepsItsRowOnlyWhileItsOrderIsUnchanged_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("before"); // Beta's columns before the load
+        QTest::addColumn<QString>("change"); // and after it
+        QTest::addColumn<bool>("keepsRow");
+        const QString type = QStringLiteral("Card_Type = 'Tactic'");
+        const QString affiliation = QStringLiteral("Related_Affiliation = 'Zed'");
+        const QString firstSet = QStringLiteral("Owned_CardSet_1 = 'Set Z'");
+        QTest::newRow("name order, type") << 0 << "" << type << true;
+        QTest::newRow("type order, type") << 1 << "" << type << false;
+        QTest::newRow("type order, affiliation") << 1 << "" << affiliation << false;
+        QTest::newRow("type order, first set") << 1 << "" << firstSet << true;
+        QTest::newRow("type order, rarity and notes") << 1 << ""
+                                                      << "Rarity = 'Rare', Notes = 'Seen'" << true;
+        QTest::newRow("sets->name, first set") << 2 << "" << firstSet << false;
+        QTest::newRow("sets->name, second set") << 2 << ""
+                                                << "Owned_CardSet_2 = 'Set Z'" << true;
+        QTest::newRow("sets->name, type") << 2 << "" << type << true;
+        QTest::newRow("sets->type, affiliation") << 3 << "" << affiliation << false;
+        QTest::newRow("type->sets, first set") << 4 << "" << firstSet << false;
+        // Values that read alike once joined, and nothing against the word, are still changes.
+        QTest::newRow("type order, text moved between columns")
+            << 1 << "Related_Affiliation = 'Amber,Blue'"
+            << "Card_Type = 'Event,Amber', Related_Affiliation = 'Blue'" << false;
+        QTest::newRow("type order, nothing becomes the word NULL")
+            << 1 << "Related_Affiliation = NULL"
+            << "Related_Affiliation = 'NULL'" << false;
+    }
+    void aStoredCardKeepsItsRowOnlyWhileItsOrderIsUnchanged() {
+        QFETCH(int, order);
+        QFETCH(QString, before);
+        QFETCH(QString, change);
+        QFETCH(bool, keepsRow);
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set A", "Blue"});
+        CardFixture::add(db(), {"Beta", "Event", "Set B", "Amber"});
+        const QString beta = QStringLiteral("Beta");
+        if (!before.isEmpty())
+            db().exec(QStringLiteral("UPDATE Card_Info SET %1 WHERE Card_Name = ?").arg(before),
+                      {beta});
+        const QList<GridColumn> columns =
+            GridFieldCatalogue::columnsFor({"Card Name", "Card Type", "Owned 1"}, widths);
+        CardListModel model;
+        model.setContent(columns, CardListLoader::load(db(), order, columns));
+        const int row = model.rowOf(beta);
+        const QString loadedSummary = model.summary();
+        db().exec(
+            QStringLiteral("UPDATE Card_Info SET Owned_1 = 4, %1 WHERE Card_Name = ?").arg(change),
+            {beta});
+        QCOMPARE(model.refreshCard(db(), beta), keepsRow);
+        QCOMPARE(model.cellText(row, 3), keepsRow ? QStringLiteral("4") : QStringLiteral("1"));
+        QCOMPARE(model.summary() != loadedSummary, keepsRow);
+    }
+
+    // The totals under the list follow a refreshed row: its old copies and value are taken out
+    // and its new ones counted, filtered or not.
+    void aRefreshedRowIsCountedAnewInTheTotals() {
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set A", "Blue", {}, 2.0});
+        CardFixture::add(db(), {"Beta", "Event", "Set B", "Amber", {}, 1.5});
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        CardListModel model;
+        model.setContent(columns, CardListLoader::load(db(), 1, columns));
+        const QString dot = QStringLiteral(" \u00b7 ");
+        QCOMPARE(model.summary(),
+                 QStringLiteral("2 cards") + dot + "2 copies" + dot + "$3.50 owned value");
+        const auto store = [&](const QVariantList& amounts) {
+            db().exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = ?, Owned_Value_1 = ?, "
+                                     "Owned_2 = ?, Owned_Value_2 = ? WHERE Card_Name = 'Beta'"),
+                      amounts);
+            QVERIFY(model.refreshCard(db(), QStringLiteral("BETA")));
+        };
+        store({3, 0.25, 2, 10});
+        QCOMPARE(model.summary(),
+                 QStringLiteral("2 cards") + dot + "6 copies" + dot + "$22.75 owned value");
+        model.setFilter(QStringLiteral("beta"));
+        QCOMPARE(model.summary(),
+                 QStringLiteral("1 of 2 cards") + dot + "5 copies" + dot + "$20.75 owned value");
+        store({0, 0.25, 0, 10});
+        model.setFilter({});
+        QCOMPARE(model.summary(),
+                 QStringLiteral("2 cards") + dot + "1 copy" + dot + "$2.00 owned value");
+    }
+
     void layoutBecomesColumnsWithTheirKindsWidths() {
         const QList<GridColumn> columns = GridFieldCatalogue::columnsFor(
             {"Card Notes", "Icon 4", "No Such Field", "card name", "Owned 2", "Card Name"}, widths);

@@ -389,6 +389,37 @@ private Q_SLOTS:
         QVERIFY(!list->refreshCard(QStringLiteral("Nobody")));
     }
 
+    // OK in the card editor: a card that stays in its place is shown again alone, with the
+    // status bar's new totals; one whose type moves it in the type order reloads the list.
+    void aStoredCardIsCountedAndPlacedByTheOrder() {
+        shell()->state().setManualRefresh(false);
+        frmCardList* list = openList();
+        chooseSort(list, 1);
+        list->sortButton()->click();
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
+        auto* summary = window()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+        QVERIFY2(summary->text().contains(QStringLiteral(" 3 copies")),
+                 qPrintable(summary->text()));
+        db().exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = 7 WHERE Card_Name = 'alpha'"));
+        window()->cardListReloader().cardStored(QStringLiteral("alpha"), QStringLiteral("alpha"));
+        QVERIFY2(summary->text().contains(QStringLiteral(" 9 copies")),
+                 qPrintable(summary->text()));
+
+        db().exec(QStringLiteral("UPDATE Card_Info SET Card_Type = 'Tactic' WHERE Card_Name = "
+                                 "'Beta'"));
+        window()->cardListReloader().cardStored(QStringLiteral("Beta"), QStringLiteral("Beta"));
+        QCOMPARE(listed(list), QStringList({"Zeta", "alpha", "Beta"}));
+
+        // With manual refresh on, the list (totals included) waits for F5.
+        shell()->state().setManualRefresh(true);
+        db().exec(QStringLiteral("UPDATE Card_Info SET Card_Type = 'Action' WHERE Card_Name = "
+                                 "'Beta'"));
+        window()->cardListReloader().cardStored(QStringLiteral("Beta"), QStringLiteral("Beta"));
+        QCOMPARE(listed(list), QStringList({"Zeta", "alpha", "Beta"}));
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));
+    }
+
     void refreshLoadsAHiddenListAndTheButtonShowsIt() {
         window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
         frmCardList* list = window()->cardList();

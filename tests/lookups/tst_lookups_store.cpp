@@ -3,7 +3,9 @@
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
+#include "lookups/DetailCardTypes.h"
 #include "lookups/LookupListStore.h"
+#include "support/CardFixture.h"
 #include "support/TestCollection.h"
 
 #include <QTest>
@@ -189,7 +191,7 @@ private Q_SLOTS:
         // The ship table comes last in the cascade: everything before it has been written.
         db().exec(QStringLiteral("CREATE TRIGGER fail BEFORE UPDATE ON Card_Info_Ship BEGIN "
                                  "SELECT RAISE(ABORT, 'disk full'); END"));
-        QVERIFY_THROWS_EXCEPTION(AppError, deleting ? store.remove(oldText)
+        QVERIFY_THROWS_EXCEPTION(AppError, deleting ? void(store.remove(oldText))
                                                     : void(store.rename(oldText, newText)));
         QVERIFY(store.entries().contains(oldText));
         verifyCarried(store.list(), oldText);
@@ -210,6 +212,95 @@ private Q_SLOTS:
         QVERIFY(!store.entries().contains(newText));
         for (const Spot& spot : textColumns(db()))
             QCOMPARE(valueAt(db(), spot, QStringLiteral("Probe")), oldText);
+    }
+
+    // The program knows mission, personnel and ship cards by their type in upper case: those
+    // types keep their names, and no other type may take one. Letter case alone is no change.
+    void detailTypes_keepTheirNames_data() {
+        QTest::addColumn<QString>("oldText");
+        QTest::addColumn<QString>("newText"); // empty: a deletion
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ship renamed") << "Ship"
+                                      << "Starship" << true;
+        QTest::newRow("personnel renamed") << "Personnel"
+                                           << "Crew" << true;
+        QTest::newRow("mission stored in lower case") << "mission"
+                                                      << "Missions" << true;
+        QTest::newRow("only the letter case") << "Ship"
+                                              << "SHIP" << false;
+        QTest::newRow("a blank is no letter case") << "Ship"
+                                                   << "Ship " << true;
+        QTest::newRow("another type renamed to one") << "Event"
+                                                     << "Ship" << true;
+        QTest::newRow("renamed to one in any case") << "Event"
+                                                    << "pERSONNEL" << true;
+        QTest::newRow("another type, another name") << "Event"
+                                                    << "Tactic" << false;
+        QTest::newRow("a name holding one") << "Shipyard"
+                                            << "Ships" << false;
+        QTest::newRow("ship deleted") << "Ship"
+                                      << "" << true;
+        QTest::newRow("ship deleted, any case") << "sHiP"
+                                                << "" << true;
+        QTest::newRow("another type deleted") << "Event"
+                                              << "" << false;
+    }
+    void detailTypes_keepTheirNames() {
+        QFETCH(QString, oldText);
+        QFETCH(QString, newText);
+        QFETCH(bool, refused);
+        const QString reason = newText.isEmpty() ? DetailCardTypes::deleteRefusal(oldText)
+                                                 : DetailCardTypes::renameRefusal(oldText, newText);
+        QCOMPARE(!reason.isEmpty(), refused);
+        if (refused)
+            QVERIFY2(reason.startsWith(u'"' + oldText + u'"'), qPrintable(reason));
+    }
+
+    void detailTypes_refusalsSayWhy() {
+        QCOMPARE(DetailCardTypes::renameRefusal(QStringLiteral("Ship"), QStringLiteral("Vessel")),
+                 QStringLiteral("\"Ship\" cannot be renamed or deleted: the program recognises "
+                                "ship cards by this type and shows their ship details with it."));
+        QCOMPARE(DetailCardTypes::deleteRefusal(QStringLiteral("Personnel")),
+                 QStringLiteral("\"Personnel\" cannot be renamed or deleted: the program "
+                                "recognises personnel cards by this type and shows their "
+                                "personnel details with it."));
+        QCOMPARE(DetailCardTypes::renameRefusal(QStringLiteral("Event"), QStringLiteral("mission")),
+                 QStringLiteral("\"Event\" cannot be renamed to \"mission\": the program "
+                                "recognises mission cards by that type, so the cards of type "
+                                "\"Event\" would be shown with mission details they do not "
+                                "have."));
+    }
+
+    // In the card type list a refused rename or deletion changes neither the list nor a card;
+    // other lists may hold and change the same texts freely.
+    void detailTypes_areKeptByTheCardTypeListOnly() {
+        CardFixture::add(db(), CardFixture::Card(QStringLiteral("Probe"), QStringLiteral("Ship")));
+        LookupListStore types = storeFor(QStringLiteral("Card Types"));
+        QVERIFY(types.entries().contains(QStringLiteral("Ship")));
+        const QStringList before = types.entries();
+        QCOMPARE(types.checkRename(QStringLiteral("Ship"), QStringLiteral("Vessel")),
+                 LookupListStore::Outcome::Protected);
+        QCOMPARE(types.rename(QStringLiteral("Ship"), QStringLiteral("Vessel")),
+                 LookupListStore::Outcome::Protected);
+        QCOMPARE(types.rename(QStringLiteral("Event"), QStringLiteral("Ship")),
+                 LookupListStore::Outcome::Protected);
+        QCOMPARE(types.remove(QStringLiteral("Ship")), LookupListStore::Outcome::Protected);
+        QCOMPARE(types.entries(), before);
+        QCOMPARE(valueAt(db(), {QStringLiteral("Card_Info"), QStringLiteral("Card_Type")},
+                         QStringLiteral("Probe")),
+                 QStringLiteral("Ship"));
+        QCOMPARE(types.rename(QStringLiteral("Ship"), QStringLiteral("SHIP")),
+                 LookupListStore::Outcome::Stored);
+        QCOMPARE(valueAt(db(), {QStringLiteral("Card_Info"), QStringLiteral("Card_Type")},
+                         QStringLiteral("Probe")),
+                 QStringLiteral("SHIP"));
+
+        LookupListStore rarity = storeFor(QStringLiteral("Rarity"));
+        QCOMPARE(rarity.add(QStringLiteral("Ship")), LookupListStore::Outcome::Stored);
+        QCOMPARE(rarity.rename(QStringLiteral("Ship"), QStringLiteral("Vessel")),
+                 LookupListStore::Outcome::Stored);
+        QCOMPARE(rarity.remove(QStringLiteral("Vessel")), LookupListStore::Outcome::Stored);
+        QVERIFY(rarity.renameRefusal(QStringLiteral("Ship"), QStringLiteral("Vessel")).isEmpty());
     }
 
     void caption_selectsTheCascadeWithoutRegardToCase() {

@@ -1,9 +1,14 @@
 // The lookup list editor as a user meets it: frames, messages, confirmations, the drop-downs it
 // refreshes, tool tips of wide entries, and the Edit menu that opens it.
 #include "cardeditor/frmCardInfo.h"
+#include "cardlist/CardListModel.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
+#include "exchange/CollectionBackup.h"
 #include "lookups/frmComboItems.h"
+#include "shell/CardListReloader.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/mdiMain.h"
@@ -14,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +34,18 @@ QStringList entries(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         result << list->item(i)->text();
     return result;
+}
+
+// What the editor tells the card list.
+class RecordingReloader : public CardListReloader {
+public:
+    void changed(Change change) override { changes << change; }
+    void cardStored(const QString&, const QString&) override {}
+    QList<Change> changes;
+};
+
+int automaticBackups(Database& db) {
+    return int(QDir(CollectionBackup::automaticFolder(db)).entryList(QDir::Files).size());
 }
 } // namespace
 
@@ -243,13 +261,156 @@ private Q_SLOTS:
     void unreadableTable_isReportedAndTheWindowNotShown() {
         ModalDialog::setHandler([](QDialog&) { return 0; });
         const int shownBefore = int(ModalDialog::shownNames().size());
+        RecordingReloader reloader;
         frmComboItems::LoadUpTheCombo(nullptr, db(), QStringLiteral("Nothing"),
-                                      QStringLiteral("No_Such_Table"), QStringLiteral("Odd"), {});
+                                      QStringLiteral("No_Such_Table"), QStringLiteral("Odd"), {},
+                                      reloader);
+        QVERIFY(reloader.changes.isEmpty());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Error"));
         QCOMPARE(MessageBox::shown().first().text,
                  QStringLiteral("Error opening the database.  Please try again."));
         QCOMPARE(int(ModalDialog::shownNames().size()), shownBefore);
+    }
+
+    // The card types with details keep their names: the user is told why before being asked
+    // anything, nothing is written and no backup is taken.
+    void cardTypesWithDetails_areRefusedBeforeAnyQuestion() {
+        open(QStringLiteral("Card Types"));
+        const QStringList before = entries(list());
+        list()->setCurrentRow(before.indexOf(QStringLiteral("Ship")));
+        press("cmdDelete");
+        QCOMPARE(frame(), QStringLiteral("fraView"));
+        press("cmdEdit");
+        find<QLineEdit>("txtEdit")->setText(QStringLiteral("Starship"));
+        press("cmdEditYes");
+        QCOMPARE(frame(), QStringLiteral("fraEdit"));
+        press("cmdEditNo");
+        list()->setCurrentRow(before.indexOf(QStringLiteral("Event")));
+        press("cmdEdit");
+        find<QLineEdit>("txtEdit")->setText(QStringLiteral("mission"));
+        press("cmdEditYes");
+        QCOMPARE(frame(), QStringLiteral("fraEdit"));
+
+        const QStringList starts{QStringLiteral("\"Ship\" cannot be renamed or deleted: "),
+                                 QStringLiteral("\"Ship\" cannot be renamed or deleted: "),
+                                 QStringLiteral("\"Event\" cannot be renamed to \"mission\": ")};
+        QCOMPARE(MessageBox::shown().size(), starts.size());
+        for (int i = 0; i < starts.size(); ++i) {
+            const MessageBox::Shown& box = MessageBox::shown().at(i);
+            QCOMPARE(box.title, QStringLiteral("RUVIZIZ"));
+            QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+            QVERIFY2(box.text.startsWith(starts.at(i)), qPrintable(box.text));
+        }
+        QCOMPARE(entries(list()), before);
+        QCOMPARE(automaticBackups(db()), 0);
+        QVERIFY(m_refreshed.isEmpty());
+        QVERIFY(!m_window->changedCardList());
+    }
+
+    // A backup is taken only when a rename or deletion is about to be written: not for a
+    // refusal, a No, or an OK that changes nothing.
+    void backups_onlyWhenAChangeIsWritten() {
+        CardFixture::add(db(), CardFixture::Card("Probe"));
+        open(QStringLiteral("Rarity"));
+        const auto edit = [&](const QString& entry, const QString& text,
+                              QMessageBox::StandardButton answer) {
+            list()->setCurrentRow(entries(list()).indexOf(entry));
+            press("cmdEdit");
+            find<QLineEdit>("txtEdit")->setText(text);
+            MessageBox::setNextAnswer(answer);
+            press("cmdEditYes");
+        };
+        edit(QStringLiteral("Common"), QStringLiteral("Common"), QMessageBox::Yes);
+        edit(QStringLiteral("Common"), QStringLiteral("Rare"), QMessageBox::Yes); // duplicate
+        press("cmdEditNo");
+        edit(QStringLiteral("Common"), QStringLiteral("Everyday"), QMessageBox::No);
+        list()->setCurrentRow(entries(list()).indexOf(QStringLiteral("Common")));
+        press("cmdDelete");
+        MessageBox::setNextAnswer(QMessageBox::No);
+        press("cmdDeleteyes");
+        QCOMPARE(automaticBackups(db()), 0);
+        QVERIFY(!m_window->changedCardList());
+
+        edit(QStringLiteral("Common"), QStringLiteral("Everyday"), QMessageBox::Yes);
+        QCOMPARE(automaticBackups(db()), 1);
+        QCOMPARE(cardValue(QStringLiteral("Rarity"), QStringLiteral("Probe")),
+                 QStringLiteral("Everyday"));
+        list()->setCurrentRow(entries(list()).indexOf(QStringLiteral("Everyday")));
+        press("cmdDelete");
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        press("cmdDeleteyes");
+        QCOMPARE(automaticBackups(db()), 2);
+        QVERIFY(m_window->changedCardList());
+    }
+
+    // The card list hears once, after the window closed, that texts it shows changed; a list
+    // whose entries it never shows (skills live in the personnel details) tells it nothing.
+    void cardListChanges_areToldOnceAfterClosing_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("newText"); // empty: deleted
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("told");
+        QTest::newRow("rarity renamed") << "Rarity"
+                                        << "Common"
+                                        << "Everyday" << true << 1;
+        QTest::newRow("affiliation deleted") << "Affiliations"
+                                             << "Free Traders"
+                                             << "" << true << 1;
+        QTest::newRow("answered No") << "Rarity"
+                                     << "Common"
+                                     << "Everyday" << false << 0;
+        QTest::newRow("skill renamed") << "Personnel Skills"
+                                       << ""
+                                       << "Cartography" << true << 0;
+    }
+    void cardListChanges_areToldOnceAfterClosing() {
+        QFETCH(QString, caption);
+        QFETCH(QString, entry);
+        QFETCH(QString, newText);
+        QFETCH(bool, yes);
+        QFETCH(int, told);
+        RecordingReloader reloader;
+        int changesWhileOpen = -1;
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            auto* items = dialog.findChild<QListWidget*>(QStringLiteral("lstComboItem"));
+            const auto press = [&](const char* name) {
+                dialog.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+            };
+            const auto select = [&](const QString& text) {
+                items->setCurrentRow(int(entries(items).indexOf(text)));
+            };
+            const QString first = entry.isEmpty() ? items->item(0)->text() : entry;
+            const auto answer = yes ? QMessageBox::Yes : QMessageBox::No;
+            if (newText.isEmpty()) {
+                select(first);
+                press("cmdDelete");
+                MessageBox::setNextAnswer(answer);
+                press("cmdDeleteyes");
+            } else {
+                // There and back when stored: two renames, one report.
+                QList<std::pair<QString, QString>> renames{{first, newText}};
+                if (yes)
+                    renames.append({newText, first});
+                for (const auto& [from, to] : renames) {
+                    select(from);
+                    press("cmdEdit");
+                    dialog.findChild<QLineEdit*>(QStringLiteral("txtEdit"))->setText(to);
+                    MessageBox::setNextAnswer(answer);
+                    press("cmdEditYes");
+                }
+            }
+            changesWhileOpen = int(reloader.changes.size());
+            return 0;
+        });
+        const LookupList* list = LookupCatalogue::byCaption(caption);
+        frmComboItems::LoadUpTheCombo(nullptr, db(), list->column, list->table, list->caption, {},
+                                      reloader);
+        QCOMPARE(changesWhileOpen, 0);
+        QCOMPARE(int(reloader.changes.size()), told);
+        if (told)
+            QVERIFY(reloader.changes.first() == CardListReloader::Change::LookupChanged);
     }
 
     void wideEntries_onlyShowATip() {
@@ -285,6 +446,40 @@ private Q_SLOTS:
             item->trigger();
             QCOMPARE(title, list.caption);
         }
+    }
+
+    // A renamed affiliation shows in the card list at once, unless refreshing is left to the
+    // user; then it waits for F5.
+    void renamingAnAffiliation_reloadsTheCardListUnlessRefreshIsManual() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        CardFixture::clearCards(program.db());
+        CardFixture::add(program.db(), {"Probe", "Event", "Set A", "Free Traders"});
+        GridSetupStore::save(program.db(), {"Card Name", "Related Affiliation"});
+        program.shell().state().setManualRefresh(false);
+        frmCardList* list = program.openCardList();
+        const auto shown = [&] { return list->model()->cellText(0, 2); };
+        QCOMPARE(shown(), QStringLiteral("Free Traders"));
+        const auto rename = [&](const QString& from, const QString& to) {
+            ModalDialog::setHandler([&](QDialog& dialog) {
+                auto* items = dialog.findChild<QListWidget*>(QStringLiteral("lstComboItem"));
+                items->setCurrentRow(int(entries(items).indexOf(from)));
+                dialog.findChild<QAbstractButton*>(QStringLiteral("cmdEdit"))->click();
+                dialog.findChild<QLineEdit*>(QStringLiteral("txtEdit"))->setText(to);
+                MessageBox::setNextAnswer(QMessageBox::Yes);
+                dialog.findChild<QAbstractButton*>(QStringLiteral("cmdEditYes"))->click();
+                return 0;
+            });
+            program.window()->action(QStringLiteral("mnuEditAffiliation"))->trigger();
+        };
+        rename(QStringLiteral("Free Traders"), QStringLiteral("Free Guild"));
+        QCOMPARE(shown(), QStringLiteral("Free Guild"));
+
+        program.shell().state().setManualRefresh(true);
+        rename(QStringLiteral("Free Guild"), QStringLiteral("Free Traders"));
+        QCOMPARE(shown(), QStringLiteral("Free Guild"));
+        program.window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        QCOMPARE(shown(), QStringLiteral("Free Traders"));
     }
 
     void addingAnAffiliation_refillsTheEditorsAffiliationLists() {

@@ -1,7 +1,12 @@
 // The card set editor and the set picture window as a user meets them.
+#include "cardlist/CardListModel.h"
+#include "cardlist/GridSetupStore.h"
+#include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "exchange/CollectionBackup.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
+#include "shell/CardListReloader.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -14,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +29,24 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace {
+// What the set editor tells the card list.
+class RecordingReloader : public CardListReloader {
+public:
+    void changed(Change change) override { changes << change; }
+    void cardStored(const QString&, const QString&) override {}
+    QList<Change> changes;
+};
+
+int automaticBackups(Database& db) {
+    return int(QDir(CollectionBackup::automaticFolder(db)).entryList(QDir::Files).size());
+}
+} // namespace
+
 class SetWindowTest : public QObject {
     Q_OBJECT
 private:
+    RecordingReloader m_reloader;
     std::unique_ptr<GuiTestEnvironment> m_gui;
     std::unique_ptr<TestCollection> m_collection;
     std::unique_ptr<QDialog> m_window;
@@ -39,8 +60,8 @@ private:
             m_body();
             return 0;
         });
-        frmCardSet::LoadTheForm(nullptr, db(),
-                                [this](const QList<int>& codes) { m_refreshed << codes; });
+        frmCardSet::LoadTheForm(
+            nullptr, db(), [this](const QList<int>& codes) { m_refreshed << codes; }, m_reloader);
     }
     QDialog* m_current = nullptr;
     std::function<void()> m_body;
@@ -82,6 +103,7 @@ private Q_SLOTS:
         m_gui = std::make_unique<GuiTestEnvironment>();
         m_collection = std::make_unique<TestCollection>();
         m_refreshed.clear();
+        m_reloader.changes.clear();
         // Sets whose picture was never chosen.
         db().exec(QStringLiteral("UPDATE Set_Picture SET Picture = NULL"));
     }
@@ -184,6 +206,55 @@ private Q_SLOTS:
         QCOMPARE(slot("Probe"), QStringLiteral("Fan Promos"));
         QCOMPARE(slot("Shouty"), QStringLiteral("CONVENTION PROMOS"));
         QCOMPARE(m_refreshed, QList<QList<int>>{QList<int>{1}});
+    }
+
+    // A refused OK writes nothing, so it takes no backup either: refusals must not rotate the
+    // backup taken before a big change away. Only the rename that is stored takes one, and the
+    // card list hears of it once the window closed.
+    void ok_backsUpOnlyARenameAboutToBeStored() {
+        CardFixture::add(db(), CardFixture::Card("Probe", "Event", "Convention Promos"));
+        db().exec(QStringLiteral("INSERT INTO Card_Set (Card_Set_Name, Notes) VALUES ('Taken', "
+                                 "'x')"));
+        int backupsWhileOpen = -1;
+        int toldWhileOpen = -1;
+        inSets([&] {
+            auto* chooser = find<QComboBox>("cmbCardSetName");
+            chooser->setCurrentText(QStringLiteral("Convention Promos"));
+            Q_EMIT chooser->activated(chooser->currentIndex());
+            press("cmdEdit");
+            const auto ok = [&](const QString& name, const QString& notes) {
+                find<QLineEdit>("txtCardSetName")->setText(name);
+                find<QPlainTextEdit>("txtSetNotes")->setPlainText(notes);
+                press("cmdOK");
+            };
+            ok(QString(), QStringLiteral("Notes"));
+            ok(QStringLiteral("Fan Promos"), QString());
+            ok(QStringLiteral("taken"), QStringLiteral("Notes"));
+            ok(QStringLiteral("Fan Promos"), QStringLiteral("Notes"));
+            QCOMPARE(MessageBox::shown().size(), 3);
+            backupsWhileOpen = automaticBackups(db());
+            toldWhileOpen = int(m_reloader.changes.size());
+        });
+        QCOMPARE(backupsWhileOpen, 1);
+        QCOMPARE(toldWhileOpen, 0);
+        QCOMPARE(db().scalar(QStringLiteral(
+                                 "SELECT Owned_CardSet_1 FROM Card_Info WHERE Card_Name = 'Probe'"))
+                     .toString(),
+                 QStringLiteral("Fan Promos"));
+        QCOMPARE(m_reloader.changes.size(), 1);
+        QVERIFY(m_reloader.changes.first() == CardListReloader::Change::SetChanged);
+    }
+
+    // Storing a set under its own name changes no card: no backup, nothing to tell.
+    void ok_withoutRenameTakesNoBackupAndTellsNothing() {
+        inSets([this] {
+            press("cmdEdit");
+            find<QPlainTextEdit>("txtSetNotes")->setPlainText(QStringLiteral("Other notes"));
+            press("cmdOK");
+            QVERIFY(MessageBox::shown().isEmpty());
+        });
+        QCOMPARE(automaticBackups(db()), 0);
+        QVERIFY(m_reloader.changes.isEmpty());
     }
 
     void cancel_discardsWhatWasTyped() {
@@ -309,6 +380,30 @@ private Q_SLOTS:
 class SetMenuTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A renamed set shows in the card list's rows at once.
+    void renamingASet_reloadsTheCardList() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        CardFixture::clearCards(program.db());
+        CardFixture::add(program.db(), CardFixture::Card("Probe", "Event", "Convention Promos"));
+        GridSetupStore::save(program.db(), {"Card Name", "Card Set 1"});
+        program.shell().state().setManualRefresh(false);
+        frmCardList* list = program.openCardList();
+        QCOMPARE(list->model()->cellText(0, 2), QStringLiteral("Convention Promos"));
+        ModalDialog::setHandler([](QDialog& dialog) {
+            auto* chooser = dialog.findChild<QComboBox*>(QStringLiteral("cmbCardSetName"));
+            chooser->setCurrentText(QStringLiteral("Convention Promos"));
+            Q_EMIT chooser->activated(chooser->currentIndex());
+            dialog.findChild<QAbstractButton*>(QStringLiteral("cmdEdit"))->click();
+            dialog.findChild<QLineEdit*>(QStringLiteral("txtCardSetName"))
+                ->setText(QStringLiteral("Fan Promos"));
+            dialog.findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+            return 0;
+        });
+        program.window()->action(QStringLiteral("mnuEditCardSet"))->trigger();
+        QCOMPARE(list->model()->cellText(0, 2), QStringLiteral("Fan Promos"));
+    }
+
     void viewMenu_opensBothWindows() {
         RunningProgram program;
         QVERIFY(program.started());

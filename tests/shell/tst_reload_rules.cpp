@@ -20,7 +20,10 @@ private Q_SLOTS:
         const QList<std::pair<const char*, Change>> cardChanges{
             {"stored", Change::CardStored},
             {"deleted", Change::CardDeleted},
-            {"quick entry", Change::QuickEntryClosed}};
+            {"quick entry", Change::QuickEntryClosed},
+            // A renamed or deleted lookup entry, or a renamed set, follows the same rules.
+            {"lookup entry", Change::LookupChanged},
+            {"set", Change::SetChanged}};
         for (const auto& [name, change] : cardChanges) {
             QTest::addRow("%s, shown", name) << change << false << true << true << true;
             QTest::addRow("%s, hidden", name) << change << false << true << false << true;
