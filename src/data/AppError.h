@@ -20,7 +20,7 @@ public:
     static constexpr int DatabaseInUse = 3356;
     static constexpr int NewerDatabase = 3343;
     static constexpr int ItemNotFound = 3265;
-    static constexpr int Overflow = 6; // an amount too large to count or add
+    static constexpr int Overflow = 6;             // an amount too large to count or add
     static constexpr int FileAccess = 75;          // a file could not be read or written
     static constexpr int DamagedDatabase = 3049;   // the collection fails the engine's check
     static constexpr int NotACollection = 3501;    // a table of the collection is missing

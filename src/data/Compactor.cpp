@@ -129,6 +129,18 @@ void Compactor::checkFolderWritable(const QString& databasePath) {
             QStringLiteral("The folder %1 is read-only. RUVIZIZ compacts the collection in its "
                            "own folder at every start and needs to write there.")
                 .arg(QDir::toNativeSeparators(folder)));
+    // A write-protected file would be compacted (keeping its protection) and then refuse every
+    // change; no write permission at all counts even for an administrator, who could write.
+    struct stat info {};
+    const QByteArray file = QFile::encodeName(databasePath);
+    if (::stat(file.constData(), &info) == 0 &&
+        (::access(file.constData(), W_OK) != 0 || (info.st_mode & 0222) == 0))
+        throw AppError::program(
+            AppError::FileAccess,
+            QStringLiteral("The collection %1 is write-protected. RUVIZIZ stores every change in "
+                           "it and compacts it at every start; make the file writable (for "
+                           "example with chmod u+w) and start RUVIZIZ again.")
+                .arg(QDir::toNativeSeparators(databasePath)));
 }
 
 void Compactor::keepAttributes(const QString& databasePath, const QString& targetPath) {

@@ -4,6 +4,8 @@
 #include "data/Database.h"
 #include "data/PasswordHash.h"
 
+#include <QFileInfo>
+
 void Workgroup::create(const QString& path, const QString& user, const QString& password,
                        int iterations) {
     Database db(path, Database::Mode::Create);
@@ -22,12 +24,17 @@ void Workgroup::verify(const QString& path, const QString& user, const QString& 
         return AppError::program(AppError::InvalidAccount,
                                  QStringLiteral("Not a valid account name or password."));
     };
+    // An account file is a few kilobytes; a huge one (or a huge salt in it) is refused before
+    // anything of it is read into memory.
+    if (QFileInfo(path).size() > maxFileBytes)
+        throw invalid();
     Database db(path, Database::Mode::ReadOnly);
     if (!db.tableExists(QStringLiteral("Accounts")))
         throw invalid();
     const auto rows = db.rows(
-        QStringLiteral("SELECT Salt, Iterations, Password_Hash FROM Accounts WHERE User_Name = ?"),
-        {user});
+        QStringLiteral("SELECT Salt, Iterations, Password_Hash FROM Accounts WHERE "
+                       "User_Name = ? AND length(Salt) <= ? AND length(Password_Hash) <= ?"),
+        {user, maxFieldBytes, maxFieldBytes});
     if (rows.isEmpty())
         throw invalid();
     const QVariantList& row = rows.first();

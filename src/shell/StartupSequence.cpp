@@ -7,8 +7,10 @@
 #include "data/Database.h"
 #include "data/ErrorText.h"
 #include "data/InstanceLock.h"
+#include "data/JournalRecovery.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
+#include "data/StaleTempFiles.h"
 #include "data/StarterData.h"
 #include "data/Workgroup.h"
 #include "shell/AppVersion.h"
@@ -36,7 +38,7 @@ AppError inUse() {
 } // namespace
 
 StartupSequence::StartupSequence(ProgramState& state, StartupHost& host)
-    : m_state(state), m_host(host) {}
+    : m_state(state), m_host(host), m_startedAt(QDateTime::currentDateTime()) {}
 
 Notice StartupSequence::fileNotFound(const QString& text) {
     return Notice{QStringLiteral("File Not Found"), text, Notice::Icon::Exclamation};
@@ -85,6 +87,10 @@ void StartupSequence::openOnce() {
     const QString database = ProgramDirectory::databasePath();
     // Another copy of the program keeps this lock from before its compaction until it ends.
     auto lock = std::make_unique<InstanceLock>(ProgramDirectory::workgroupPath());
+    // Only now, with the collection ours: what a cut-short backup or restore left, and an
+    // unfinished change, which is played back only under a kept copy and then checked.
+    StaleTempFiles::remove(QFileInfo(database).absolutePath(), m_startedAt);
+    JournalRecovery::recover(database, &Schema::checkCollection);
     // The file is checked to be a collection this program can read before anything in it is
     // changed. A left-over KR_VELORa.mdb is the remains of an interrupted compaction: the
     // collection itself was never renamed away, so the file is removed and start-up goes on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -47,4 +48,5 @@ private:
     ProgramState& m_state;
     StartupHost& m_host;
     RetryPolicy m_retry;
+    QDateTime m_startedAt; // temporary files older than this are left-overs
 };

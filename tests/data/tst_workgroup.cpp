@@ -127,6 +127,30 @@ private Q_SLOTS:
                                  Workgroup::verify(dir.workgroupPath(), AccountSettings::userName(),
                                                    AccountSettings::password()));
     }
+
+    // A doctored account file cannot make sign-in read or hash megabytes.
+    void oversizedAccountFieldsAreRefused_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("huge salt") << "UPDATE Accounts SET Salt = randomblob(4096)";
+        QTest::newRow("huge hash") << "UPDATE Accounts SET Password_Hash = randomblob(4096)";
+        QTest::newRow("huge file") << "CREATE TABLE Padding (x); INSERT INTO Padding VALUES "
+                                      "(randomblob(2000000))";
+    }
+    void oversizedAccountFieldsAreRefused() {
+        QFETCH(QString, sql);
+        TestProgramDir dir;
+        {
+            Database db(dir.workgroupPath(), Database::Mode::ReadWrite);
+            db.exec(sql);
+        }
+        try {
+            Workgroup::verify(dir.workgroupPath(), QStringLiteral("RO_ZUDIRI"),
+                              AccountSettings::password());
+            QFAIL("sign-in should be refused");
+        } catch (const AppError& error) {
+            QCOMPARE(error.number(), AppError::InvalidAccount);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(WorkgroupTest)

@@ -3,6 +3,7 @@
 #include "data/ErrorText.h"
 #include "shell/MessageBox.h"
 #include "shell/mdiMain.h"
+#include "support/CrashedChange.h"
 #include "support/FileDigest.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RecordingShell.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -293,6 +295,80 @@ private Q_SLOTS:
         QCOMPARE(fileDigest(dir.databasePath()), before);
         QVERIFY(!QFile::exists(dir.compactTargetPath()));
         QVERIFY(!shell.mainWindow());
+    }
+
+    // A write-protected collection would be compacted and then refuse every change: it is
+    // refused first, as a read-only folder is.
+    void aWriteProtectedCollectionIsRefusedBeforeCompaction() {
+        TestProgramDir dir({true, 10});
+        QFile::setPermissions(dir.databasePath(), QFile::ReadOwner | QFile::ReadGroup);
+        const QByteArray before = fileDigest(dir.databasePath());
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown().first().text.contains(QStringLiteral("write-protected")),
+                 qPrintable(MessageBox::shown().first().text));
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        QCOMPARE(QFile::permissions(dir.databasePath()) & QFile::WriteOwner, QFile::Permissions());
+    }
+
+    // A journal of another file is never played back into the collection unchecked.
+    void aForeignJournalIsMovedAsideAndTheCollectionKept() {
+        TestProgramDir dir({true, 20});
+        QTemporaryDir other;
+        const QString otherPath = other.filePath(QStringLiteral("other.db"));
+        {
+            Database db(otherPath, Database::Mode::Create);
+            db.exec(QStringLiteral("CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                   "ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO t SELECT "
+                                   "randomblob(200) FROM n"));
+        }
+        const CrashedChange foreign =
+            CrashedChange::of(otherPath, QStringLiteral("UPDATE t SET x = randomblob(201)"));
+        CrashedChange::write(dir.databasePath() + QStringLiteral("-journal"), foreign.journal);
+        const QByteArray before = fileDigest(dir.databasePath());
+        RecordingShell shell;
+        QVERIFY(!shell.Main());
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().title, QStringLiteral("DB Open Error"));
+        QVERIFY2(MessageBox::shown().first().text.contains(QStringLiteral("put back")),
+                 qPrintable(MessageBox::shown().first().text));
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        // The next start finds the journal aside and opens the collection as it was.
+        RecordingShell again;
+        MessageBox::clearShown();
+        QVERIFY(again.Main());
+        QCOMPARE(again.state()
+                     .database()
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Card_Info"))
+                     .toInt(),
+                 20);
+    }
+
+    void temporaryFilesOfACutShortBackupAreRemoved() {
+        TestProgramDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("backups/.ruviziz-new-abc123"));
+        const auto make = [](const QString& path, qint64 ageSeconds) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("partial");
+            file.flush();
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        };
+        make(dir.file(QStringLiteral(".ruviziz-backup-x1y2z3.mdb")), 3600);
+        make(dir.file(QStringLiteral(".ruviziz-restore.mdb")), 3600);
+        make(dir.file(QStringLiteral("backups/.ruviziz-new-abc123/KR_VELOR.mdb")), 3600);
+        // One still being written by another program is left alone.
+        make(dir.file(QStringLiteral(".ruviziz-backup-newer.mdb")), -3600);
+        make(dir.file(QStringLiteral("my-own-notes.mdb")), 3600);
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral(".ruviziz-backup-x1y2z3.mdb"))));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral(".ruviziz-restore.mdb"))));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral("backups/.ruviziz-new-abc123"))));
+        QVERIFY(QFile::exists(dir.file(QStringLiteral(".ruviziz-backup-newer.mdb"))));
+        QVERIFY(QFile::exists(dir.file(QStringLiteral("my-own-notes.mdb"))));
     }
 
     void aReportTableLeftByAKilledProgramIsDropped() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The files of a database as a crash in the middle of a change leaves them: the file with some
+// changed pages already written, and its hot journal. Made by copying both while a change that
+// overflows a tiny page cache is open, then rolling the change back.
+struct CrashedChange {
+    QByteArray database;
+    QByteArray journal;
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+
+    // `change` runs inside the open transaction.
+    static CrashedChange of(const QString& path, const QString& change) {
+        Database db(path, Database::Mode::ReadWrite);
+        db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        db.exec(QStringLiteral("PRAGMA cache_size=2"));
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        db.exec(change);
+        CrashedChange crashed{read(path), read(path + QStringLiteral("-journal"))};
+        db.exec(QStringLiteral("ROLLBACK"));
+        if (crashed.journal.isEmpty())
+            qFatal("no journal was written");
+        return crashed;
+    }
+};
