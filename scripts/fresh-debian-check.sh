@@ -14,7 +14,8 @@
 # them failed, 3 the tree could not be made (not root, no debootstrap, no mirror): nothing about
 # the project was learned. The tree goes to a temporary folder under RUVIZIZ_FRESH_DIR (default
 # /var/tmp) and is removed afterwards unless RUVIZIZ_FRESH_KEEP=1; it is never removed while
-# anything is still mounted inside it.
+# anything is still mounted inside it. RUVIZIZ_FRESH_SKIP_TESTS=1 runs the set-up command alone
+# (quicker, for checking that; it proves less).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -76,6 +77,25 @@ stop_tree_processes() {
     done
 }
 
+tree_processes_left() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$tree" ] && return 0
+    done
+    return 1
+}
+
+# Asks every process in the tree to end, gives them ten seconds, then kills what is left.
+end_tree_processes() {
+    local i
+    stop_tree_processes TERM
+    for ((i = 0; i < 50; i++)); do
+        tree_processes_left || return 0
+        sleep 0.2
+    done
+    stop_tree_processes KILL
+}
+
 still_mounted() {
     awk -v tree="$tree" '$2 == tree || index($2, tree "/") == 1 { print $2 }' /proc/self/mounts
 }
@@ -85,9 +105,7 @@ clean_up() {
     trap - EXIT INT TERM
     [ -n "$stage_name" ] && finish_stage
     if [ -n "$tree" ] && [ -d "$tree" ]; then
-        stop_tree_processes TERM
-        sleep 1
-        stop_tree_processes KILL
+        end_tree_processes
         for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
             umount "${mounted[$i]}" 2>/dev/null || umount --lazy "${mounted[$i]}" 2>/dev/null
         done
@@ -237,7 +255,8 @@ run_setup_command() {
     [ -s "$tree/root/RUVIZIZ/KR_VELOR.mdb" ] || fail "the set-up command made no collection"
     [ -x "$tree/root/RUVIZIZ/ruviziz-tool" ] || fail "the set-up command installed no program"
     echo "The program was still running ${settle} s after it started; closing it."
-    kill -TERM "$pid" 2>/dev/null
+    # The program is a child of the subshell started above: every process in the tree ends.
+    end_tree_processes
     wait "$pid" 2>/dev/null
     in_tree /root/RUVIZIZ/ruviziz-tool check /root/RUVIZIZ || fail "the new collection is unsound"
 }
@@ -245,7 +264,12 @@ run_setup_command() {
 test_summary=""
 make_tree
 clone_commit
-run_test_command
+if [ "${RUVIZIZ_FRESH_SKIP_TESTS:-0}" = 1 ]; then
+    # Only for a developer who checks the set-up command alone; CI never sets it.
+    say "the test command is skipped (RUVIZIZ_FRESH_SKIP_TESTS=1)"
+else
+    run_test_command
+fi
 run_setup_command
 finish_stage
 say "both README commands worked on a fresh minimal Debian 12"
