@@ -1,5 +1,7 @@
 #include "reports/ReportGlyphCache.h"
 
+#include "reports/ReportCanvas.h"
+
 #include <QTextLayout>
 
 ReportGlyphCache::ReportGlyphCache(const QList<QFont>& fonts)
@@ -29,6 +31,10 @@ ReportGlyphCache::Shaped ReportGlyphCache::shape(int font, const QString& text) 
         return shaped;
     const double ascent = line.ascent();
     for (QGlyphRun run : layout.glyphRuns()) {
+        // Glyphs without a font are drawn as the text's own font draws a missing glyph, and
+        // only the text knows that font: such a text is drawn as it is.
+        if (!ReportCanvas::hasFont(run.rawFont()))
+            return {};
         QList<QPointF> positions = run.positions();
         for (QPointF& position : positions)
             position.ry() -= ascent;

@@ -12,7 +12,8 @@
 // Short texts that repeat in a report (rarities, sets, counts, prices, captions) shaped once
 // per font and drawn from their glyph runs, so that painting a page does not shape the same
 // text again and again. A text is shaped only when it comes a second time: names and notes that
-// stand once are drawn as they are.
+// stand once are drawn as they are, and so are texts with glyphs that have no font (see
+// ReportCanvas::hasFont).
 class ReportGlyphCache {
 public:
     struct Shaped {

@@ -98,7 +98,8 @@ void ReportPdfCanvas::drawGlyphs(const QRawFont& font, const QList<quint32>& gly
                                  const QList<QPointF>& positions, QPointF origin) {
     if (glyphs.isEmpty())
         return;
-    if (!(font == m_lastFont)) {
+    // An invalid font equals the canvas's unset last font, which has no face to draw in.
+    if (m_last.face < 0 || !(font == m_lastFont)) {
         const ReportPdfFonts::Use* use = m_fonts.use(font);
         if (!use)
             throw FontNotEmbeddable{};
@@ -153,6 +154,17 @@ void ReportPdfCanvas::drawText(const QFont& font, QPointF position, const QStrin
         return;
     // Glyph runs are placed from the line's top; its baseline is at position.
     const QPointF origin = position - QPointF(0, line.ascent());
-    for (const QGlyphRun& run : layout.glyphRuns())
-        drawGlyphs(run.rawFont(), run.glyphIndexes(), run.positions(), origin);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (hasFont(run.rawFont()))
+            drawGlyphs(run.rawFont(), run.glyphIndexes(), run.positions(), origin);
+        else
+            drawMissing(font, run.positions(), origin);
+    }
+}
+
+void ReportPdfCanvas::drawMissing(const QFont& font, const QList<QPointF>& positions,
+                                  QPointF origin) {
+    // As the font itself shows a character it lacks: its glyph 0, the missing-glyph box, one
+    // where each glyph stands, so the text around them keeps its place.
+    drawGlyphs(QRawFont::fromFont(font), QList<quint32>(positions.size(), 0), positions, origin);
 }

@@ -12,8 +12,9 @@
 // per glyph.
 class ReportPdfCanvas : public ReportCanvas {
 public:
-    // Thrown when a text needs a font that cannot be embedded; the report is then written by
-    // Qt's own PDF writer, which draws such text as outlines.
+    // Thrown when a text needs a font that cannot be embedded (or glyphs without a font come
+    // without their text's font); the report is then written by Qt's own PDF writer, which draws
+    // such text as outlines.
     struct FontNotEmbeddable {};
 
     ReportPdfCanvas(ReportPdfFonts& fonts, int pageHeight);
@@ -28,6 +29,8 @@ public:
     void drawText(const QFont& font, QPointF position, const QString& text) override;
 
 private:
+    // Glyphs of a script that no installed font covers (see hasFont), in the text's font.
+    void drawMissing(const QFont& font, const QList<QPointF>& positions, QPointF origin);
     void endText();
     void selectFont(const ReportPdfFonts::Use& use);
     void moveTo(double x, double y, const ReportPdfFonts::Use& use);

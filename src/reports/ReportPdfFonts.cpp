@@ -1,6 +1,7 @@
 #include "reports/ReportPdfFonts.h"
 
 #include "reports/PdfFile.h"
+#include "reports/ReportCanvas.h"
 #include "reports/TrueTypeSubset.h"
 
 #include <algorithm>
@@ -50,8 +51,10 @@ double horizontalScale(const QRawFont& font, const TrueTypeSubset& subset) {
         if (advances.isEmpty())
             break;
         const double expected = design * font.pixelSize() / subset.unitsPerEm();
+        if (!(expected > 0))
+            break;
         const double scale = std::round(advances.first().x() / expected * 1000.0) / 1000.0;
-        return scale > 0 && std::abs(scale - 1.0) >= 0.001 ? scale : 1.0;
+        return std::isfinite(scale) && scale > 0 && std::abs(scale - 1.0) >= 0.001 ? scale : 1.0;
     }
     return 1.0;
 }
@@ -71,7 +74,8 @@ const ReportPdfFonts::Use* ReportPdfFonts::use(const QRawFont& font) {
     auto it = m_uses.constFind(font);
     if (it == m_uses.constEnd()) {
         Use use;
-        use.face = faceOf(font);
+        // Glyphs without a font have no size to draw them at nor a face to embed.
+        use.face = ReportCanvas::hasFont(font) ? faceOf(font) : -1;
         if (use.face >= 0) {
             const Face& face = *m_faces[size_t(use.face)];
             use.size = font.pixelSize();
@@ -88,10 +92,15 @@ const ReportPdfFonts::Use* ReportPdfFonts::use(const QRawFont& font) {
 }
 
 int ReportPdfFonts::faceOf(const QRawFont& font) {
+    // A font without TrueType tables (a Type 1 font, say) cannot be embedded; stopping here also
+    // keeps from asking the family of a font engine that may have none.
+    const QByteArray head = font.fontTable("head");
+    if (head.isEmpty())
+        return -1;
     // The face itself, not the weight or style asked of it (a bold made from a regular face is
     // that face): its names and its header, which holds the font's checksum and dates.
-    const QByteArray key = font.familyName().toUtf8() + '\n' + font.styleName().toUtf8() + '\n' +
-                           font.fontTable("head");
+    const QByteArray key =
+        font.familyName().toUtf8() + '\n' + font.styleName().toUtf8() + '\n' + head;
     auto it = m_faceIndexes.constFind(key);
     if (it != m_faceIndexes.constEnd())
         return it.value();

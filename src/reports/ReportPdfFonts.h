@@ -31,7 +31,8 @@ public:
     ReportPdfFonts(const ReportPdfFonts&) = delete;
     ReportPdfFonts& operator=(const ReportPdfFonts&) = delete;
 
-    // Null when the font cannot be embedded (no TrueType outlines, or its licence forbids it).
+    // Null when the font cannot be embedded (no TrueType outlines, or its licence forbids it) or
+    // is no font at all (see ReportCanvas::hasFont).
     const Use* use(const QRawFont& font);
     // A glyph's advance in thousandths of the font size; the glyph is marked as used.
     double take(int face, quint32 glyph);

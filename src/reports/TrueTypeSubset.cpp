@@ -241,6 +241,10 @@ TrueTypeSubset::TrueTypeSubset(const QRawFont& font) {
     if (!font.isValid())
         return;
     m_head = font.fontTable("head");
+    // No TrueType font; and Qt's stand-in for glyphs that no font has, which has no header
+    // either, has no family name to ask for (asking crashes).
+    if (m_head.isEmpty())
+        return;
     m_hhea = font.fontTable("hhea");
     m_maxp = font.fontTable("maxp");
     m_hmtx = font.fontTable("hmtx");

@@ -144,6 +144,34 @@ private Q_SLOTS:
         QCOMPARE(pdfText(fromTool), text);
     }
 
+    // Scripts that only a font with Indic shaping tables can show (the program's dependencies
+    // bring none): the tool writes the reports, and the rest of each name is read.
+    void namesInScriptsWithoutAFontAreWritten_data() {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("inventory") << "inventory";
+        QTest::newRow("price") << "price";
+    }
+    void namesInScriptsWithoutAFontAreWritten() {
+        QFETCH(QString, report);
+        const QStringList names{QStringLiteral("Lamp नमस्ते"), QStringLiteral("Boat বাংলা"),
+                                QStringLiteral("Kite தமிழ்")};
+        {
+            Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+            for (const QString& name : names) {
+                ReportCard card{name, QStringLiteral("Artifact")};
+                card.rarity = name.section(' ', 1);
+                card.slots[0] = slot(QStringLiteral("First Light"), 1, 2.5);
+                card.insert(db);
+            }
+        }
+        const QString pdf = m_dir->file(report + QStringLiteral(".pdf"));
+        const ToolRun run = runTool({"report", report, "--pdf", pdf, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString text = pdfText(pdf);
+        for (const char* word : {"Lamp", "Boat", "Kite", "Golden Relic"})
+            QVERIFY2(text.contains(QLatin1String(word)), word);
+    }
+
     void malformedCommandsAreRefused_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no pdf") << QStringList{"report", "inventory", "DIR"};

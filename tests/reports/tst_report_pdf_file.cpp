@@ -1,6 +1,7 @@
 // The report's own PDF files: the words stand where Qt's painter puts them on the same page, the
 // file's cross-reference table points at its objects, and a report in a font that may not be
 // embedded is still written.
+#include "PdfCrossReference.h"
 #include "ReportCard.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -74,30 +76,6 @@ void writeWithQtsWriter(const ReportDocument& document, const QString& fileName)
             writer.newPage();
         pages.paintPage(painter, page);
     }
-}
-
-// The objects the cross-reference table lists as in use, each checked to start where listed.
-QStringList crossReferenceFaults(const QByteArray& pdf) {
-    QStringList faults;
-    const qsizetype startxref = pdf.lastIndexOf("startxref");
-    const qsizetype table = pdf.mid(startxref + 9).trimmed().split('\n').first().toLongLong();
-    if (!pdf.mid(table).startsWith("xref\n0 "))
-        return {QStringLiteral("startxref does not point at the table")};
-    const QList<QByteArray> lines = pdf.mid(table).split('\n');
-    const int count = lines.at(1).split(' ').at(1).toInt();
-    for (int object = 1; object < count; ++object) {
-        const QByteArray entry = lines.at(2 + object);
-        if (entry.size() != 19) // 20 bytes with the line feed
-            faults << QStringLiteral("entry %1 is not 20 bytes long").arg(object);
-        if (!entry.endsWith(" n "))
-            continue;
-        const qsizetype offset = entry.left(10).toLongLong();
-        if (!pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj"))
-            faults << QStringLiteral("object %1 is not at %2").arg(object).arg(offset);
-    }
-    if (!pdf.trimmed().endsWith("%%EOF"))
-        faults << QStringLiteral("no %%EOF at the end");
-    return faults;
 }
 
 // A copy of the installed Liberation Sans regular face with "Liberation" renamed (to another
@@ -254,6 +232,47 @@ private Q_SLOTS:
         for (const char* word : {"L'Île", "Étrange", "AVATAR", "Wayfarer's", "Yoke", "Ærø", "Ŧest",
                                  "Office", "Affinity"})
             QVERIFY2(texts.contains(QString::fromUtf8(word)), word);
+    }
+
+    // Names in scripts the fonts cover, in a fallback font, or not at all (drawn as missing
+    // glyphs): the words around them stand where Qt's writer puts them. (The two writers give
+    // the text of other glyphs differently; and where a colour emoji font is installed, Qt's
+    // writer places emoji differently the first time it draws them, so they are left out.)
+    void wordsAroundEveryScriptStandWhereQtsWriterPutsThem() {
+        const QStringList scripts{
+            QStringLiteral("Ελληνικά"),       QStringLiteral("Кириллица"),
+            QStringLiteral("العربية"),        QStringLiteral("עברית"),
+            QStringLiteral("देवनागरी"),        QStringLiteral("বাংলা"),
+            QStringLiteral("தமிழ்"),           QStringLiteral("ภาษาไทย"),
+            QStringLiteral("漢字"),           QStringLiteral("e\u0301\u0323 a\u0308"),
+            QStringLiteral("a\u0007b\u200Bc")};
+        for (int i = 0; i < scripts.size(); ++i) {
+            ReportCard card{QStringLiteral("Before%1 %2 After%1").arg(i).arg(scripts.at(i)),
+                            QStringLiteral("Artifact")};
+            card.rarity = scripts.at(i);
+            card.insert(m_collection->db());
+        }
+        const PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        const QString ours = m_collection->dir().file(QStringLiteral("ours.pdf"));
+        const QString reference = m_collection->dir().file(QStringLiteral("reference.pdf"));
+        ReportPdfWriter::write(report.document, ours, CollectionFiles(m_collection->dir().path()));
+        writeWithQtsWriter(report.document, reference);
+
+        const auto byText = [](const QList<Word>& all) {
+            QHash<QString, Word> found;
+            for (const Word& word : all)
+                found.insert(word.text, word);
+            return found;
+        };
+        const QHash<QString, Word> found = byText(words(ours));
+        const QHash<QString, Word> expected = byText(words(reference));
+        for (int i = 0; i < scripts.size(); ++i) {
+            for (const QString& text :
+                 {QStringLiteral("Before%1").arg(i), QStringLiteral("After%1").arg(i)}) {
+                QVERIFY2(found.contains(text) && expected.contains(text), qPrintable(text));
+                compareWords({found.value(text)}, {expected.value(text)});
+            }
+        }
     }
 
     void theCrossReferenceTablePointsAtEveryObject() {

@@ -1,5 +1,6 @@
 // The TrueType subsetter behind PDF font embedding: the subset loads again and draws the kept
 // glyphs as the font does, the font facts match what Qt reads, and a damaged font is refused.
+#include "SfntTables.h"
 #include "reports/TrueTypeSubset.h"
 
 #include <QFont>
@@ -12,8 +13,6 @@
 #include <map>
 
 namespace {
-using Tables = std::map<QByteArray, QByteArray>;
-
 QRawFont rawFont(const QString& family, bool bold = false, bool italic = false,
                  QFont::HintingPreference hinting = QFont::PreferNoHinting) {
     QFont font(family);
@@ -45,47 +44,6 @@ quint32 u32(const QByteArray& d, qsizetype at) {
 }
 void put16(QByteArray& d, qsizetype at, quint16 v) {
     qToBigEndian(v, d.data() + at);
-}
-
-quint32 checksum(const QByteArray& d) {
-    QByteArray padded = d;
-    padded.append((4 - d.size() % 4) % 4, '\0');
-    quint32 sum = 0;
-    for (qsizetype i = 0; i < padded.size(); i += 4)
-        sum += u32(padded, i);
-    return sum;
-}
-
-// The font's tables as Qt hands them out, to damage one and load the font again.
-Tables tablesOf(const QRawFont& font) {
-    Tables tables;
-    for (const char* tag :
-         {"OS/2", "cmap", "cvt ", "fpgm", "gasp", "glyf", "head", "hhea", "hmtx", "loca", "maxp",
-          "name", "post", "prep", "GDEF", "GPOS", "GSUB", "kern"}) {
-        const QByteArray data = font.fontTable(tag);
-        if (!data.isEmpty())
-            tables[tag] = data;
-    }
-    return tables;
-}
-
-QByteArray sfnt(const Tables& tables) {
-    QByteArray file(12, '\0');
-    qToBigEndian(quint32(0x00010000), file.data());
-    put16(file, 4, quint16(tables.size()));
-    QByteArray body;
-    const qsizetype start = 12 + 16 * qsizetype(tables.size());
-    for (const auto& [tag, data] : tables) {
-        QByteArray record(16, '\0');
-        record.replace(0, 4, tag);
-        qToBigEndian(checksum(data), record.data() + 4);
-        qToBigEndian(quint32(start + body.size()), record.data() + 8);
-        qToBigEndian(quint32(data.size()), record.data() + 12);
-        file.append(record);
-        body.append(data);
-        body.append((4 - data.size() % 4) % 4, '\0');
-    }
-    return file + body;
 }
 
 // The sfnt table directory of a built subset: tag -> (offset, length, checksum).
