@@ -7,11 +7,11 @@
 #include "data/InstanceLock.h"
 #include "data/ProgramDirectory.h"
 #include "data/SampleCollection.h"
-#include "data/Schema.h"
 #include "data/UserFileWriter.h"
 #include "exchange/CardExport.h"
 #include "exchange/CardImport.h"
 #include "exchange/CardListTable.h"
+#include "exchange/CheckedCollection.h"
 #include "exchange/CollectionBackup.h"
 #include "exchange/CollectionCheck.h"
 #include "exchange/CsvSource.h"
@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -134,25 +135,30 @@ void printError(const AppError& error, const QString& procedure) {
     std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(text));
 }
 
+// The collection file of DIR, or an empty string (and a message) when there is none.
+QString collectionFile(const QString& directory) {
+    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (!QFileInfo::exists(file)) {
+        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
+        return {};
+    }
+    return file;
+}
+
 int report(const QStringList& args) {
     ReportRequest request;
     QString pdf;
     QString directory;
     if (const QString problem = parseReport(args, request, pdf, directory); !problem.isEmpty())
         return usage(problem);
-    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
-    if (!QFileInfo::exists(file)) {
-        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
+    if (collectionFile(directory).isEmpty())
         return 1;
-    }
     try {
-        const CollectionFiles collection(directory);
         // Refused before the collection is even opened.
-        UserFileWriter::checkTarget(pdf, collection);
-        const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
-        Database db(file, Database::Mode::ReadWrite);
-        const PreparedReport prepared = ReportService::prepare(db, request);
-        ReportPdfWriter::write(prepared.document, pdf, collection);
+        UserFileWriter::checkTarget(pdf, CollectionFiles(directory));
+        CheckedCollection collection(directory, Database::Mode::ReadWrite);
+        const PreparedReport prepared = ReportService::prepare(collection.db(), request);
+        ReportPdfWriter::write(prepared.document, pdf, collection.files());
         std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));
     } catch (const AppError& error) {
         printError(error, request.procedure());
@@ -173,31 +179,18 @@ int backup(const QStringList& args) {
                                      : QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
     const QString target = backupTarget(args.at(0));
     const QString directory = args.at(1);
-    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
-    if (!QFileInfo::exists(file)) {
-        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
+    if (collectionFile(directory).isEmpty())
         return 1;
-    }
     try {
-        const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
-        Database db(file, Database::Mode::ReadOnly);
-        const qint64 cards = CollectionBackup::write(db, target, CollectionFiles(directory));
+        UserFileWriter::checkTarget(target, CollectionFiles(directory));
+        CheckedCollection collection(directory, Database::Mode::ReadOnly);
+        const qint64 cards = CollectionBackup::write(collection.db(), target, collection.files());
         std::printf("Backed up %lld card(s) to %s\n", cards, qPrintable(target));
     } catch (const AppError& error) {
         printError(error, QStringLiteral("backup"));
         return 1;
     }
     return 0;
-}
-
-// The collection file of DIR, or an empty string (and a message) when there is none.
-QString collectionFile(const QString& directory) {
-    const QString file = QDir(directory).filePath(ProgramDirectory::databaseFileName());
-    if (!QFileInfo::exists(file)) {
-        std::fprintf(stderr, "ruviziz-tool: no collection in %s\n", qPrintable(directory));
-        return {};
-    }
-    return file;
 }
 
 // Splits "--flag" options from the plain arguments; unknown options and a wrong number of plain
@@ -235,34 +228,40 @@ int exportCards(QStringList args) {
         splitArguments(args, {"--all-fields", "--semicolon", "--bom"}, {}, options, plain, 2);
     if (!problem.isEmpty())
         return usage(problem);
-    const QString file = collectionFile(plain.at(1));
-    if (file.isEmpty())
+    if (collectionFile(plain.at(1)).isEmpty())
         return 1;
     CsvOptions csv;
     csv.delimiter = options.contains(QStringLiteral("--semicolon")) ? ';' : ',';
     csv.byteOrderMark = options.contains(QStringLiteral("--bom"));
     const bool allFields = options.contains(QStringLiteral("--all-fields"));
     try {
-        const CollectionFiles collection(plain.at(1));
-        UserFileWriter::checkTarget(plain.at(0), collection);
-        const InstanceLock lock(QDir(plain.at(1)).filePath(ProgramDirectory::workgroupFileName()));
-        Database db(file, Database::Mode::ReadOnly);
-        Schema::checkCollection(db);
+        UserFileWriter::checkTarget(plain.at(0), CollectionFiles(plain.at(1)));
+        CheckedCollection collection(plain.at(1), Database::Mode::ReadOnly);
+        Database& db = collection.db();
         int rows = 0;
         if (format == QLatin1String("csv") && allFields)
-            rows = CardExport::writeAllFieldsCsv(db, {}, plain.at(0), csv, collection);
+            rows = CardExport::writeAllFieldsCsv(db, {}, plain.at(0), csv, collection.files());
         else if (format == QLatin1String("csv"))
-            rows = CardExport::writeCsv(CardListTable::stored(db), plain.at(0), csv, collection);
+            rows = CardExport::writeCsv(CardListTable::stored(db), plain.at(0), csv,
+                                        collection.files());
         else
             rows = CardExport::writeXlsx(allFields ? CardExport::allFields(db)
                                                    : CardListTable::stored(db),
-                                         plain.at(0), collection);
+                                         plain.at(0), collection.files());
         std::printf("Exported %d card(s) to %s\n", rows, qPrintable(plain.at(0)));
     } catch (const AppError& error) {
         printError(error, QStringLiteral("export"));
         return 1;
     }
     return 0;
+}
+
+// What a mapping file holds instead of an object: its syntax error, or what it is.
+QString notAnObject(const QJsonDocument& document, const QJsonParseError& parsed) {
+    if (parsed.error != QJsonParseError::NoError)
+        return QStringLiteral("%1 at character %2").arg(parsed.errorString()).arg(parsed.offset);
+    return document.isArray() ? QStringLiteral("it holds a list ([...])")
+                              : QStringLiteral("it holds a single value");
 }
 
 ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSource& source) {
@@ -279,8 +278,10 @@ ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSour
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsed);
         if (!document.isObject())
             throw AppError::program(AppError::FileAccess,
-                                    QStringLiteral("The mapping %1 is not a JSON object: %2")
-                                        .arg(file.fileName(), parsed.errorString()));
+                                    QStringLiteral("The mapping %1 is not a JSON object: %2. A "
+                                                   "mapping looks like {\"columns\": "
+                                                   "[\"Card_Name\", \"\", \"Owned_1\"]}.")
+                                        .arg(file.fileName(), notAnObject(document, parsed)));
         mapping = ImportMapping::fromJson(document.object());
     }
     if (options.contains(QStringLiteral("--update")))
@@ -319,16 +320,14 @@ int importCards(QStringList args) {
     if (options.contains(QStringLiteral("--add-missing")) &&
         options.contains(QStringLiteral("--store-na")))
         return usage(QStringLiteral("--add-missing and --store-na exclude each other"));
-    const QString file = collectionFile(plain.at(1));
-    if (file.isEmpty())
+    if (collectionFile(plain.at(1)).isEmpty())
         return 1;
     try {
         const CsvSource source = CsvSource::open(plain.at(0));
+        std::printf("Encoding: %s\n", qPrintable(source.encodingName()));
         const ImportMapping mapping = importMapping(options, source);
-        const InstanceLock lock(QDir(plain.at(1)).filePath(ProgramDirectory::workgroupFileName()));
-        Database db(file, Database::Mode::ReadWrite);
-        Schema::checkCollection(db);
-        CardImport import(db, source, mapping);
+        CheckedCollection collection(plain.at(1), Database::Mode::ReadWrite);
+        CardImport import(collection.db(), source, mapping);
         const ImportSummary summary = import.run({}, options.contains(QStringLiteral("--dry-run")));
         if (!summary.undecided.isEmpty())
             return refuseUndecided(summary.undecided);
@@ -389,9 +388,27 @@ int init(const QStringList& args) {
     std::printf("Created a new collection in %s\n", qPrintable(directory));
     return 0;
 }
+// An argument whose bytes are not text in the file name encoding would name another file or
+// folder once decoded: refused, naming it as decoded.
+bool argumentsAreText(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString decoded = QFile::decodeName(bytes);
+        if (QFile::encodeName(decoded) != bytes) {
+            std::fprintf(stderr,
+                         "ruviziz-tool: the argument '%s' holds bytes that are not UTF-8 text, so "
+                         "no file or folder can be named by it exactly; rename it\n",
+                         qPrintable(decoded));
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (!argumentsAreText(argc, argv))
+        return 1;
     if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
         // Reports lay text out with fonts, which needs the GUI application, but no screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool sameFile(const QString& a, const QString& b) {
@@ -26,6 +29,26 @@ QString resolved(const QString& path) {
         folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
     const QString canonical = QFileInfo(inFolder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(inFolder) : canonical;
+}
+
+// The folder a path lies in, with its links resolved.
+QString folderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+// Whether another open file description holds the instance lock on an account file. A shared
+// lock is enough to ask, and is let go at once.
+bool lockHeld(const QString& accountFile) {
+    // Never waiting: a pipe under that name would hold an ordinary open.
+    const int fd =
+        ::open(QFile::encodeName(accountFile).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 } // namespace
 
@@ -50,4 +73,25 @@ bool CollectionFiles::contains(const QString& target) const {
             return true;
     }
     return false;
+}
+
+bool CollectionFiles::isCollectionFileName(const QString& fileName) {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const QString& base :
+             {ProgramDirectory::databaseFileName(), ProgramDirectory::workgroupFileName(),
+              ProgramDirectory::compactTargetFileName()}) {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                all << base + QLatin1String(suffix);
+        }
+        return all;
+    }();
+    return names.contains(fileName, Qt::CaseInsensitive);
+}
+
+bool CollectionFiles::inFolderOfCollectionInUse(const QString& path) const {
+    const QString folder = folderOf(path);
+    if (folder == folderOf(QDir(m_directory).filePath(ProgramDirectory::databaseFileName())))
+        return false;
+    return lockHeld(QDir(folder).filePath(ProgramDirectory::workgroupFileName()));
 }

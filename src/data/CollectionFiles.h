@@ -17,6 +17,15 @@ public:
     // file (device and inode) reached through a hard link or a symbolic link.
     bool contains(const QString& target) const;
 
+    // True when a file of this name would be taken for one of a collection's own files in any
+    // folder: the database, the account file, their journals and the compaction's copy. Letter
+    // case does not count.
+    static bool isCollectionFileName(const QString& fileName);
+    // True when path lies in the folder of another collection that a running program or tool
+    // holds (its instance lock is taken). This collection's own folder never counts: whoever
+    // writes for it holds that lock.
+    bool inFolderOfCollectionInUse(const QString& path) const;
+
 private:
     QString m_directory;
 };

@@ -12,9 +12,42 @@ AppError UserFileWriter::writeError(const QString& target, const QString& reason
             .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), reason));
 }
 
+namespace {
+// The target and every file its symbolic links lead to, as QSaveFile follows them: the last one
+// is written, even when it does not exist yet.
+QStringList linkChain(const QString& target) {
+    QStringList chain{target};
+    QFileInfo info(target);
+    for (int hop = 0; info.isSymLink() && hop < 40; ++hop) {
+        info.setFile(info.symLinkTarget());
+        chain << info.filePath();
+    }
+    return chain;
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+} // namespace
+
 void UserFileWriter::checkTarget(const QString& target, const CollectionFiles& collection) {
-    if (collection.contains(target))
-        throw AppError::program(AppError::FileAccess, refusedText(target));
+    for (const QString& path : linkChain(target)) {
+        if (collection.contains(path))
+            throw AppError::program(AppError::FileAccess, refusedText(target));
+        // Another collection's files are refused by their names: it may not even exist yet.
+        if (CollectionFiles::isCollectionFileName(QFileInfo(path).fileName()))
+            throw AppError::program(
+                AppError::FileAccess,
+                QStringLiteral("%1 has the name of one of a collection's own files. Choose "
+                               "another name; a file of that name is never written.")
+                    .arg(native(path)));
+        if (collection.inFolderOfCollectionInUse(path))
+            throw AppError::program(
+                AppError::FileAccess,
+                QStringLiteral("%1 is in the folder of a collection that is in use by another "
+                               "program or another copy of RUVIZIZ. Choose another folder.")
+                    .arg(native(path)));
+    }
     // A device, a folder or a pipe is never replaced by a file of ours.
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())

@@ -22,8 +22,10 @@ public:
     void commit();
 
     static QString refusedText(const QString& target);
-    // Throws AppError unless target may be written: not one of the collection's files, and
-    // not an existing device, folder or pipe. Every writer of user files checks this first.
+    // Throws AppError unless target may be written: not one of the collection's files, not named
+    // like a collection's own file, not in the folder of another collection in use, and not an
+    // existing device, folder or pipe. A symbolic link is judged by every file it leads to,
+    // existing or not. Every writer of user files checks this first.
     static void checkTarget(const QString& target, const CollectionFiles& collection);
     // "The file <target> could not be written: <reason>".
     static AppError writeError(const QString& target, const QString& reason);

@@ -130,7 +130,7 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
             return summary;
     }
     const int total = m_source.rowCountEstimate();
-    if (!dryRun && total > 0)
+    if (!dryRun && total > 0 && m_backUp)
         CollectionBackup::automatic(m_db);
     const LargerPageCache cache(m_db);
     try {

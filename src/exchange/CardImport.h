@@ -38,6 +38,9 @@ public:
     // that are not in their lists stores nothing: the summary names them (undecided).
     ImportSummary run(const std::function<bool(int done, int total)>& progress = {},
                       bool dryRun = false);
+    // Whether a real import backs up first (yes unless the user chose to go on without one,
+    // when the disk has no room for it: CollectionBackup::NoRoomForBackup).
+    void setAutomaticBackup(bool backUp) { m_backUp = backUp; }
 
 private:
     void store(ImportSummary& summary, const std::function<bool(int done, int total)>& progress,
@@ -54,4 +57,5 @@ private:
     Database& m_db;
     CsvSource m_source;
     ImportMapping m_mapping;
+    bool m_backUp = true;
 };

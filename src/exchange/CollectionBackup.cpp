@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -38,7 +40,33 @@ void syncFile(const QString& path, const QString& target) {
     }
     ::close(fd);
 }
+qint64 simulatedFreeSpace = -1;
 } // namespace
+
+bool CollectionBackup::isNoRoomForBackup(const AppError& error) {
+    return error.source() == AppError::programSource() && error.number() == NoRoomForBackup;
+}
+
+void CollectionBackup::simulateFreeSpace(qint64 bytes) {
+    simulatedFreeSpace = bytes;
+}
+
+void CollectionBackup::checkFreeSpace(const Database& db, const QString& folder) {
+    const qint64 needed = QFileInfo(db.path()).size() + spaceMargin;
+    const qint64 free =
+        simulatedFreeSpace >= 0 ? simulatedFreeSpace : QStorageInfo(folder).bytesAvailable();
+    // A disk whose free space cannot be told (-1) is tried: the copy is checked anyway.
+    if (free < 0 || free >= needed)
+        return;
+    const QLocale english(QLocale::English);
+    throw AppError::program(
+        NoRoomForBackup,
+        QStringLiteral("There is not enough free space on the disk for an automatic backup of "
+                       "the collection in %1: it needs about %2, and %3 are free. Free some space "
+                       "on that disk, or go on without a backup.")
+            .arg(QDir::toNativeSeparators(folder), english.formattedDataSize(needed),
+                 english.formattedDataSize(free)));
+}
 
 QString CollectionBackup::automaticFolder(const Database& db) {
     return QFileInfo(db.path()).absoluteDir().filePath(QStringLiteral("backups"));
@@ -49,6 +77,7 @@ QString CollectionBackup::automatic(Database& db, int keep) {
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw UserFileWriter::writeError(folder.path(),
                                          QStringLiteral("the folder cannot be created"));
+    checkFreeSpace(db, folder.path());
     // Names sort by time; a second backup within the same millisecond gets a suffix that sorts
     // after the plain name ("_" comes after ".").
     const QString stamp =

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AppError;
 class CollectionFiles;
 class Database;
 
@@ -18,8 +19,22 @@ public:
 
     // Before a change that rewrites many cards at once (a lookup entry renamed or deleted, a
     // set renamed): a backup into the "backups" folder beside the collection, of which the
-    // newest `keep` are kept. Returns the file written. Throws AppError.
+    // newest `keep` are kept. Returns the file written. Throws AppError; NoRoomForBackup, before
+    // anything is written, when the disk has less free space than the collection's size and a
+    // margin (the caller may then ask whether to go on without a backup).
     static QString automatic(Database& db, int keep = automaticKept);
     static constexpr int automaticKept = 10;
     static QString automaticFolder(const Database& db);
+
+    // The error number of a disk too full for the automatic backup.
+    static constexpr int NoRoomForBackup = 61;
+    static bool isNoRoomForBackup(const AppError& error);
+    // Free space kept beyond the collection's size: the engine's temporary files and whatever
+    // else the change itself writes.
+    static constexpr qint64 spaceMargin = 16 * 1024 * 1024;
+    // Tests stand in for a full disk: the free space every check then finds (-1: the real one).
+    static void simulateFreeSpace(qint64 bytes);
+
+private:
+    static void checkFreeSpace(const Database& db, const QString& folder);
 };

@@ -53,6 +53,9 @@ CollectionCheckResult CollectionRestore::verify(const QString& file) {
     if (!check.missingTables.isEmpty()) {
         reason += QStringLiteral(" (the table(s) %1 are missing)")
                       .arg(check.missingTables.join(QStringLiteral(", ")));
+    } else if (!check.missingColumns.isEmpty()) {
+        reason += QStringLiteral(" (the column(s) %1 are missing)")
+                      .arg(check.missingColumns.join(QStringLiteral(", ")));
     } else if (check.integrity.contains(QLatin1String("not a database"))) {
         reason += QStringLiteral(" (%1)").arg(check.integrity);
     } else if (check.integrity != QLatin1String("ok") && !check.integrity.isEmpty()) {
@@ -67,7 +70,8 @@ CollectionCheckResult CollectionRestore::verify(const QString& file) {
     throw AppError::program(number, refusal(file, reason));
 }
 
-CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QString& file) {
+CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QString& file,
+                                                       bool keepCurrent) {
     const QFileInfo collection(db.path());
     if (QFileInfo(file).canonicalFilePath() == collection.canonicalFilePath())
         throw AppError::program(AppError::FileAccess,
@@ -83,6 +87,8 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QStri
         prepared.cards = CollectionBackup::write(source, prepared.copy,
                                                  CollectionFiles(collection.absolutePath()));
     }
+    if (!keepCurrent)
+        return prepared;
     try {
         prepared.keptBackup = CollectionBackup::automatic(db);
     } catch (...) {

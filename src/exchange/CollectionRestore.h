@@ -32,9 +32,11 @@ public:
         QString keptBackup; // where the current collection was kept
         qint64 cards = 0;
     };
-    // With the collection open: verifies `file`, keeps the collection as an automatic backup and
-    // writes the checked copy. Throws AppError; on failure the collection is unchanged.
-    static Prepared prepare(Database& db, const QString& file);
+    // With the collection open: verifies `file`, keeps the collection as an automatic backup
+    // (unless keepCurrent is false: the user chose to go on without one when the disk had no
+    // room for it) and writes the checked copy. Throws AppError; on failure the collection is
+    // unchanged.
+    static Prepared prepare(Database& db, const QString& file, bool keepCurrent = true);
     // With the collection closed: renames the copy over it. Throws AppError; the copy is removed
     // on failure and the collection is then still the old one.
     static void replace(const Prepared& prepared, const QString& collectionFile);

@@ -2,7 +2,6 @@
 
 #include "data/AppError.h"
 
-#include <cstring>
 #include <csv.h>
 
 namespace {
@@ -48,13 +47,31 @@ void CsvRecordParser::onRecord(int, void* self) {
     parser->m_recordLine = 0;
 }
 
+// The length of the first line of data with its line end: "\n", "\r\n" or a lone "\r", as
+// libcsv ends records.
+qsizetype CsvRecordParser::lineLength(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\n')
+            return i + 1;
+        if (data[i] == '\r')
+            return i + 1 < size && data[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return size;
+}
+
 void CsvRecordParser::feedLine(const char* data, qsizetype size) {
     if (!m_lineOpen)
         ++m_line;
-    m_lineOpen = data[size - 1] != '\n';
+    const char last = data[size - 1];
+    m_lineOpen = last != '\n' && last != '\r';
+    m_endedWithCR = last == '\r';
     // A record starts on the first line fed after the previous one ended, blank lines aside.
     if (m_recordLine == 0 && !isBlankLine(data, size))
         m_recordLine = m_line;
+    parse(data, size);
+}
+
+void CsvRecordParser::parse(const char* data, qsizetype size) {
     const size_t parsed = csv_parse(m_parser.get(), data, size_t(size), onField, onRecord, this);
     if (parsed != size_t(size)) {
         const int error = csv_error(m_parser.get());
@@ -71,9 +88,15 @@ void CsvRecordParser::feedLine(const char* data, qsizetype size) {
 }
 
 void CsvRecordParser::feed(const char* data, qsizetype size) {
+    // A "\r\n" split between two pieces ends one line: its "\n" belongs to the line fed last.
+    if (size > 0 && m_endedWithCR && data[0] == '\n' && !m_stopped) {
+        m_endedWithCR = false;
+        parse(data, 1);
+        ++data;
+        --size;
+    }
     while (size > 0 && !m_stopped) {
-        const auto* end = static_cast<const char*>(std::memchr(data, '\n', size_t(size)));
-        const qsizetype length = end ? end - data + 1 : size;
+        const qsizetype length = lineLength(data, size);
         feedLine(data, length);
         data += length;
         size -= length;

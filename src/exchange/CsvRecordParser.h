@@ -7,9 +7,10 @@
 
 struct csv_parser;
 
-// libcsv fed one physical line at a time, so that every record comes with the line of the file
-// it starts on. Each field is turned into text by the caller's decoder as it is read. Unquoted
-// fields lose their blanks at either end; blank lines are skipped.
+// libcsv fed one physical line at a time (ended by "\n", "\r\n" or a lone "\r"), so that every
+// record comes with the line of the file it starts on. Each field is turned into text by the
+// caller's decoder as it is read. Unquoted fields lose their blanks at either end; blank lines are
+// skipped.
 class CsvRecordParser {
 public:
     using Fields = QStringList;
@@ -30,7 +31,9 @@ public:
     bool stopped() const { return m_stopped; }
 
 private:
+    static qsizetype lineLength(const char* data, qsizetype size);
     void feedLine(const char* data, qsizetype size);
+    void parse(const char* data, qsizetype size);
     static void onField(void* data, size_t size, void* self);
     static void onRecord(int terminator, void* self);
 
@@ -38,8 +41,9 @@ private:
     Decode m_decode;
     Visit m_visit;
     Fields m_fields;
-    int m_line = 0;          // the line being fed (1-based)
-    int m_recordLine = 0;    // where the current record started; 0 between records
-    bool m_lineOpen = false; // the last piece fed did not end its line
+    int m_line = 0;             // the line being fed (1-based)
+    int m_recordLine = 0;       // where the current record started; 0 between records
+    bool m_lineOpen = false;    // the last piece fed did not end its line
+    bool m_endedWithCR = false; // it ended with "\r", which a "\n" may still follow
     bool m_stopped = false;
 };

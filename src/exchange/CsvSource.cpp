@@ -2,9 +2,10 @@
 
 #include "data/AppError.h"
 #include "exchange/CardField.h"
+#include "exchange/CsvChunkReader.h"
+#include "exchange/CsvFileScan.h"
 #include "exchange/CsvRecordParser.h"
 
-#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@ namespace {
 constexpr qsizetype chunkSize = 1 << 20;
 constexpr qsizetype sampleSize = 64 * 1024;
 constexpr int sampleRecords = 50;
-const QByteArray utf8Bom("\xEF\xBB\xBF");
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes stay as Latin-1.
 constexpr char16_t windows1252High[32] = {
@@ -35,20 +35,9 @@ QString fromUtf8(const char* data, qsizetype size) {
     return QString::fromUtf8(data, size);
 }
 
+// The parser reads UTF-16 files as UTF-8: CsvChunkReader turns them into it.
 CsvRecordParser::Decode decoderFor(CsvSource::Encoding encoding) {
     return encoding == CsvSource::Encoding::Windows1252 ? fromWindows1252 : fromUtf8;
-}
-
-// The bytes of an incomplete UTF-8 sequence at the end of a chunk, which the next chunk ends.
-qsizetype incompleteTail(const QByteArray& bytes) {
-    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto c = static_cast<unsigned char>(bytes.at(bytes.size() - back));
-        if ((c & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back for the lead byte
-        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
 }
 
 AppError unreadable(const QString& path, const QString& reason) {
@@ -63,37 +52,6 @@ void openForReading(QFile& file) {
         throw unreadable(file.fileName(), QStringLiteral("there is no such file"));
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(file.fileName(), file.errorString());
-}
-
-struct FileFacts {
-    bool validUtf8 = true;
-    qint64 lineBreaks = 0;
-    bool endsWithBreak = true;
-    QByteArray sample;
-};
-
-// One pass over the whole file: a Windows-1252 accent far down a file would otherwise be read
-// as broken UTF-8.
-FileFacts scan(QFile& file) {
-    FileFacts facts;
-    QByteArray carried;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(chunkSize);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            throw unreadable(file.fileName(), file.errorString());
-        if (facts.sample.size() < sampleSize)
-            facts.sample += chunk.left(sampleSize - facts.sample.size());
-        if (facts.validUtf8) {
-            const QByteArray bytes = carried + chunk;
-            const qsizetype tail = incompleteTail(bytes);
-            facts.validUtf8 = QByteArrayView(bytes).chopped(tail).isValidUtf8();
-            carried = bytes.right(tail);
-        }
-        facts.lineBreaks += chunk.count('\n');
-        facts.endsWithBreak = chunk.endsWith('\n');
-    }
-    facts.validUtf8 = facts.validUtf8 && carried.isEmpty();
-    return facts;
 }
 
 QList<CsvRecordParser::Fields> sampleRecordsOf(const QByteArray& sample, char delimiter,
@@ -159,16 +117,11 @@ bool looksLikeHeader(const QList<QStringList>& rows) {
 CsvSource CsvSource::open(const QString& path) {
     QFile file(path);
     openForReading(file);
-    const FileFacts facts = scan(file);
+    const CsvFileScan facts = CsvFileScan::of(file);
     CsvSource source;
     source.m_path = path;
-    QByteArray sample = facts.sample;
-    if (sample.startsWith(utf8Bom)) {
-        source.m_encoding = Encoding::Utf8Bom;
-        sample.remove(0, utf8Bom.size());
-    } else {
-        source.m_encoding = facts.validUtf8 ? Encoding::Utf8 : Encoding::Windows1252;
-    }
+    source.m_encoding = facts.encoding;
+    const QByteArray& sample = facts.sample;
     const bool wholeFile = file.size() <= sampleSize;
     int best = -1;
     for (const char delimiter : {',', ';', '\t'}) {
@@ -190,7 +143,7 @@ CsvSource CsvSource::open(const QString& path) {
         for (qsizetype i = 1; i <= width; ++i)
             source.m_headers << QStringLiteral("Column %1").arg(i);
     }
-    const qint64 lines = facts.lineBreaks + (facts.endsWithBreak ? 0 : 1);
+    const qint64 lines = facts.lineEnds + (facts.endsWithBreak ? 0 : 1);
     source.m_rowCountEstimate = int(qMax<qint64>(0, lines - (source.m_hasHeader ? 1 : 0)));
     return source;
 }
@@ -208,15 +161,26 @@ void CsvSource::forEachRow(
                                }
                                return visit(line, cells);
                            });
-    bool first = true;
-    while (!file.atEnd() && !parser.stopped()) {
-        QByteArray chunk = file.read(chunkSize);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            throw unreadable(m_path, file.errorString());
-        if (first && m_encoding == Encoding::Utf8Bom)
-            chunk.remove(0, utf8Bom.size());
-        first = false;
+    CsvChunkReader reader(file, m_encoding);
+    while (!reader.atEnd() && !parser.stopped()) {
+        const QByteArray chunk = reader.next(chunkSize);
         parser.feed(chunk.constData(), chunk.size());
     }
     parser.finish();
+}
+
+QString CsvSource::encodingName() const {
+    switch (m_encoding) {
+    case Encoding::Utf8:
+        break;
+    case Encoding::Utf8Bom:
+        return QStringLiteral("UTF-8 with a byte order mark");
+    case Encoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case Encoding::Utf16Le:
+        return QStringLiteral("UTF-16 little-endian");
+    case Encoding::Utf16Be:
+        return QStringLiteral("UTF-16 big-endian");
+    }
+    return QStringLiteral("UTF-8");
 }

@@ -9,15 +9,19 @@
 // memory does not grow with the file.
 class CsvSource {
 public:
-    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
+    enum class Encoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
 
-    // Detects the encoding (UTF-8 with or without a byte order mark, else Windows-1252), the
-    // delimiter (comma, semicolon or tab) and whether the first row is a header. Throws AppError
-    // when the file is missing or cannot be read.
+    // Detects the encoding (UTF-8 with or without a byte order mark; Windows-1252 when no UTF-8
+    // character appears at all; UTF-16 with its byte order mark), the delimiter (comma,
+    // semicolon or tab) and whether the first row is a header. Throws AppError when the file is
+    // missing or cannot be read, or when its encoding cannot be told (a file mixing UTF-8 with
+    // other bytes, naming the line of the first).
     static CsvSource open(const QString& path);
 
     QString path() const { return m_path; }
     Encoding encoding() const { return m_encoding; }
+    // "UTF-8", "Windows-1252"...: how the file was read, for the user.
+    QString encodingName() const;
     char delimiter() const { return m_delimiter; }
     bool hasHeader() const { return m_hasHeader; }
     // From the header row, or "Column 1", "Column 2"... when there is none.

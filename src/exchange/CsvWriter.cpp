@@ -1,5 +1,7 @@
 #include "exchange/CsvWriter.h"
 
+#include "exchange/FormulaGuard.h"
+
 #include <QIODevice>
 #include <csv.h>
 
@@ -35,6 +37,15 @@ void CsvWriter::field(const char* data, qsizetype size) {
     if (!m_firstField)
         m_buffer.append(m_delimiter);
     m_firstField = false;
+    if (size > 0 && FormulaGuard::needed(data, size)) {
+        const QByteArray guarded = FormulaGuard::mark + QByteArray(data, size);
+        write(guarded.constData(), guarded.size());
+        return;
+    }
+    write(data, size);
+}
+
+void CsvWriter::write(const char* data, qsizetype size) {
     if (!needsQuotes(data, size)) {
         m_buffer.append(data, size);
         return;

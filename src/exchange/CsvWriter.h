@@ -10,7 +10,8 @@ class QIODevice;
 
 // Writes RFC 4180 records to a device: fields separated by the delimiter, records ended by CRLF,
 // a field quoted (by libcsv) only when it holds the delimiter, a quote, a line break or blanks
-// at either end. Output is buffered; flush() hands it on.
+// at either end, and a field a spreadsheet would run as a formula marked (FormulaGuard). Output
+// is buffered; flush() hands it on.
 class CsvWriter {
 public:
     CsvWriter(QIODevice& device, const CsvOptions& options);
@@ -27,6 +28,7 @@ public:
 
 private:
     bool needsQuotes(const char* data, qsizetype size) const;
+    void write(const char* data, qsizetype size);
 
     QIODevice& m_device;
     char m_delimiter;

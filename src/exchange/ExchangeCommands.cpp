@@ -148,12 +148,25 @@ bool ExchangeCommands::runImport(const QString& file) {
     progress.setWindowTitle(frmImport::caption());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
-    const ImportSummary summary = import.run([&](int done, int total) {
+    const auto showProgress = [&](int done, int total) {
         progress.setMaximum(std::max(total, done));
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
-    });
+    };
+    ImportSummary summary;
+    try {
+        summary = import.run(showProgress);
+    } catch (const AppError& error) {
+        if (!CollectionBackup::isNoRoomForBackup(error))
+            throw;
+        progress.reset();
+        if (!goOnWithoutBackup(frmImport::caption(), error,
+                               QStringLiteral("Import the cards without a backup?")))
+            return false;
+        import.setAutomaticBackup(false);
+        summary = import.run(showProgress);
+    }
     progress.reset();
     m_hooks.entriesChanged();
     MessageBox::show(m_window, frmImport::caption(),
@@ -206,8 +219,8 @@ void ExchangeCommands::restoreCollection() {
         const CollectionCheckResult check = CollectionRestore::verify(file);
         if (!confirmRestore(file, check.cards))
             return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        prepared = CollectionRestore::prepare(*db, file);
+        if (!prepareRestore(file, prepared))
+            return;
     } catch (const AppError& error) {
         QApplication::restoreOverrideCursor();
         MessageBox::show(m_window, frmRestore::caption(), error.description(),
@@ -228,8 +241,38 @@ void ExchangeCommands::restoreCollection() {
     QApplication::restoreOverrideCursor();
     m_hooks.collectionReplaced();
     m_reloader.changed(CardListReloader::Change::CollectionReplaced);
-    m_hooks.showStatus(QStringLiteral("Restored %L1 cards from %2; the collection before it is "
-                                      "in the backups folder")
-                           .arg(prepared.cards)
-                           .arg(QFileInfo(file).fileName()));
+    m_hooks.showStatus(
+        (prepared.keptBackup.isEmpty()
+             ? QStringLiteral("Restored %L1 cards from %2")
+             : QStringLiteral("Restored %L1 cards from %2; the collection before it is in the "
+                              "backups folder"))
+            .arg(prepared.cards)
+            .arg(QFileInfo(file).fileName()));
+}
+
+bool ExchangeCommands::prepareRestore(const QString& file, CollectionRestore::Prepared& prepared) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        prepared = CollectionRestore::prepare(*m_state.database(), file);
+        return true;
+    } catch (const AppError& error) {
+        if (!CollectionBackup::isNoRoomForBackup(error))
+            throw;
+        QApplication::restoreOverrideCursor();
+        if (!goOnWithoutBackup(frmRestore::caption(), error,
+                               QStringLiteral("Restore without keeping the collection you have "
+                                              "now? It cannot be brought back afterwards.")))
+            return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    prepared = CollectionRestore::prepare(*m_state.database(), file, false);
+    return true;
+}
+
+bool ExchangeCommands::goOnWithoutBackup(const QString& caption, const AppError& error,
+                                         const QString& question) {
+    return MessageBox::show(m_window, caption,
+                            error.description() + QStringLiteral("\r\n\r\n") + question,
+                            MessageBox::Icon::Question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) == QMessageBox::Yes;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exchange/CollectionRestore.h"
 #include "exchange/frmExport.h"
 
 #include <QObject>
 #include <functional>
 
+class AppError;
 class CardListModel;
 class CardListReloader;
 class ProgramState;
@@ -43,6 +45,11 @@ private:
     QString exportTarget(frmExport::Format format);
     bool runImport(const QString& file);
     bool confirmRestore(const QString& file, qint64 cards);
+    // False when the restore was given up: the user would not go on without keeping the
+    // current collection when the disk had no room for it. Throws AppError.
+    bool prepareRestore(const QString& file, CollectionRestore::Prepared& prepared);
+    // Asks, after a disk too full for the automatic backup, whether to go on without it.
+    bool goOnWithoutBackup(const QString& caption, const AppError& error, const QString& question);
 
     QWidget* m_window;
     ProgramState& m_state;

@@ -1,9 +1,13 @@
 #include "exchange/ImportRowChecker.h"
 
 #include "cardeditor/CardColumns.h"
+#include "cardeditor/EntryFilter.h"
+#include "data/AmountBounds.h"
 #include "data/Database.h"
 #include "exchange/CardField.h"
+#include "exchange/FormulaGuard.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 
@@ -29,9 +33,10 @@ const CardColumn* columnFor(const CardField& field) {
     return nullptr;
 }
 
-// A row may end before its last columns.
+// A row may end before its last columns. A cell an export marked against spreadsheet formulas
+// comes back as it was stored.
 QString cell(const QStringList& cells, int index) {
-    return index < cells.size() ? cells.at(index) : QString();
+    return index < cells.size() ? FormulaGuard::removed(cells.at(index)) : QString();
 }
 
 // How a problem names a number field: "count 'x3' is not a number".
@@ -65,6 +70,25 @@ bool isCanonicalWholeNumber(const QString& text) {
     }
     return true;
 }
+// "Notes: 10,485,760 characters, more than the 65,536 allowed".
+QString tooLong(const QString& what, const QString& text, qsizetype limit) {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("%1: %2 characters, more than the %3 allowed")
+        .arg(what, english.toString(text.size()), english.toString(limit));
+}
+
+// Digits with an optional sign, however many.
+bool isWholeNumber(const QString& text) {
+    static const QRegularExpression whole(QStringLiteral("^[-+]?[0-9]+$"));
+    return whole.match(text).hasMatch();
+}
+
+// Every number must lie within what the reports can count and add (AmountBounds).
+QString outOfRange(const CardField& field, const QString& text, const QString& range) {
+    return QStringLiteral("%1 '%2' is out of range: it must be %3")
+        .arg(numberName(field), text, range);
+}
+
 // The amount as the shortest text that reads back as the same number; the text it was read
 // from when that is already the one.
 QString shortestText(double amount, const QString& readFrom) {
@@ -173,6 +197,9 @@ CheckedRow ImportRowChecker::check(int line, const QStringList& cells) {
         row.name = CardRecord::trimLeadingBlanks(cell(cells, m_nameColumn));
     if (row.name.trimmed().isEmpty()) {
         problem(row, QStringLiteral("the card name is missing"), true);
+    } else if (row.name.size() > shortTextLimit) {
+        problem(row, tooLong(QStringLiteral("the card name"), row.name, shortTextLimit), true);
+        row.name.truncate(shortTextLimit); // for the preview; the row is not stored
     } else {
         findStored(row);
         if (row.exists())
@@ -221,8 +248,15 @@ QString ImportRowChecker::checkValue(const MappedColumn& mapped, const QString& 
                                      CheckedRow& row) {
     if (mapped.column && mapped.column->type != CardColumn::Type::Text)
         return checkNumber(mapped, cell.trimmed(), row);
+    // A list entry is a short name; a free text is at most what the editor shows.
+    const qsizetype limit = mapped.list ? shortTextLimit : EntryFilter::shownLimit;
+    const QString text = mapped.list ? cell.trimmed() : cell;
+    if (text.size() > limit) {
+        problem(row, tooLong(mapped.field->label, text, limit), true);
+        return text.left(limit); // for the preview; the row is not stored
+    }
     if (mapped.list)
-        return checkEntry(mapped, cell.trimmed(), row);
+        return checkEntry(mapped, text, row);
     return cell;
 }
 
@@ -238,22 +272,27 @@ QString ImportRowChecker::checkNumber(const MappedColumn& mapped, const QString&
                     true);
             return text;
         }
+        if (!AmountBounds::valueFits(amount))
+            problem(row, outOfRange(*mapped.field, text, AmountBounds::valueRange()), true);
         return shortestText(amount, text);
     }
-    if (isCanonicalWholeNumber(text))
-        return text;
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok);
     const QString what = numberName(*mapped.field);
     if (!ok) {
-        problem(row, QStringLiteral("%1 '%2' is not a number").arg(what, text), true);
+        problem(row,
+                isWholeNumber(text) ? outOfRange(*mapped.field, text, AmountBounds::countRange())
+                                    : QStringLiteral("%1 '%2' is not a number").arg(what, text),
+                true);
         return text;
     }
     if (number < 0 && what == QLatin1String("count")) {
         problem(row, QStringLiteral("count '%1' is below 0").arg(text), true);
         return text;
     }
-    return QString::number(number);
+    if (!AmountBounds::countFits(number))
+        problem(row, outOfRange(*mapped.field, text, AmountBounds::countRange()), true);
+    return isCanonicalWholeNumber(text) ? text : QString::number(number);
 }
 
 QString ImportRowChecker::checkEntry(const MappedColumn& mapped, const QString& text,

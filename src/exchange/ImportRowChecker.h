@@ -51,6 +51,10 @@ private:
 
 class ImportRowChecker {
 public:
+    // The longest card name, set or list entry an import stores; a free text (notes, lore, a
+    // commander) may be as long as the editor shows (EntryFilter::shownLimit).
+    static constexpr qsizetype shortTextLimit = 255;
+
     // `forPreview`: each row also lists its values as they will be stored.
     ImportRowChecker(Database& db, ImportEntries& entries, const ImportMapping& mapping,
                      char delimiter, bool forPreview = false);

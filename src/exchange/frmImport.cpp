@@ -24,11 +24,8 @@ QString describe(const CsvSource& source) {
     const QString delimiter = source.delimiter() == ';'    ? QStringLiteral("semicolons")
                               : source.delimiter() == '\t' ? QStringLiteral("tabs")
                                                            : QStringLiteral("commas");
-    const QString encoding = source.encoding() == CsvSource::Encoding::Windows1252
-                                 ? QStringLiteral("Windows-1252")
-                                 : QStringLiteral("UTF-8");
     return QStringLiteral("%1: fields separated by %2, %3, %4.")
-        .arg(QFileInfo(source.path()).fileName(), delimiter, encoding,
+        .arg(QFileInfo(source.path()).fileName(), delimiter, source.encodingName(),
              source.hasHeader() ? QStringLiteral("the first row names the columns")
                                 : QStringLiteral("no header row"));
 }

@@ -1,5 +1,6 @@
 #include "quickentry/QuickAmount.h"
 
+#include "data/AmountBounds.h"
 #include "quickentry/QuickEntryMode.h"
 
 #include <QLocale>
@@ -39,26 +40,33 @@ QString QuickAmount::display(const QuickEntryMode& mode, const QVariant& stored)
     return cents.toDouble() == number ? cents : shortest(number);
 }
 
+bool QuickAmount::looksLikeAmount(const QuickEntryMode& mode, const QString& trimmed) {
+    static const QRegularExpression count(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression value(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return (mode.isPrice() ? value : count).match(trimmed).hasMatch();
+}
+
 std::optional<QVariant> QuickAmount::parse(const QuickEntryMode& mode, const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return mode.isPrice() ? QVariant(0.0) : QVariant(qlonglong(0));
-    static const QRegularExpression count(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression value(QStringLiteral("^([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    bool ok = false;
-    if (!mode.isPrice()) {
-        if (!count.match(trimmed).hasMatch())
-            return std::nullopt;
-        const qlonglong number = trimmed.toLongLong(&ok);
-        return ok ? std::optional<QVariant>(number) : std::nullopt;
-    }
-    if (!value.match(trimmed).hasMatch())
+    if (!looksLikeAmount(mode, trimmed))
         return std::nullopt;
+    bool ok = false;
+    // Only what every report can count and add is stored (AmountBounds).
+    if (!mode.isPrice()) {
+        const qlonglong number = trimmed.toLongLong(&ok);
+        return ok && AmountBounds::countFits(number) ? std::optional<QVariant>(number)
+                                                     : std::nullopt;
+    }
     const double number = QLocale::c().toDouble(trimmed, &ok);
-    return ok && std::isfinite(number) ? std::optional<QVariant>(number) : std::nullopt;
+    return ok && AmountBounds::valueFits(number) ? std::optional<QVariant>(number) : std::nullopt;
 }
 
 QString QuickAmount::refusal(const QuickEntryMode& mode, const QString& text) {
+    if (looksLikeAmount(mode, text.trimmed()))
+        return QStringLiteral("\"%1\" is out of range. Type %2.")
+            .arg(text, mode.isPrice() ? AmountBounds::valueRange() : AmountBounds::countRange());
     if (mode.isPrice())
         return QStringLiteral("\"%1\" is not a number. Type the value of one copy with at most "
                               "one decimal point, for example 1.50.")

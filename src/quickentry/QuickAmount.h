@@ -13,8 +13,13 @@ public:
     // The stored value as the box shows it: empty for no value; a value of one copy with its
     // two decimals when that is exact, so that showing and storing again never changes it.
     static QString display(const QuickEntryMode& mode, const QVariant& stored);
-    // The number to store for a box's text, or nothing when the text is not a number.
+    // The number to store for a box's text, or nothing when the text is not a number or lies
+    // outside AmountBounds.
     static std::optional<QVariant> parse(const QuickEntryMode& mode, const QString& text);
     // The message that refuses a text parse() does not accept.
     static QString refusal(const QuickEntryMode& mode, const QString& text);
+
+private:
+    // Digits (and for a value one decimal point), whatever their size.
+    static bool looksLikeAmount(const QuickEntryMode& mode, const QString& trimmed);
 };

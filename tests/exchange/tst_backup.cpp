@@ -102,6 +102,40 @@ private Q_SLOTS:
                  QStringLiteral("ok"));
     }
 
+    // An automatic backup needs the collection's size and a margin free on the disk; with less,
+    // nothing is written and the error says so by its own number, for the caller to ask.
+    void anAutomaticBackupNeedsRoomOnTheDisk_data() {
+        QTest::addColumn<qint64>("beyondNeeded"); // free space minus size and margin
+        QTest::addColumn<bool>("written");
+        QTest::newRow("one byte short") << qint64(-1) << false;
+        QTest::newRow("nothing free") << qint64(-1) - CollectionBackup::spaceMargin << false;
+        QTest::newRow("just enough") << qint64(0) << true;
+    }
+    void anAutomaticBackupNeedsRoomOnTheDisk() {
+        QFETCH(qint64, beyondNeeded);
+        QFETCH(bool, written);
+        RunningProgram program;
+        QVERIFY(program.started());
+        const qint64 size = QFileInfo(program.db().path()).size();
+        CollectionBackup::simulateFreeSpace(
+            std::max<qint64>(0, size + CollectionBackup::spaceMargin + beyondNeeded));
+        QString error;
+        try {
+            CollectionBackup::automatic(program.db());
+        } catch (const AppError& failure) {
+            QVERIFY(CollectionBackup::isNoRoomForBackup(failure));
+            error = failure.description();
+        }
+        CollectionBackup::simulateFreeSpace(-1);
+        QCOMPARE(error.isEmpty(), written);
+        if (!written)
+            QVERIFY2(error.startsWith(QStringLiteral("There is not enough free space on the disk "
+                                                     "for an automatic backup")),
+                     qPrintable(error));
+        const QDir folder(CollectionBackup::automaticFolder(program.db()));
+        QCOMPARE(folder.entryList(QDir::Files).size(), written ? 1 : 0);
+    }
+
     void theCollectionsOwnFilesAreRefused_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("database") << "KR_VELOR.mdb";

@@ -57,6 +57,46 @@ private Q_SLOTS:
         QCOMPARE(readAll(target), expected);
     }
 
+    // A cell a spreadsheet would run as a formula goes out marked with an apostrophe, which the
+    // import takes off again: the text comes back exactly. Numbers are written as they are.
+    void formulasAreMarkedAndComeBackExactly_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("equals") << "=SUM(A1)" << QByteArray("'=SUM(A1)");
+        QTest::newRow("plus") << "+1" << QByteArray("'+1");
+        QTest::newRow("minus and text") << "-x" << QByteArray("'-x");
+        QTest::newRow("minus alone") << "-" << QByteArray("'-");
+        QTest::newRow("number and text") << "-1.5x" << QByteArray("'-1.5x");
+        QTest::newRow("at") << "@home" << QByteArray("'@home");
+        QTest::newRow("tab") << "\tTab" << QByteArray("'\tTab");
+        QTest::newRow("carriage return") << "\rLine" << QByteArray("\"'\rLine\"");
+        QTest::newRow("formula with a comma") << "=1,2" << QByteArray("\"'=1,2\"");
+        QTest::newRow("marked already") << "'=x" << QByteArray("''=x");
+        QTest::newRow("apostrophe before a number") << "'-5" << QByteArray("''-5");
+        QTest::newRow("apostrophe before text") << "'plain" << QByteArray("'plain");
+        QTest::newRow("apostrophes only") << "''" << QByteArray("''");
+        QTest::newRow("equals inside") << "a=b" << QByteArray("a=b");
+        QTest::newRow("negative number") << "-1.5" << QByteArray("-1.5");
+        QTest::newRow("negative whole number") << "-12" << QByteArray("-12");
+        QTest::newRow("negative exponent") << "-1e-05" << QByteArray("-1e-05");
+    }
+    void formulasAreMarkedAndComeBackExactly() {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, written);
+        TestCollection collection;
+        const QString target = collection.dir().file(QStringLiteral("out.csv"));
+        CardExport::writeCsv(tableOf({QStringLiteral("Card_Name"), QStringLiteral("Notes")},
+                                     {{QStringLiteral("Card"), cell}}),
+                             target, {}, CollectionFiles(collection.dir().path()));
+        QCOMPARE(readAll(target), "Card_Name,Notes\r\nCard," + written + "\r\n");
+
+        const CsvSource csv = CsvSource::open(target);
+        CardImport import(collection.db(), csv, ImportMapping::guessed(csv.headers()));
+        QCOMPARE(import.run().added, 1);
+        QCOMPARE(collection.db().scalar(QStringLiteral("SELECT Notes FROM Card_Info")).toString(),
+                 cell);
+    }
+
     void theByteOrderMarkComesFirstWhenAskedFor() {
         TestCollection collection;
         const QString target = collection.dir().file(QStringLiteral("out.csv"));

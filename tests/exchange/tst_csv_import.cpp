@@ -1,10 +1,12 @@
 // Cards from CSV files: what is detected in a file, how values are checked and stored, and
 // that an import stores all of its rows or none.
+#include "data/AmountBounds.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "exchange/CardField.h"
 #include "exchange/CardImport.h"
 #include "exchange/CollectionBackup.h"
+#include "exchange/CsvRecordParser.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportMappingStore.h"
@@ -52,6 +54,10 @@ ImportRun importText(TestCollection& collection, const QByteArray& csv,
     return run;
 }
 
+QString fromUtf8(const char* data, qsizetype size) {
+    return QString::fromUtf8(data, size);
+}
+
 qint64 cards(TestCollection& collection) {
     return count(collection.db(), QStringLiteral("SELECT count(*) FROM Card_Info"));
 }
@@ -84,6 +90,14 @@ private Q_SLOTS:
                                    << e(CsvSource::Encoding::Utf8) << ','
                                    << QStringList{"Column 1", "Column 2", "Column 3"}
                                    << QStringList{"Ancient Accord", "Event", "3"};
+        QTest::newRow("UTF-16 little-endian")
+            << utf16(QStringLiteral("Name,Set,Qty\r\nL'Île \U0001F0A1,Iron Tide,2\r\n"), false)
+            << e(CsvSource::Encoding::Utf16Le) << ',' << QStringList{"Name", "Set", "Qty"}
+            << QStringList{"L'Île \U0001F0A1", "Iron Tide", "2"};
+        QTest::newRow("UTF-16 big-endian")
+            << utf16(QStringLiteral("Card_Name;Notes\n\"A;B\";Déjà vu\n"), true)
+            << e(CsvSource::Encoding::Utf16Be) << ';' << QStringList{"Card_Name", "Notes"}
+            << QStringList{"A;B", "Déjà vu"};
         QTest::newRow("commas inside semicolon fields")
             << QByteArray("Name;Notes\nA;one, two, three, four\n") << e(CsvSource::Encoding::Utf8)
             << ';' << QStringList{"Name", "Notes"} << QStringList{"A", "one, two, three, four"};
@@ -128,6 +142,87 @@ private Q_SLOTS:
                      qPrintable(error.description()));
         }
         QCOMPARE(lines, (QList<int>{2, 5}));
+    }
+
+    // Every kind of line end counts a line ("\r" alone too), also when a piece fed to the parser
+    // ends between the "\r" and the "\n" of one line end.
+    void everyLineEndCounts_data() {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("byteByByte");
+        for (const char* end : {"\n", "\r\n", "\r"}) {
+            const QByteArray name = QByteArray(end).toPercentEncoding();
+            QTest::addRow("%s, whole", name.constData()) << QByteArray(end) << false;
+            QTest::addRow("%s, byte by byte", name.constData()) << QByteArray(end) << true;
+        }
+    }
+    void everyLineEndCounts() {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, byteByByte);
+        const QByteArray text =
+            QByteArray("Name,Notes|A,\"two|lines\"||B,x|C,y|").replace("|", lineEnd);
+        QList<int> lines;
+        CsvRecordParser parser(',', fromUtf8, [&lines](int line, const QStringList&) {
+            lines << line;
+            return true;
+        });
+        for (qsizetype i = 0; i < text.size(); i += byteByByte ? 1 : text.size())
+            parser.feed(text.constData() + i, byteByByte ? 1 : text.size());
+        parser.finish();
+        QCOMPARE(lines, (QList<int>{1, 2, 5, 6}));
+
+        TestCollection collection;
+        const ImportRun run =
+            importText(collection, QByteArray("Name,Qty|A,1|B,x3|").replace("|", lineEnd));
+        QCOMPARE(run.error,
+                 QStringLiteral("Line 3: count 'x3' is not a number. Nothing was imported."));
+        const QString path = collection.dir().file(QStringLiteral("cards.csv"));
+        QCOMPARE(CsvSource::open(path).rowCountEstimate(), 2);
+    }
+
+    // The encoding is told from the whole file: Windows-1252 only when no UTF-8 character appears
+    // anywhere. A file that mixes them, or is broken or unreadable in its own encoding, is refused
+    // with the line of the first wrong byte, or the encoding named.
+    void aFileInNoOneEncodingIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        const QString mixed = QStringLiteral("it is UTF-8 text, but line %1 holds a byte that is "
+                                             "not UTF-8");
+        QTest::newRow("one Windows-1252 byte in UTF-8")
+            << QByteArray("Name,Notes\nCaf\xC3\xA9 Noir,x\nBistro,\xE9t\xE9\n") << mixed.arg(3);
+        QTest::newRow("the stray byte comes first")
+            << QByteArray("Name\nB\xE9\nCaf\xC3\xA9\n") << mixed.arg(2);
+        QTest::newRow("a character cut off at the end")
+            << QByteArray("Name\nCaf\xC3\xA9\nX\xC3") << mixed.arg(3);
+        QTest::newRow("an overlong form")
+            << QByteArray("Name\r\nCaf\xC3\xA9\r\nA\xC0\xAF\r\n") << mixed.arg(3);
+        QTest::newRow("an encoded surrogate")
+            << QByteArray("Name\rCaf\xC3\xA9\r\rA\xED\xA0\x80\r") << mixed.arg(4);
+        QTest::newRow("a byte order mark and one stray byte")
+            << QByteArray("\xEF\xBB\xBFName\nB\xE9\n") << mixed.arg(2);
+        QByteArray unpaired = utf16(QStringLiteral("Name\nA"), false);
+        unpaired.append("\x00\xD8\x41\x00", 4); // a high surrogate followed by "A"
+        QTest::newRow("UTF-16 with an unpaired surrogate")
+            << unpaired << "it is UTF-16 (little-endian), but line 2 holds a broken character";
+        QTest::newRow("UTF-16 cut off in a character")
+            << utf16(QStringLiteral("Name\nA"), true).append('\x00')
+            << "it is UTF-16 (big-endian), but line 2 holds a broken character";
+        QTest::newRow("UTF-32") << QByteArray("\xFF\xFE\x00\x00N\x00\x00\x00", 8)
+                                << "it is UTF-32, which the import does not read";
+        QTest::newRow("UTF-16 without a byte order mark")
+            << QByteArray("N\x00\x61\x00\x6D\x00\x65\x00", 8) << "line 1 holds a NUL byte";
+    }
+    void aFileInNoOneEncodingIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        TestCollection collection;
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, bytes);
+        try {
+            CsvSource::open(path);
+            QFAIL("a file in no one encoding was read");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().contains(says), qPrintable(error.description()));
+        }
     }
 
     void headersMapByName_data() {
@@ -182,6 +277,102 @@ private Q_SLOTS:
         QCOMPARE(ImportRowChecker::parseAmount(text, delimiter, read), valid);
         if (valid)
             QCOMPARE(read, amount);
+    }
+
+    // Every number must lie within what the reports can count and add (AmountBounds): one that
+    // does not is the row's error, named with its line, as any other invalid cell.
+    void numbersOutsideTheBoundsAreRefused_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("error"); // "" when stored
+        const QString count = QStringLiteral("it must be ") + AmountBounds::countRange();
+        const QString value = QStringLiteral("it must be ") + AmountBounds::valueRange();
+        QTest::newRow("a value of 1e308") << QByteArray("Card_Name,Owned_Value_1\nA,1e308\n")
+                                          << "Line 2: value '1e308' is out of range: " + value;
+        QTest::newRow("a subnormal value") << QByteArray("Card_Name,Owned_Value_1\nA,1e-320\n")
+                                           << "Line 2: value '1e-320' is out of range: " + value;
+        QTest::newRow("a value below a cent's hundredth")
+            << QByteArray("Card_Name,Owned_Value_2\nA,0.00001\n")
+            << "Line 2: value '0.00001' is out of range: " + value;
+        QTest::newRow("the largest value")
+            << QByteArray("Card_Name,Owned_Value_1\nA,10000000\n") << "";
+        QTest::newRow("a count of 18 digits")
+            << QByteArray("Card_Name,Owned_1\nA,999999999999999999\n")
+            << "Line 2: count '999999999999999999' is out of range: " + count;
+        QTest::newRow("a count past 64 bits")
+            << QByteArray("Card_Name,Owned_3\nA,99999999999999999999\n")
+            << "Line 2: count '99999999999999999999' is out of range: " + count;
+        QTest::newRow("the largest count") << QByteArray("Card_Name,Owned_1\nA,100000\n") << "";
+        QTest::newRow("points below the bound")
+            << QByteArray("Card_Name,Related_Points\nA,-100001\n")
+            << "Line 2: points '-100001' is out of range: " + count;
+        QTest::newRow("a ship's range") << QByteArray("Card_Name,Card_Type,Range\nA,Ship,100001\n")
+                                        << "Line 2: range '100001' is out of range: " + count;
+    }
+    void numbersOutsideTheBoundsAreRefused() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, error);
+        TestCollection collection;
+        const ImportRun run = importText(collection, csv);
+        QCOMPARE(run.error, error.isEmpty() ? QString() : error + ". Nothing was imported.");
+        QCOMPARE(cards(collection), error.isEmpty() ? 1 : 0);
+    }
+
+    // A name, set or list entry holds at most 255 characters, a free text at most what the
+    // editor shows: a longer one is the row's error, or with invalid rows skipped its reason.
+    void overlongTextsAreRefused_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("cells"); // after the name; X stands for the long text
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("problem"); // "" when stored
+        QTest::newRow("a name of 255") << QByteArray("Card_Name") << QByteArray() << 255 << "";
+        QTest::newRow("a name of 256")
+            << QByteArray("Card_Name") << QByteArray() << 256
+            << "the card name: 256 characters, more than the 255 allowed";
+        QTest::newRow("a set of 256") << QByteArray("Card_Name,Owned_CardSet_1") << QByteArray(",X")
+                                      << 256 << "Set: 256 characters, more than the 255 allowed";
+        QTest::newRow("a rarity of 300")
+            << QByteArray("Card_Name,Rarity") << QByteArray(",X") << 300
+            << "Rarity: 300 characters, more than the 255 allowed";
+        QTest::newRow("notes of 65,536")
+            << QByteArray("Card_Name,Notes") << QByteArray(",X") << 65536 << "";
+        QTest::newRow("notes of 65,537")
+            << QByteArray("Card_Name,Notes") << QByteArray(",X") << 65537
+            << "Notes: 65,537 characters, more than the 65,536 allowed";
+        QTest::newRow("lore of ten megabytes")
+            << QByteArray("Card_Name,Card_Type,Lore_Words") << QByteArray(",Personnel,X")
+            << 10 * 1024 * 1024
+            << "Lore Words: 10,485,760 characters, more than the 65,536 allowed";
+        QTest::newRow("a commander of 65,537")
+            << QByteArray("Card_Name,Card_Type,Commander") << QByteArray(",Ship,X") << 65537
+            << "Commander: 65,537 characters, more than the 65,536 allowed";
+    }
+    void overlongTextsAreRefused() {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, cells);
+        QFETCH(int, length);
+        QFETCH(QString, problem);
+        const QByteArray text(length, 'x');
+        // The long text is the name itself when no other cell takes it.
+        const QByteArray row =
+            cells.isEmpty() ? text : "Card" + QByteArray(cells).replace("X", text);
+        const QByteArray csv = header + "\nFirst,,\n" + row + "\n";
+        for (const bool skipInvalid : {false, true}) {
+            TestCollection collection;
+            const ImportRun run =
+                importText(collection, csv, [skipInvalid](ImportMapping& mapping) {
+                    mapping.skipInvalidRows = skipInvalid;
+                });
+            if (problem.isEmpty()) {
+                QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+                QCOMPARE(cards(collection), 2);
+            } else if (!skipInvalid) {
+                QCOMPARE(run.error, "Line 3: " + problem + ". Nothing was imported.");
+                QCOMPARE(cards(collection), 0);
+            } else {
+                QCOMPARE(run.summary.text(), "1 added, 0 updated, 1 skipped: line 3 — " + problem);
+                QCOMPARE(cards(collection), 1);
+            }
+        }
     }
 
     // A bad count on line 3 of 5 stops the import: nothing of lines 2..5 is stored, not even the

@@ -3,6 +3,8 @@
 // again for a file with the same header.
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "exchange/CollectionBackup.h"
+#include "exchange/ReportCsvSaver.h"
 #include "exchange/frmImport.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
@@ -74,6 +76,52 @@ private Q_SLOTS:
         QVERIFY(lines.at(1).startsWith(order.at(0).toUtf8() + ','));
         QVERIFY(lines.at(2).startsWith(order.at(1).toUtf8() + ','));
         QVERIFY(!readAll(target).contains("Omega"));
+    }
+
+    // The report preview's Save as CSV marks a cell a spreadsheet would run as a formula, as
+    // the export does.
+    void aReportSavedAsCsvMarksFormulas() {
+        CardFixture::add(db(), {"=1+2", "Event", "Set A", "Red"});
+        const QString target = QDir(folderOf(db())).filePath(QStringLiteral("report.csv"));
+        FileDialog::setNextFileName(target);
+        QVERIFY(ReportCsvSaver::save(window(), db(), QStringLiteral("drInventory"),
+                                     QStringLiteral("Inventory")));
+        const QByteArray saved = readAll(target);
+        QVERIFY2(saved.contains("'=1+2") && !saved.contains(",=1+2") && !saved.startsWith("="),
+                 saved.constData());
+    }
+
+    // With no room on the disk for the automatic backup, the import asks whether to go on
+    // without one: no stores nothing, yes imports without a backup.
+    void anImportAsksWhenThereIsNoRoomForItsBackup_data() {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void anImportAsksWhenThereIsNoRoomForItsBackup() {
+        QFETCH(bool, goOn);
+        const QString source = QDir(folderOf(db())).filePath(QStringLiteral("in.csv"));
+        writeFile(source, "Card_Name\nGamma\n");
+        FileDialog::setNextFileName(source);
+        ModalDialog::setHandler([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            return dialog.result();
+        });
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(goOn ? QMessageBox::Yes : QMessageBox::No);
+        CollectionBackup::simulateFreeSpace(0);
+        window()->action(QStringLiteral("mnuFileImportCsv"))->trigger();
+        CollectionBackup::simulateFreeSpace(-1);
+        QVERIFY(!MessageBox::shown().isEmpty());
+        const QString question = MessageBox::shown().first().text;
+        QVERIFY2(question.contains(QStringLiteral("not enough free space")) &&
+                     question.endsWith(QStringLiteral("Import the cards without a backup?")),
+                 qPrintable(question));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Card_Info WHERE Card_Name = "
+                                            "'Gamma'"))
+                     .toInt(),
+                 goOn ? 1 : 0);
+        QVERIFY(QDir(CollectionBackup::automaticFolder(db())).entryList(QDir::Files).isEmpty());
     }
 
     void aFileComesInThroughTheMappingWindow() {

@@ -85,6 +85,8 @@ private Q_SLOTS:
         QTest::newRow("other database") << QByteArray() << "CREATE TABLE Recipes (Name TEXT)";
         QTest::newRow("newer version")
             << QByteArray() << "PRAGMA user_version = 999"; // applied to a copy of a collection
+        QTest::newRow("a table without one of its columns")
+            << QByteArray() << "ALTER TABLE Card_Info DROP COLUMN Notes";
     }
     void whatIsNotACollectionIsRefusedAndNothingChanges() {
         QFETCH(QByteArray, content);
@@ -94,7 +96,7 @@ private Q_SLOTS:
         Database& db = program.db();
         const QString folder = folderOf(db);
         const QString file = QDir(folder).filePath(QStringLiteral("candidate.mdb"));
-        if (sql.startsWith(QLatin1String("PRAGMA"))) {
+        if (sql.startsWith(QLatin1String("PRAGMA")) || sql.startsWith(QLatin1String("ALTER"))) {
             CollectionBackup::write(db, file, CollectionFiles(folder));
             Database(file, Database::Mode::ReadWrite).exec(sql);
         } else if (!sql.isEmpty()) {
@@ -114,6 +116,9 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("cannot replace your collection")) &&
                      text.contains(QStringLiteral("Nothing has been changed")),
                  qPrintable(text));
+        if (sql.startsWith(QLatin1String("ALTER")))
+            QVERIFY2(text.contains(QStringLiteral("column(s) Card_Info.Notes are missing")),
+                     qPrintable(text));
         QCOMPARE(cardNames(db), before);
         // Refused before anything was written: not even the automatic backup.
         QVERIFY(CollectionRestore::automaticBackups(db).isEmpty());
@@ -146,6 +151,39 @@ private Q_SLOTS:
         QCOMPARE(cardNames(program.db()), QStringList{"Oldest Only"});
         QCOMPARE(CollectionRestore::automaticBackups(program.db()).size(),
                  CollectionBackup::automaticKept);
+    }
+
+    // With no room on the disk to keep the current collection, the restore asks whether to go
+    // on without keeping it: no changes nothing, yes restores without a backup.
+    void aRestoreAsksWhenThereIsNoRoomToKeepTheCollection_data() {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void aRestoreAsksWhenThereIsNoRoomToKeepTheCollection() {
+        QFETCH(bool, goOn);
+        RunningProgram program;
+        QVERIFY(program.started());
+        CardFixture::clearCards(program.db());
+        CardFixture::add(program.db(), {"Backed Up", "Event"});
+        const QString backup = QDir(folderOf(program.db())).filePath(QStringLiteral("mine.mdb"));
+        CollectionBackup::write(program.db(), backup, CollectionFiles(folderOf(program.db())));
+        program.db().exec(QStringLiteral("DELETE FROM Card_Info"));
+        CardFixture::add(program.db(), {"Current", "Event"});
+
+        chooseOtherFile(backup);
+        MessageBox::setNextAnswer(QMessageBox::Yes); // replace the collection
+        MessageBox::setNextAnswer(goOn ? QMessageBox::Yes : QMessageBox::No);
+        CollectionBackup::simulateFreeSpace(0);
+        program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
+        CollectionBackup::simulateFreeSpace(-1);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QVERIFY2(MessageBox::shown().at(1).text.contains(QStringLiteral("not enough free space")),
+                 qPrintable(MessageBox::shown().at(1).text));
+        QCOMPARE(cardNames(program.db()), QStringList{goOn ? "Backed Up" : "Current"});
+        QVERIFY(CollectionRestore::automaticBackups(program.db()).isEmpty());
+        QVERIFY(!QFileInfo::exists(
+            QDir(folderOf(program.db())).filePath(QStringLiteral(".ruviziz-restore.mdb"))));
     }
 
     void theCollectionItselfIsRefused() {

@@ -7,29 +7,19 @@
 #include "support/TestProgramDir.h"
 
 #include "ExchangeFixture.h"
+#include "SpoiledCollection.h"
+#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace ExchangeFixture;
 
 namespace {
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun tool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(RUVIZIZ_TOOL), args);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 qint64 cardCount(const QString& databasePath) {
     Database db(databasePath, Database::Mode::ReadOnly);
     return db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toLongLong();
@@ -79,9 +69,9 @@ private Q_SLOTS:
         }
         const QString list = source.file(QStringLiteral("list.csv"));
         QCOMPARE(tool({"export", "csv", list, source.path()}).exitCode, 0);
-        // The saved layout's columns in the saved order (by name).
+        // The saved layout's columns in the saved order (by name); a formula is marked.
         QCOMPARE(readAll(list), QByteArray("Rarity,CardName\r\n"
-                                           ",=SUM(A1)\r\n"
+                                           ",'=SUM(A1)\r\n"
                                            "Rare,\"L'\xC3\x8Ele \"\"Quoted\"\", Sr.\"\r\n"
                                            ",\"Leading blanks stay out, trailing stay  \"\r\n"
                                            ",Mission; with semicolon\tand tab\r\n"));
@@ -92,12 +82,14 @@ private Q_SLOTS:
         run = tool({"import", "csv", "--add-missing", "--dry-run", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(),
-                 QStringLiteral("4 added, 0 updated, 0 skipped (dry run: nothing was stored)"));
+                 QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
+                                "4 added, 0 updated, 0 skipped (dry run: nothing was stored)"));
         QCOMPARE(cardCount(target.databasePath()), 0);
 
         run = tool({"import", "csv", "--add-missing", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out.trimmed(), QStringLiteral("4 added, 0 updated, 0 skipped"));
+        QCOMPARE(run.out.trimmed(), QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
+                                                   "4 added, 0 updated, 0 skipped"));
         Database original(source.databasePath(), Database::Mode::ReadOnly);
         Database copy(target.databasePath(), Database::Mode::ReadOnly);
         for (const QString& table : cardTables())
@@ -105,7 +97,8 @@ private Q_SLOTS:
 
         run = tool({"import", "csv", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith(QStringLiteral("0 added, 0 updated, 4 skipped: lines 2, ")));
+        QVERIFY(run.out.startsWith(QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
+                                                  "0 added, 0 updated, 4 skipped: lines 2, ")));
     }
 
     // An import with a bad row stores nothing and exits with 1, naming the line; a mapping file
@@ -131,8 +124,8 @@ private Q_SLOTS:
         run = tool({"import", "csv", "--map", map, "--skip-invalid", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(),
-                 QStringLiteral("1 added, 0 updated, 1 skipped: line 3 — count 'many' is not a "
-                                "number"));
+                 QStringLiteral("Encoding: UTF-8\n1 added, 0 updated, 1 skipped: line 3 — count "
+                                "'many' is not a number"));
 
         writeFile(map, R"({"columns": ["Card_Name", "Shoe_Size"]})");
         QCOMPARE(tool({"import", "csv", "--map", map, csv, target.path()}).exitCode, 1);
@@ -154,9 +147,10 @@ private Q_SLOTS:
                            "  Rarity entry 'U': 3 rows\n"
                            "  set 'Lumière Triomphante': 1 row\n"
                            "use --add-missing to add them or --store-na to store N/A\n");
-        const QString storedNA = QStringLiteral(
-            "4 added, 0 updated, 0 skipped\nN/A stored for 4 values not in their lists: Rarity "
-            "entry 'U' in 3 rows, set 'Lumière Triomphante' in 1 row\n");
+        const QString storedNA =
+            QStringLiteral("Encoding: UTF-8\n4 added, 0 updated, 0 skipped\nN/A stored for 4 "
+                           "values not in their lists: Rarity "
+                           "entry 'U' in 3 rows, set 'Lumière Triomphante' in 1 row\n");
         const QByteArray columns = R"("columns": ["Card_Name", "Rarity", "Owned_CardSet_1"])";
         QTest::newRow("no choice") << QStringList{} << QByteArray() << 1 << listed << 0;
         QTest::newRow("dry run") << QStringList{"--dry-run"} << QByteArray() << 1 << listed << 0;
@@ -166,8 +160,9 @@ private Q_SLOTS:
             << QStringList{"--store-na"} << QByteArray() << 0 << storedNA << 4;
         QTest::newRow("a mapping that says n/a")
             << QStringList{} << "{" + columns + R"(, "missing": "n/a"})" << 0 << storedNA << 4;
-        QTest::newRow("--add-missing") << QStringList{"--add-missing"} << QByteArray() << 0
-                                       << QStringLiteral("4 added, 0 updated, 0 skipped\n") << 4;
+        QTest::newRow("--add-missing")
+            << QStringList{"--add-missing"} << QByteArray() << 0
+            << QStringLiteral("Encoding: UTF-8\n4 added, 0 updated, 0 skipped\n") << 4;
         QTest::newRow("both") << QStringList{"--add-missing", "--store-na"} << QByteArray() << 2
                               << QString() << 0;
     }
@@ -206,6 +201,87 @@ private Q_SLOTS:
                         .isEmpty());
     }
 
+    // The import says which encoding it read a file in; a file mixing UTF-8 with other bytes is
+    // refused, so an update never adds a second card under a misread name.
+    void importSaysHowItReadTheFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says"); // the start of stdout, or part of stderr
+        QTest::newRow("UTF-8") << QByteArray("Card_Name,Owned_1\nCaf\xC3\xA9 Noir,2\n") << 0
+                               << "Encoding: UTF-8\n0 added, 1 updated";
+        QTest::newRow("Windows-1252") << QByteArray("Card_Name,Owned_1\nCaf\xE9 Noir,2\n") << 0
+                                      << "Encoding: Windows-1252\n0 added, 1 updated";
+        QTest::newRow("UTF-16") << utf16(QStringLiteral("Card_Name,Owned_1\nCafé Noir,2\n"), false)
+                                << 0 << "Encoding: UTF-16 little-endian\n0 added, 1 updated";
+        QTest::newRow("mixed") << QByteArray(
+                                      "Card_Name,Owned_1\nCaf\xC3\xA9 Noir,2\nBistro \xE9t\xE9,1\n")
+                               << 1 << "line 3 holds a byte that is not UTF-8";
+    }
+    void importSaysHowItReadTheFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        TestProgramDir dir;
+        {
+            Database db(dir.databasePath(), Database::Mode::ReadWrite);
+            db.exec(QStringLiteral("INSERT INTO Card_Info (Card_Name, Owned_1) VALUES (?, 1)"),
+                    {QStringLiteral("Café Noir")});
+        }
+        const QString csv = dir.file(QStringLiteral("in.csv"));
+        writeFile(csv, bytes);
+        const ToolRun run = tool({"import", "csv", "--update", csv, dir.path()});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(exitCode == 0 ? run.out.startsWith(says) : run.err.contains(says),
+                 qPrintable(run.out + run.err));
+        Database db(dir.databasePath(), Database::Mode::ReadOnly);
+        QCOMPARE(db.texts(QStringLiteral("SELECT Card_Name || ' ' || Owned_1 FROM Card_Info")),
+                 QStringList{exitCode == 0 ? "Café Noir 2" : "Café Noir 1"});
+    }
+
+    // A mapping file that holds no object says what it holds instead.
+    void aMappingThatIsNoObjectSaysWhy_data() {
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a list") << QByteArray("[1,2]") << "is not a JSON object: it holds a list";
+        QTest::newRow("cut short")
+            << QByteArray(R"({"columns": ["Card_Name")") << "is not a JSON object: ";
+        QTest::newRow("empty") << QByteArray() << "is not a JSON object: ";
+    }
+    void aMappingThatIsNoObjectSaysWhy() {
+        QFETCH(QByteArray, map);
+        QFETCH(QString, says);
+        TestProgramDir dir;
+        writeFile(dir.file(QStringLiteral("in.csv")), "Name\nAlpha\n");
+        writeFile(dir.file(QStringLiteral("map.json")), map);
+        const ToolRun run = tool({"import", "csv", "--map", dir.file(QStringLiteral("map.json")),
+                                  dir.file(QStringLiteral("in.csv")), dir.path()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(says) && !run.err.contains(QStringLiteral("no error occurred")),
+                 qPrintable(run.err));
+        if (map.startsWith('{'))
+            QVERIFY2(run.err.contains(QStringLiteral(" at character ")), qPrintable(run.err));
+        QCOMPARE(cardCount(dir.databasePath()), 0);
+    }
+
+    // A folder name that is not UTF-8 cannot be named exactly once decoded: "init" refuses it
+    // and creates nothing, rather than another folder.
+    void aNameThatIsNotUtf8IsRefused() {
+        QTemporaryDir parent;
+        QProcess process;
+        process.setWorkingDirectory(parent.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" init \"$(printf 'caf\\351')\""),
+                       QStringLiteral(RUVIZIZ_TOOL)});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("not UTF-8")), qPrintable(err));
+        QCOMPARE(
+            QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+
     // A backup named without a suffix gets ".mdb", the suffix restoring looks for.
     void aBackupNamedWithoutSuffixGetsMdb_data() {
         QTest::addColumn<QString>("given");
@@ -236,13 +312,58 @@ private Q_SLOTS:
         const InstanceLock held(dir.workgroupPath());
         for (const QStringList& args :
              {QStringList{"check", dir.path()}, QStringList{"import", "csv", csv, dir.path()},
-              QStringList{"export", "csv", dir.file("out.csv"), dir.path()}}) {
+              QStringList{"export", "csv", dir.file("out.csv"), dir.path()},
+              QStringList{"backup", dir.file("out.mdb"), dir.path()},
+              QStringList{"report", "inventory", "--pdf", dir.file("out.pdf"), dir.path()}}) {
             const ToolRun run = tool(args);
             QCOMPARE(run.exitCode, 1);
             QVERIFY2(run.err.contains(QStringLiteral("in use")), qPrintable(run.err));
         }
         QCOMPARE(cardCount(dir.databasePath()), 0);
-        QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("out.csv"))));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("out.*")}), QStringList());
+    }
+
+    // Another collection's files, and any file in the folder of a collection in use, are never
+    // a target: that collection is left exactly as it was.
+    void anotherCollectionIsNeverATarget_data() {
+        QTest::addColumn<QStringList>("command"); // "OTHER/" names the other collection's folder
+        QTest::addColumn<bool>("otherInUse");
+        QTest::newRow("backup onto its database")
+            << QStringList{"backup", "OTHER/KR_VELOR.mdb"} << false;
+        QTest::newRow("backup onto its database while in use")
+            << QStringList{"backup", "OTHER/KR_VELOR.mdb"} << true;
+        QTest::newRow("backup named without a suffix")
+            << QStringList{"backup", "OTHER/kr_velor"} << false;
+        QTest::newRow("export onto its account file")
+            << QStringList{"export", "csv", "OTHER/KR_VELOR.mdw"} << false;
+        QTest::newRow("backup into its folder while in use")
+            << QStringList{"backup", "OTHER/copy.mdb"} << true;
+        QTest::newRow("export into its folder while in use")
+            << QStringList{"export", "xlsx", "OTHER/cards.xlsx"} << true;
+        QTest::newRow("report into its folder while in use")
+            << QStringList{"report", "inventory", "--pdf", "OTHER/report.pdf"} << true;
+    }
+    void anotherCollectionIsNeverATarget() {
+        QFETCH(QStringList, command);
+        QFETCH(bool, otherInUse);
+        TestProgramDir dir;
+        TestProgramDir other;
+        const QStringList before = QDir(other.path()).entryList(QDir::Files);
+        const QByteArray database = readAll(other.databasePath());
+        const QByteArray account = readAll(other.workgroupPath());
+        std::unique_ptr<InstanceLock> running;
+        if (otherInUse)
+            running = std::make_unique<InstanceLock>(other.workgroupPath());
+        command.replaceInStrings(QStringLiteral("OTHER/"), other.path() + QLatin1Char('/'));
+        const ToolRun run = tool(command << dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("has the name of one of a collection's own")) ||
+                     run.err.contains(QStringLiteral("in the folder of a collection that is in "
+                                                     "use")),
+                 qPrintable(run.err));
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files), before);
+        QCOMPARE(readAll(other.databasePath()), database);
+        QCOMPARE(readAll(other.workgroupPath()), account);
     }
 
     void checkTellsASoundCollectionFromOthers_data() {
@@ -254,6 +375,8 @@ private Q_SLOTS:
         QTest::newRow("not a database") << "text" << 1 << "NOT sound";
         QTest::newRow("another database") << "other" << 1 << "Missing tables: Card_Info";
         QTest::newRow("newer") << "newer" << 1 << "newer version";
+        QTest::newRow("a column missing")
+            << "a column missing" << 1 << "Missing columns: Card_Info.Notes\n";
     }
     void checkTellsASoundCollectionFromOthers() {
         QFETCH(QString, damage);
@@ -275,6 +398,8 @@ private Q_SLOTS:
         } else if (damage == QLatin1String("newer")) {
             Database db(file, Database::Mode::ReadWrite);
             db.setUserVersion(99);
+        } else if (!damage.isEmpty()) {
+            SpoiledCollection::spoil(file, damage);
         }
         const QByteArray before = readAll(file);
         const ToolRun run = tool({"check", dir.path()});

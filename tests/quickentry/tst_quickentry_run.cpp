@@ -1,5 +1,6 @@
 // The quick entry run without its window: amounts as typed and as stored, the cards of a set in
 // both orders, what Next stores, and the query's use of the slot indexes.
+#include "data/AmountBounds.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "quickentry/QuickAmount.h"
@@ -102,6 +103,38 @@ private Q_SLOTS:
             QCOMPARE(*parsed, stored);
         } else {
             QVERIFY(QuickAmount::refusal(mode, text).contains(text));
+        }
+    }
+
+    // Quick entry stores only what every report can count and add: a number outside
+    // AmountBounds is refused, saying the range.
+    void amountsOutsideTheBoundsAreRefused_data() {
+        QTest::addColumn<bool>("price");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("count at the bound") << false << "100000" << true;
+        QTest::newRow("count above it") << false << "100001" << false;
+        QTest::newRow("count of 18 digits") << false << "999999999999999999" << false;
+        QTest::newRow("count past 64 bits") << false << "99999999999999999999" << false;
+        QTest::newRow("value at the bound") << true << "10000000" << true;
+        QTest::newRow("value above it") << true << "10000000.01" << false;
+        QTest::newRow("value of 309 digits") << true << "1" + QString(308, '0') << false;
+        QTest::newRow("smallest value") << true << "0.0001" << true;
+        QTest::newRow("value below the smallest") << true << "0.00001" << false;
+        QTest::newRow("value zero") << true << "0.000" << true;
+    }
+    void amountsOutsideTheBoundsAreRefused() {
+        QFETCH(bool, price);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        const QuickEntryMode& mode = price ? QuickEntryMode::price() : QuickEntryMode::inventory();
+        QCOMPARE(QuickAmount::parse(mode, text).has_value(), accepted);
+        if (!accepted) {
+            const QString refusal = QuickAmount::refusal(mode, text);
+            QVERIFY2(refusal.contains(QStringLiteral("is out of range")) &&
+                         refusal.contains(price ? AmountBounds::valueRange()
+                                                : AmountBounds::countRange()),
+                     qPrintable(refusal));
         }
     }
 
