@@ -94,6 +94,18 @@ QString CollectionBackup::automatic(Database& db, int keep) {
     return target;
 }
 
+bool CollectionBackup::automaticOrAsk(
+    Database& db, const std::function<bool(const AppError& reason)>& goOnWithout) {
+    try {
+        automatic(db);
+    } catch (const AppError& error) {
+        if (!isNoRoomForBackup(error))
+            throw;
+        return goOnWithout(error);
+    }
+    return true;
+}
+
 QString CollectionBackup::defaultFileName() {
     return QStringLiteral("RUVIZIZ backup %1.mdb")
         .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class AppError;
 class CollectionFiles;
@@ -24,6 +25,10 @@ public:
     // margin (the caller may then ask whether to go on without a backup).
     static QString automatic(Database& db, int keep = automaticKept);
     static constexpr int automaticKept = 10;
+    // The same, but a disk too full for it asks `goOnWithout` (the window's question) whether
+    // the change may go ahead without a backup. False: the change must not be made.
+    static bool automaticOrAsk(Database& db,
+                               const std::function<bool(const AppError& reason)>& goOnWithout);
     static QString automaticFolder(const Database& db);
 
     // The error number of a disk too full for the automatic backup.

@@ -15,6 +15,7 @@
 #include "exchange/frmImport.h"
 #include "exchange/frmRestore.h"
 #include "shell/AppVersion.h"
+#include "shell/BackupQuestion.h"
 #include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
@@ -271,8 +272,5 @@ bool ExchangeCommands::prepareRestore(const QString& file, CollectionRestore::Pr
 
 bool ExchangeCommands::goOnWithoutBackup(const QString& caption, const AppError& error,
                                          const QString& question) {
-    return MessageBox::show(m_window, caption,
-                            error.description() + QStringLiteral("\r\n\r\n") + question,
-                            MessageBox::Icon::Question, QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No) == QMessageBox::Yes;
+    return BackupQuestion::goOnWithout(m_window, caption, error, question);
 }

@@ -5,6 +5,7 @@
 #include "data/ErrorText.h"
 #include "exchange/CollectionBackup.h"
 #include "shell/AppVersion.h"
+#include "shell/BackupQuestion.h"
 #include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
@@ -316,6 +317,12 @@ void frmComboItems::cmdEdit_Click() {
     showFrame(m_edit);
 }
 
+bool frmComboItems::backedUp(const QString& question) {
+    return CollectionBackup::automaticOrAsk(m_db, [&](const AppError& reason) {
+        return BackupQuestion::goOnWithout(this, windowTitle(), reason, question);
+    });
+}
+
 void frmComboItems::cmdEditYes_Click() {
     const QString newText = m_editText->text();
     bool stored = false;
@@ -332,8 +339,8 @@ void frmComboItems::cmdEditYes_Click() {
                     caution(QStringLiteral("edit"), QStringLiteral("changed"))) &&
             newText != m_oldEntry) {
             // A rename rewrites every card that uses the entry: keep a copy first.
-            CollectionBackup::automatic(m_db);
-            stored = m_store.rename(m_oldEntry, newText) == LookupListStore::Outcome::Stored;
+            if (backedUp(QStringLiteral("Rename the entry without a backup?")))
+                stored = m_store.rename(m_oldEntry, newText) == LookupListStore::Outcome::Stored;
         }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdEditYes_Click"));
@@ -363,8 +370,8 @@ void frmComboItems::cmdDeleteyes_Click() {
                        caution(QStringLiteral("delete"), QStringLiteral("reset")))) {
         try {
             // Only now is the deletion about to be written: keep a copy first.
-            CollectionBackup::automatic(m_db);
-            stored = m_store.remove(entry) == LookupListStore::Outcome::Stored;
+            if (backedUp(QStringLiteral("Delete the entry without a backup?")))
+                stored = m_store.remove(entry) == LookupListStore::Outcome::Stored;
         } catch (const AppError& error) {
             ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteyes_Click"));
         }

@@ -66,6 +66,8 @@ private:
     void cmdEditYes_Click();
     void cmdDelete_Click();
     void cmdDeleteyes_Click();
+    // The automatic backup before a change, or the user's yes to go on without one.
+    bool backedUp(const QString& question);
 
     Database& m_db;
 

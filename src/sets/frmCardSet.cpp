@@ -6,6 +6,7 @@
 #include "exchange/CollectionBackup.h"
 #include "sets/EntryKeyFilter.h"
 #include "sets/SetFieldText.h"
+#include "shell/BackupQuestion.h"
 #include "shell/CardListReloader.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
@@ -381,8 +382,12 @@ void frmCardSet::cmdOK_Click() {
         if (refused(m_store.check(set, oldName)))
             return;
         // A rename rewrites every card of the set: keep a copy first.
-        if (renaming)
-            CollectionBackup::automatic(m_db);
+        const auto ask = [this](const AppError& reason) {
+            return BackupQuestion::goOnWithout(this, windowTitle(), reason,
+                                               QStringLiteral("Rename the set without a backup?"));
+        };
+        if (renaming && !CollectionBackup::automaticOrAsk(m_db, ask))
+            return;
         if (refused(m_store.save(set, oldName)))
             return;
     } catch (const AppError& error) {

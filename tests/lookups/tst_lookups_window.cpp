@@ -344,6 +344,34 @@ private Q_SLOTS:
         QVERIFY(m_window->changedCardList());
     }
 
+    // A disk without room for the backup asks before the change; No changes nothing.
+    void aFullDiskAsksBeforeChangingWithoutABackup() {
+        CardFixture::add(db(), CardFixture::Card("Probe"));
+        CollectionBackup::simulateFreeSpace(0);
+        open(QStringLiteral("Rarity"));
+        const auto rename = [&](const QString& entry, const QString& text,
+                                QMessageBox::StandardButton goOn) {
+            list()->setCurrentRow(entries(list()).indexOf(entry));
+            press("cmdEdit");
+            find<QLineEdit>("txtEdit")->setText(text);
+            MessageBox::setNextAnswer(QMessageBox::Yes); // the rename is confirmed
+            MessageBox::setNextAnswer(goOn);             // ... and the missing backup?
+            press("cmdEditYes");
+        };
+        rename(QStringLiteral("Common"), QStringLiteral("Everyday"), QMessageBox::No);
+        CollectionBackup::simulateFreeSpace(-1);
+        QCOMPARE(cardValue(QStringLiteral("Rarity"), QStringLiteral("Probe")),
+                 QStringLiteral("Common"));
+        QCOMPARE(MessageBox::shown().last().icon, MessageBox::Icon::Question);
+        QVERIFY(MessageBox::shown().last().text.contains(QStringLiteral("without a backup")));
+        CollectionBackup::simulateFreeSpace(0);
+        rename(QStringLiteral("Common"), QStringLiteral("Everyday"), QMessageBox::Yes);
+        CollectionBackup::simulateFreeSpace(-1);
+        QCOMPARE(cardValue(QStringLiteral("Rarity"), QStringLiteral("Probe")),
+                 QStringLiteral("Everyday"));
+        QCOMPARE(automaticBackups(db()), 0);
+    }
+
     // The card list hears once, after the window closed, that texts it shows changed; a list
     // whose entries it never shows (skills live in the personnel details) tells it nothing.
     void cardListChanges_areToldOnceAfterClosing_data() {
