@@ -5,6 +5,7 @@
 #include "data/LookupCatalogue.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 QString textColumns(const QString& prefix, int first, int last) {
@@ -164,6 +165,48 @@ void Schema::checkCollection(Database& db) {
             QStringLiteral("%1 is not a RUVIZIZ collection: the table(s) %2 "
                            "are missing. Nothing in it has been changed.")
                 .arg(QFileInfo(db.path()).fileName(), missing.join(QStringLiteral(", "))));
+    const QStringList columns = missingColumns(db);
+    if (!columns.isEmpty())
+        throw AppError::program(
+            AppError::NotACollection,
+            QStringLiteral("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
+                           "Nothing in it has been changed.")
+                .arg(QFileInfo(db.path()).fileName(), columns.join(QStringLiteral(", "))));
+}
+
+namespace {
+QStringList columnsOf(Database& db, const QString& table) {
+    // The table name comes from the schema's own list; the engine's table_info takes it bound.
+    return db.texts(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+}
+
+// Every table's columns as the CREATE statements make them, read once from a collection
+// created in memory.
+const QHash<QString, QStringList>& expectedColumns() {
+    static const QHash<QString, QStringList> columns = [] {
+        Database model(QStringLiteral(":memory:"), Database::Mode::Create);
+        Schema::create(model);
+        QHash<QString, QStringList> byTable;
+        for (const QString& table : Schema::tableNames())
+            byTable.insert(table, columnsOf(model, table));
+        return byTable;
+    }();
+    return columns;
+}
+} // namespace
+
+QStringList Schema::missingColumns(Database& db) {
+    QStringList missing;
+    for (const QString& table : tableNames()) {
+        const QStringList present = columnsOf(db, table);
+        if (present.isEmpty())
+            continue; // a missing table is reported as one
+        for (const QString& column : expectedColumns().value(table)) {
+            if (!present.contains(column, Qt::CaseInsensitive))
+                missing << table + QLatin1Char('.') + column;
+        }
+    }
+    return missing;
 }
 
 QStringList Schema::tableNames() {

@@ -25,6 +25,9 @@ public:
     static QString progOptionsTable();
 
     static QStringList tableNames();
+    // "Table.Column" for every column the CREATE statements make that a table of `db` lacks
+    // (a table that is missing altogether is not listed).
+    static QStringList missingColumns(Database& db);
     static QStringList cardInfoColumns();
 
 private:

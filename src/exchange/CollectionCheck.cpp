@@ -23,25 +23,6 @@ qint64 rowCount(Database& db, const QString& table) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
 }
 
-QStringList columnsOf(Database& db, const QString& table) {
-    // The table name comes from the schema's own list; the engine's table_info takes it bound.
-    return db.texts(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-}
-
-// Every table's columns as the schema's CREATE statements make them, read once from a
-// collection created in memory.
-const QHash<QString, QStringList>& expectedColumns() {
-    static const QHash<QString, QStringList> columns = [] {
-        Database model(QStringLiteral(":memory:"), Database::Mode::Create);
-        Schema::create(model);
-        QHash<QString, QStringList> byTable;
-        for (const QString& table : Schema::tableNames())
-            byTable.insert(table, columnsOf(model, table));
-        return byTable;
-    }();
-    return columns;
-}
-
 void inspect(Database& db, CollectionCheckResult& result) {
     // The full check: an index that lacks entries passes the quick one.
     const QString check = db.scalar(QStringLiteral("PRAGMA integrity_check(1)")).toString();
@@ -120,17 +101,7 @@ QString CollectionCheckResult::text() const {
 }
 
 QStringList CollectionCheck::missingColumns(Database& db) {
-    QStringList missing;
-    for (const QString& table : Schema::tableNames()) {
-        const QStringList present = columnsOf(db, table);
-        if (present.isEmpty())
-            continue; // a missing table is reported as one
-        for (const QString& column : expectedColumns().value(table)) {
-            if (!present.contains(column, Qt::CaseInsensitive))
-                missing << table + QLatin1Char('.') + column;
-        }
-    }
-    return missing;
+    return Schema::missingColumns(db);
 }
 
 CollectionCheckResult CollectionCheck::run(const QString& databaseFile) {

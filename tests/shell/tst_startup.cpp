@@ -266,6 +266,7 @@ private Q_SLOTS:
         QTest::newRow("zero length") << 1 << "is not a RUVIZIZ collection";
         QTest::newRow("no card table") << 2 << "Card_Info";
         QTest::newRow("damaged page") << 3 << "is damaged";
+        QTest::newRow("a column missing") << 4 << "Card_Info.Notes";
     }
     void anUntrustedFileIsRefusedUnchanged() {
         QFETCH(int, damage);
@@ -283,6 +284,9 @@ private Q_SLOTS:
             break;
         case 3:
             damageCardPage(dir.databasePath());
+            break;
+        case 4:
+            execute(dir.databasePath(), QStringLiteral("ALTER TABLE Card_Info DROP COLUMN Notes"));
             break;
         }
         const QByteArray before = fileDigest(dir.databasePath());
