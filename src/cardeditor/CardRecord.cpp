@@ -18,6 +18,28 @@ CardRecord::Kind CardRecord::kindOf(const QString& cardType) {
     return Kind::Other;
 }
 
+QString CardRecord::detailName(Kind kind) {
+    switch (kind) {
+    case Kind::Mission:
+        return QStringLiteral("mission");
+    case Kind::Personnel:
+        return QStringLiteral("personnel");
+    case Kind::Ship:
+        return QStringLiteral("ship");
+    case Kind::Other:
+        break;
+    }
+    return {};
+}
+
+QString CardRecord::firstAffiliation(Kind of) const {
+    if (of == Kind::Personnel)
+        return personnel.affiliations[0];
+    if (of == Kind::Ship)
+        return ship.affiliations[0];
+    return {};
+}
+
 void CardRecord::applyDefaults() {
     const QString zero = QStringLiteral("0");
     const QString none = QStringLiteral("N/A");

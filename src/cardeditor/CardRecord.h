@@ -63,6 +63,14 @@ struct CardRecord {
     // Which detail table the card type selects (any letter case).
     static Kind kindOf(const QString& cardType);
     Kind kind() const { return kindOf(type); }
+    // "mission", "personnel", "ship" (empty for Kind::Other), for messages.
+    static QString detailName(Kind kind);
+    // The affiliation Related_Affiliation repeats for a card of `kind` (empty for the others).
+    QString firstAffiliation(Kind of) const;
+    // Personnel and ship cards repeat their first affiliation in Related_Affiliation.
+    static bool derivesAffiliation(Kind kind) {
+        return kind == Kind::Personnel || kind == Kind::Ship;
+    }
 
     // Empty fields take the values a stored card always has: "0" for numbers, "N/A" for texts
     // (only for the detail of the card's own type).

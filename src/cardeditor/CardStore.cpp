@@ -37,17 +37,6 @@ QList<CardColumn> changedColumns(const QList<CardColumn>& columns, CardRecord& b
     return changed;
 }
 
-// The affiliation that Card_Info.Related_Affiliation repeats for personnel and ship cards.
-QString firstAffiliation(const CardRecord& card) {
-    switch (card.kind()) {
-    case CardRecord::Kind::Personnel:
-        return card.personnel.affiliations[0];
-    case CardRecord::Kind::Ship:
-        return card.ship.affiliations[0];
-    default:
-        return {};
-    }
-}
 } // namespace
 
 QStringList CardStore::duplicatesOf(Database& db, const QString& name, const QString& ownName) {
@@ -110,7 +99,7 @@ void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardR
     // Related_Affiliation follows the first affiliation only when that, or the type, changed:
     // an imported card may hold another one, and an untouched OK must not rewrite it.
     if (related && (kind != before.kind() || detailAdded ||
-                    firstAffiliation(card) != firstAffiliation(before)))
+                    card.firstAffiliation(kind) != before.firstAffiliation(kind)))
         writeRelatedAffiliation(db, card);
 }
 
@@ -185,5 +174,5 @@ void CardStore::writeRelatedAffiliation(Database& db, const CardRecord& card) {
     if (kind != CardRecord::Kind::Personnel && kind != CardRecord::Kind::Ship)
         return; // missions and other cards keep theirs
     db.exec(QStringLiteral("UPDATE Card_Info SET Related_Affiliation = ? WHERE Card_Name = ?"),
-            {firstAffiliation(card), card.name});
+            {card.firstAffiliation(kind), card.name});
 }

@@ -158,3 +158,13 @@ QString CardFields::guess(const QString& header) {
     }
     return guesses().value(folded(header));
 }
+
+const CardField* CardFields::relatedAffiliation() {
+    static const CardField* field = byKey(QStringLiteral("Related_Affiliation"));
+    return field;
+}
+
+const CardField* CardFields::picture() {
+    static const CardField* field = byKey(QStringLiteral("Picture_Location"));
+    return field;
+}

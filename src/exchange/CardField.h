@@ -22,4 +22,7 @@ public:
     // The key a CSV header most likely means, or "" (Ignore): by key or label, without regard
     // to letter case, blanks and underscores.
     static QString guess(const QString& header);
+    // Two fields the import treats apart from the others.
+    static const CardField* relatedAffiliation();
+    static const CardField* picture();
 };

@@ -6,20 +6,6 @@
 namespace {
 constexpr int textShown = 30;
 
-const CardField* relatedField() {
-    static const CardField* field = CardFields::byKey(QStringLiteral("Related_Affiliation"));
-    return field;
-}
-
-const CardField* pictureField() {
-    static const CardField* field = CardFields::byKey(QStringLiteral("Picture_Location"));
-    return field;
-}
-
-bool derivesAffiliation(CardRecord::Kind kind) {
-    return kind == CardRecord::Kind::Personnel || kind == CardRecord::Kind::Ship;
-}
-
 // A number stored as 2.0 and given as "2" is the same value.
 bool sameValue(const CardColumn* column, const QString& before, const QString& after) {
     if (before == after)
@@ -54,14 +40,6 @@ ImportCardUpdate::ImportCardUpdate(const CheckedRow& row, const Stored& stored)
     planRelatedAffiliation(row, stored);
 }
 
-QString ImportCardUpdate::firstAffiliation(const CardRecord& card, CardRecord::Kind kind) {
-    if (kind == CardRecord::Kind::Personnel)
-        return card.personnel.affiliations[0];
-    if (kind == CardRecord::Kind::Ship)
-        return card.ship.affiliations[0];
-    return {};
-}
-
 void ImportCardUpdate::noteChange(const QString& key, const CardColumn* column,
                                   const QString& before, const QString& after) {
     m_changes << QStringLiteral("%1 %2 → %3").arg(key, shown(column, before), shown(column, after));
@@ -86,10 +64,10 @@ QList<CardColumn> ImportCardUpdate::changedColumns(const CheckedRow& row, const 
 }
 
 void ImportCardUpdate::planPicture(const CheckedRow& row, const Stored& stored) {
-    const QString* value = row.value(pictureField());
+    const QString* value = row.value(CardFields::picture());
     if (!value || *value == stored.card.picturePath)
         return;
-    noteChange(pictureField()->key, nullptr, stored.card.picturePath, *value);
+    noteChange(CardFields::picture()->key, nullptr, stored.card.picturePath, *value);
     m_card.picturePath = *value;
     m_picture = *value;
 }
@@ -108,15 +86,15 @@ void ImportCardUpdate::planDetail(const CheckedRow& row, const Stored& stored) {
 
 void ImportCardUpdate::planRelatedAffiliation(const CheckedRow& row, const Stored& stored) {
     std::optional<QString> related;
-    if (const QString* value = row.value(relatedField()))
+    if (const QString* value = row.value(CardFields::relatedAffiliation()))
         related = *value;
-    else if (derivesAffiliation(m_kind) &&
+    else if (CardRecord::derivesAffiliation(m_kind) &&
              (m_typeChanges ||
-              firstAffiliation(m_card, m_kind) != firstAffiliation(stored.card, m_kind)))
-        related = firstAffiliation(m_card, m_kind); // as the editor derives it
+              m_card.firstAffiliation(m_kind) != stored.card.firstAffiliation(m_kind)))
+        related = m_card.firstAffiliation(m_kind); // as the editor derives it
     // Missions and other cards keep theirs, as in the editor.
     if (!related || *related == stored.relatedAffiliation)
         return;
-    noteChange(relatedField()->key, nullptr, stored.relatedAffiliation, *related);
+    noteChange(CardFields::relatedAffiliation()->key, nullptr, stored.relatedAffiliation, *related);
     m_related = related;
 }

@@ -42,7 +42,6 @@ public:
     const QStringList& changes() const { return m_changes; }
 
     // As the editor stores it: the first affiliation of a personnel or ship card, else "".
-    static QString firstAffiliation(const CardRecord& card, CardRecord::Kind kind);
 
 private:
     QList<CardColumn> changedColumns(const CheckedRow& row, const QString& table,

@@ -8,15 +8,6 @@
 #include "exchange/ImportRowChecker.h"
 
 namespace {
-const CardField* relatedField() {
-    static const CardField* field = CardFields::byKey(QStringLiteral("Related_Affiliation"));
-    return field;
-}
-
-const CardField* pictureField() {
-    static const CardField* field = CardFields::byKey(QStringLiteral("Picture_Location"));
-    return field;
-}
 
 QString withRelatedAffiliation(const QString& insertSql) {
     // "INSERT INTO Card_Info (a, b) VALUES (?, ?)" -> one more column and mark.
@@ -26,23 +17,6 @@ QString withRelatedAffiliation(const QString& insertSql) {
     return sql + QStringLiteral(", ?)");
 }
 
-QString detailName(CardRecord::Kind kind) {
-    switch (kind) {
-    case CardRecord::Kind::Mission:
-        return QStringLiteral("mission");
-    case CardRecord::Kind::Personnel:
-        return QStringLiteral("personnel");
-    case CardRecord::Kind::Ship:
-        return QStringLiteral("ship");
-    case CardRecord::Kind::Other:
-        break;
-    }
-    return {};
-}
-
-bool derivesAffiliation(CardRecord::Kind kind) {
-    return kind == CardRecord::Kind::Personnel || kind == CardRecord::Kind::Ship;
-}
 } // namespace
 
 ImportCardWriter::ImportCardWriter(Database& db) : m_db(db) {}
@@ -58,7 +32,7 @@ void ImportCardWriter::bindColumns(SQLite::Statement& query, const QList<CardCol
 // text) and never writes one for missions and other cards, whose empty one is no value.
 void ImportCardWriter::bindAffiliation(SQLite::Statement& query, int index, const QString& text,
                                        CardRecord::Kind kind) {
-    if (text.isEmpty() && !derivesAffiliation(kind))
+    if (text.isEmpty() && !CardRecord::derivesAffiliation(kind))
         ImportColumnBinder::bindNull(query, index);
     else
         m_binder.bindText(query, index, text);
@@ -118,7 +92,7 @@ void ImportCardWriter::apply(const CheckedRow& row, CardRecord& card, CardRecord
         }
     };
     assign(generalColumns());
-    if (const QString* picture = row.value(pictureField()))
+    if (const QString* picture = row.value(CardFields::picture()))
         card.picturePath = *picture;
     assign(detailColumns(kind));
 }
@@ -133,9 +107,9 @@ void ImportCardWriter::zeroEmptyNumbers(CardRecord& card, const QList<CardColumn
 
 QString ImportCardWriter::relatedAffiliation(const CheckedRow& row, const CardRecord& card,
                                              CardRecord::Kind kind) {
-    if (const QString* related = row.value(relatedField()))
+    if (const QString* related = row.value(CardFields::relatedAffiliation()))
         return *related;
-    return ImportCardUpdate::firstAffiliation(card, kind);
+    return card.firstAffiliation(kind);
 }
 
 SQLite::Statement& ImportCardWriter::insertDetail(CardRecord::Kind kind) {
@@ -154,7 +128,7 @@ QStringList ImportCardWriter::removeDetails(const QString& name, CardRecord::Kin
                                        .arg(CardColumns::detailTable(kind)),
                                    {name});
         if (rows > 0 && kind != kept)
-            removed << detailName(kind);
+            removed << CardRecord::detailName(kind);
     }
     return removed;
 }

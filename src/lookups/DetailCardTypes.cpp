@@ -3,17 +3,7 @@
 #include "cardeditor/CardRecord.h"
 
 QString DetailCardTypes::detailName(const QString& type) {
-    switch (CardRecord::kindOf(type)) {
-    case CardRecord::Kind::Mission:
-        return QStringLiteral("mission");
-    case CardRecord::Kind::Personnel:
-        return QStringLiteral("personnel");
-    case CardRecord::Kind::Ship:
-        return QStringLiteral("ship");
-    case CardRecord::Kind::Other:
-        break;
-    }
-    return {};
+    return CardRecord::detailName(CardRecord::kindOf(type));
 }
 
 QString DetailCardTypes::keptRefusal(const QString& type) {
