@@ -27,6 +27,9 @@ CsvRecordParser::CsvRecordParser(char delimiter, Decode decode, Visit visit)
         throw AppError::program(AppError::Overflow, QStringLiteral("Out of memory."));
     csv_set_delim(m_parser.get(), static_cast<unsigned char>(delimiter));
     csv_set_space_func(m_parser.get(), isBlank);
+    // The field buffer grows by this much at a time: by the default 128 bytes, a field of
+    // megabytes (a huge note) is copied over and over, quadratic in its length.
+    csv_set_blk_size(m_parser.get(), 1024 * 1024);
 }
 
 CsvRecordParser::~CsvRecordParser() {
