@@ -18,6 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace {
 using Kind = EntryFilter::Kind;
 
@@ -68,6 +72,7 @@ void CardInfoLayout::setupUi(QWidget* window) {
     setupOwnedRows(window);
     setupTabs(window);
     setupPanelAndTip(window);
+    chainFocus();
 }
 
 QList<PickList*> CardInfoLayout::combos() const {
@@ -213,6 +218,8 @@ void CardInfoLayout::setupGeneral() {
     cmdBrowse->setAccessibleName(QStringLiteral("Choose the card picture"));
     cmdBrowse->setToolTip(QStringLiteral("Choose the card picture"));
     cmdBrowse->setFixedWidth(px(450));
+    // Enter in a field stores the card (OK is the default button); it never opens this dialog.
+    cmdBrowse->setAutoDefault(false);
     mskPoints = make<EntryEdit>(f, QStringLiteral("mskPoints"), Kind::Count, 3);
     txtNotes = make<NotesEdit>(f, QStringLiteral("txtNotes"));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -340,6 +347,7 @@ void CardInfoLayout::setupPanelAndTip(QWidget* window) {
         button->setMouseTracking(true);
         button->setAutoDefault(false);
     }
+    cmdOK->setDefault(true);
     place(cmdOK, 225, 105, 960, 300);
     place(cmdCancel, 1410, 105, 960, 300);
 
@@ -358,6 +366,56 @@ void CardInfoLayout::setupPanelAndTip(QWidget* window) {
     lblTipText->setFont(tipFont);
     lblTipText->move(2, 2);
     fraTip->hide();
+}
+
+namespace {
+// The fields of a frame's grid in reading order: row by row, left to right (a nested row such as
+// the picture path and its button in its own order).
+QList<QWidget*> readingOrder(QGroupBox* frame) {
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+    if (!grid)
+        return {};
+    struct Placed {
+        int row, column, order;
+        QWidget* widget;
+    };
+    std::vector<Placed> placed;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        QLayoutItem* item = grid->itemAt(i);
+        QList<QWidget*> widgets;
+        if (item->widget())
+            widgets << item->widget();
+        else if (QLayout* inner = item->layout())
+            for (int j = 0; j < inner->count(); ++j)
+                if (QWidget* widget = inner->itemAt(j)->widget())
+                    widgets << widget;
+        for (QWidget* widget : widgets)
+            if (widget->focusPolicy() & Qt::TabFocus)
+                placed.push_back({row, column, int(placed.size()), widget});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.row, a.column, a.order) < std::tie(b.row, b.column, b.order);
+    });
+    QList<QWidget*> ordered;
+    for (const Placed& field : placed)
+        ordered << field.widget;
+    return ordered;
+}
+} // namespace
+
+void CardInfoLayout::chainFocus() {
+    // Tab follows the layout: the tabs, the shown frame row by row (hidden frames are skipped),
+    // the owned copies slot by slot, then OK, Cancel and the stepping buttons.
+    QList<QWidget*> chain{tabCard};
+    for (QGroupBox* frame : {fraGeneral, fraMission, fraPersonnel, fraShip})
+        chain << readingOrder(frame);
+    for (int i = 0; i < 3; ++i)
+        chain << cmbCardSet[i] << cmbBorder[i] << mskOwned[i] << mskValue[i];
+    chain << cmdOK << cmdCancel << cmdPreviousCard << cmdNextCard;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void CardInfoLayout::arrange(QWidget* window, bool fullView) {

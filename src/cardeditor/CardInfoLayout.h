@@ -120,6 +120,7 @@ private:
     void setupPersonnel();
     void setupShip();
     void setupPanelAndTip(QWidget* window);
+    void chainFocus();
 
     QList<PickList*> m_combos;
     QList<EntryEdit*> m_entries;

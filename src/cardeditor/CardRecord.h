@@ -11,12 +11,16 @@ struct OwnedSlot {
     QString borderType;
     QString owned;
     QString value;
+
+    bool operator==(const OwnedSlot&) const = default;
 };
 
 struct MissionDetail {
     QString missionIcon;
     std::array<QString, 6> affiliations;
     QString span;
+
+    bool operator==(const MissionDetail&) const = default;
 };
 
 struct PersonnelDetail {
@@ -29,6 +33,8 @@ struct PersonnelDetail {
     QString cunning;
     QString strength;
     QString loreWords;
+
+    bool operator==(const PersonnelDetail&) const = default;
 };
 
 struct ShipDetail {
@@ -41,6 +47,8 @@ struct ShipDetail {
     QString range;
     QString weapons;
     QString shields;
+
+    bool operator==(const ShipDetail&) const = default;
 };
 
 // A card as the editor shows and stores it: the general fields, the three owned-copies slots,
@@ -59,6 +67,8 @@ struct CardRecord {
     MissionDetail mission;
     PersonnelDetail personnel;
     ShipDetail ship;
+
+    bool operator==(const CardRecord&) const = default;
 
     // Which detail table the card type selects (any letter case).
     static Kind kindOf(const QString& cardType);

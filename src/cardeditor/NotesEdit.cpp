@@ -5,8 +5,18 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+}
+
 void NotesEdit::keyPressEvent(QKeyEvent* event) {
     if (event->text().contains(QLatin1Char('"'))) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        if (!isReadOnly())
+            insertPlainText(QStringLiteral("\t"));
         event->accept();
         return;
     }
@@ -21,11 +31,16 @@ void NotesEdit::insertFromMimeData(const QMimeData* source) {
 void NotesEdit::setValue(const QString& text) {
     m_partial = text.size() > EntryFilter::shownLimit;
     m_full = m_partial ? text : QString();
-    setReadOnly(m_partial);
+    setReadOnly(m_partial || m_viewOnly);
     setToolTip(m_partial ? EntryFilter::partShownNote(text.size()) : QString());
     setPlainText(m_partial ? text.left(EntryFilter::shownLimit) : text);
 }
 
 QString NotesEdit::value() const {
     return m_partial ? m_full : toPlainText();
+}
+
+void NotesEdit::setViewOnly(bool viewOnly) {
+    m_viewOnly = viewOnly;
+    setReadOnly(m_partial || m_viewOnly);
 }

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
@@ -120,10 +121,32 @@ void frmCardInfo::connectControls() {
         connect(combo, &PickList::focusLost, this, [this, combo] { comboFocusOut(combo); });
         connect(combo, &QComboBox::activated, this, [this, combo] { comboClicked(combo); });
     }
+    connectKeys();
     for (QWidget* widget :
          {static_cast<QWidget*>(m_ui.fraPopUpMenu), static_cast<QWidget*>(m_ui.cmdOK),
           static_cast<QWidget*>(m_ui.cmdCancel), static_cast<QWidget*>(m_ui.txtCardName)})
         widget->installEventFilter(this);
+}
+
+void frmCardInfo::connectKeys() {
+    // Ctrl+Enter stores from any field, the notes box included (where Enter starts a new line).
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* store = new QShortcut(keys, this);
+        store->setObjectName(QStringLiteral("shortcutStore"));
+        connect(store, &QShortcut::activated, m_ui.cmdOK, &QPushButton::click);
+    }
+    // Alt+1, Alt+2, Alt+3: the set of that owned-copies slot.
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* jump = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + slot)), this);
+        jump->setObjectName(QStringLiteral("shortcutSlot%1").arg(slot + 1));
+        PickList* set = m_ui.cmbCardSet[slot];
+        set->setToolTip(QStringLiteral("Set of the owned copies (Alt+%1)").arg(slot + 1));
+        connect(jump, &QShortcut::activated, this, [set] {
+            if (set->isEnabled())
+                set->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
 }
 
 // ---- Opening ------------------------------------------------------------------------------
@@ -171,6 +194,8 @@ void frmCardInfo::LoadTheForm(const QString& viewType, const QString& cardName, 
     setWindowTitle(caption(viewType));
     if (!cardName.isEmpty())
         LoadCardInfo(cardName);
+    if (viewType == modeNew)
+        m_shown = readControls(); // what Cancel compares with
     if (viewing)
         prefetchNext();
     else
@@ -201,7 +226,8 @@ void frmCardInfo::ControlsEnable(bool enable) {
         combo->setEnabled(enable);
     for (EntryEdit* entry : m_ui.entries())
         entry->setEnabled(enable);
-    m_ui.txtNotes->setEnabled(enable);
+    // A viewed card's notes can still be scrolled, read and copied.
+    m_ui.txtNotes->setViewOnly(!enable);
 }
 
 void frmCardInfo::tabCard_TabClick(int index) {
@@ -547,7 +573,16 @@ void frmCardInfo::cmdOK_Click() {
     m_reloader.cardStored(oldName, card.name);
 }
 
+bool frmCardInfo::hasUnsavedChanges() const {
+    return (m_openMode == modeNew || m_openMode == modeEdit) && readControls() != m_shown;
+}
+
 void frmCardInfo::cmdCancel_Click() {
+    // One key must not lose a typed card: leaving with changes asks first.
+    if (hasUnsavedChanges() &&
+        MessageBox::show(this, windowTitle(), discardQuestion(), MessageBox::Icon::Question,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     leave(QDialog::Rejected);
 }
 
@@ -576,6 +611,8 @@ bool frmCardInfo::stepTo(int row) {
         return false;
     }
     m_rows->selectRow(row);
+    // The Special Info tab shows the frame of the card now shown.
+    tabCard_TabClick(m_ui.tabCard->currentIndex() + 1);
     prefetchNext();
     return true;
 }

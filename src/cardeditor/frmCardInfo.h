@@ -27,6 +27,7 @@ public:
     // The name every opening starts with: no card bears it.
     static QString sentinelName() { return QStringLiteral("qerd4716"); }
     static QString caption(const QString& mode);
+    static QString discardQuestion() { return QStringLiteral("Discard the changes to this card?"); }
 
     // The rows Previous and Next step through in mode "VIEW" (the card list's).
     void setRowSource(CardRowSource* rows) { m_rows = rows; }
@@ -45,6 +46,8 @@ public:
     const PanelSlide& panel() const { return m_slide; }
     // The card as the controls hold it.
     CardRecord readControls() const;
+    // Something was typed or chosen since the card was opened (NEW and EDIT only).
+    bool hasUnsavedChanges() const;
     PictureCache& pictures() { return *m_pictures; }
 
     void tabCard_TabClick(int index);
@@ -63,6 +66,7 @@ protected:
 
 private:
     void connectControls();
+    void connectKeys();
     void ArrangeEntryView();
     void ControlsEnable(bool enable);
     void ClearDataForNewCard();
