@@ -1,8 +1,15 @@
 // Times the start-up of a collection of N cards (sign-in, compaction, opening, options and
-// widths) against the bare compaction of the same file by SQLite (VACUUM INTO) in the same run.
-// The ratio leaves out the sign-in, whose cost is fixed by the password hash's strength.
+// widths) against what it cannot do without, in the same run:
 //
-//   startup_bench [CARDS...]        default: 10000 100000
+// - without sign-in: the start-up less the sign-in, against the bare compaction of the same file
+//   by SQLite (VACUUM INTO); the sign-in's cost is fixed by the password hash's strength.
+// - with sign-in: the whole start-up against a floor of the bare compaction plus one bare
+//   PBKDF2-HMAC-SHA-256 (OpenSSL) of the iteration count the account file stores. The floor and
+//   the start-up run interleaved (A B A B ...); the spread is how far single pairs stray from
+//   the ratio of the medians.
+//
+//   startup_bench [--rounds N] [CARDS...]        default: 5 rounds; 10000 100000
+#include "AbTiming.h"
 #include "data/AccountSettings.h"
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
@@ -18,8 +25,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <openssl/evp.h>
 #include <vector>
 
 namespace {
@@ -33,11 +41,6 @@ public:
     }
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double bareCompaction(const QString& database, const QString& target) {
     QFile::remove(target);
     QElapsedTimer timer;
@@ -49,6 +52,32 @@ double bareCompaction(const QString& database, const QString& target) {
     const double ms = timer.nsecsElapsed() / 1e6;
     QFile::remove(target);
     return ms;
+}
+
+// The account as the account file stores it: its salt and iteration count.
+struct StoredAccount {
+    QByteArray salt;
+    int iterations = 0;
+};
+
+StoredAccount storedAccount() {
+    Database db(ProgramDirectory::workgroupPath(), Database::Mode::ReadOnly);
+    const auto rows = db.rows(QStringLiteral("SELECT Salt, Iterations FROM Accounts"));
+    if (rows.isEmpty())
+        std::exit(1);
+    return {rows.first().at(0).toByteArray(), rows.first().at(1).toInt()};
+}
+
+// One PBKDF2 of the stored account, straight from OpenSSL: what any sign-in must do at least.
+double barePbkdf2(const StoredAccount& account) {
+    const QByteArray password = AccountSettings::password().toUtf8();
+    unsigned char key[PasswordHash::keyLength];
+    QElapsedTimer timer;
+    timer.start();
+    PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                      reinterpret_cast<const unsigned char*>(account.salt.constData()),
+                      int(account.salt.size()), account.iterations, EVP_sha256(), sizeof key, key);
+    return timer.nsecsElapsed() / 1e6;
 }
 
 struct StartupTimes {
@@ -79,29 +108,48 @@ StartupTimes fullStartup() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    int rounds = 5;
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty())
         sizes = {10000, 100000};
-    std::printf("%7s %8s %9s %12s %10s %16s %7s\n", "cards", "file MB", "bare ms", "start-up ms",
-                "sign-in ms", "without sign-in", "ratio");
+    std::printf("%7s %8s %9s %12s %10s %16s %7s %10s %9s %7s\n", "cards", "file MB", "bare ms",
+                "start-up ms", "sign-in ms", "without sign-in", "ratio", "pbkdf2 ms", "floor ms",
+                "ratio");
     for (int cards : sizes) {
         QTemporaryDir dir;
         ProgramDirectory::setOverride(dir.path());
         CollectionInitializer::create(dir.path(), {cards, PasswordHash::defaultIterations});
         const double megabytes = QFileInfo(ProgramDirectory::databasePath()).size() / 1e6;
-        std::vector<double> bare, total, signIn;
-        for (int run = 0; run < 5; ++run) {
-            bare.push_back(bareCompaction(ProgramDirectory::databasePath(),
-                                          ProgramDirectory::compactTargetPath()));
-            const StartupTimes times = fullStartup();
-            total.push_back(times.total);
-            signIn.push_back(times.signIn);
-        }
-        const double withoutSignIn = median(total) - median(signIn);
-        std::printf("%7d %8.1f %9.1f %12.1f %10.1f %16.1f %7.2f\n", cards, megabytes, median(bare),
-                    median(total), median(signIn), withoutSignIn, withoutSignIn / median(bare));
+        const StoredAccount account = storedAccount();
+        std::vector<double> bare, pbkdf2, signIn;
+        const AbTiming::Result result = AbTiming::measure(
+            rounds,
+            [&] {
+                bare.push_back(bareCompaction(ProgramDirectory::databasePath(),
+                                              ProgramDirectory::compactTargetPath()));
+                pbkdf2.push_back(barePbkdf2(account));
+                return bare.back() + pbkdf2.back();
+            },
+            [&] {
+                const StartupTimes times = fullStartup();
+                signIn.push_back(times.signIn);
+                return times.total;
+            });
+        const double bareMs = AbTiming::median(bare);
+        const double withoutSignIn = result.subjectMedian - AbTiming::median(signIn);
+        std::printf("%7d %8.1f %9.1f %12.1f %10.1f %16.1f %7.2f %10.1f %9.1f %7.2f%s\n", cards,
+                    megabytes, bareMs, result.subjectMedian, AbTiming::median(signIn),
+                    withoutSignIn, withoutSignIn / bareMs, AbTiming::median(pbkdf2),
+                    result.baselineMedian, result.ratio, result.unsteady() ? "  (unsteady)" : "");
+        std::printf(
+            "%7s with sign-in: %.2fx its floor (single pairs %.2f to %.2f, spread ±%.0f %%)\n", "",
+            result.ratio, result.lowestRatio, result.highestRatio, result.spread() * 100);
     }
     return 0;
 }

@@ -10,6 +10,10 @@ packages=(
     build-essential cmake pkg-config clang-format
     # the libraries; libxlsxwriter links zlib, but its -dev package does not depend on zlib's
     qt6-base-dev libsqlitecpp-dev libsqlite3-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
+    # OpenSSL's libcrypto derives the account's password hash
+    libssl-dev
+    # HarfBuzz reads and subsets the fonts embedded in the reports' PDF files
+    libharfbuzz-dev
     # the fonts reports are drawn with, and fontconfig's fc-match that the PDF tests ask
     fontconfig fonts-liberation fonts-dejavu-core
     # the tests read PDFs, spreadsheets and the collection with these

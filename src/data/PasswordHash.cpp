@@ -1,7 +1,8 @@
 #include "data/PasswordHash.h"
 
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 QByteArray PasswordHash::newSalt() {
     QByteArray salt(16, Qt::Uninitialized);
@@ -11,27 +12,20 @@ QByteArray PasswordHash::newSalt() {
 }
 
 QByteArray PasswordHash::derive(const QString& password, const QByteArray& salt, int iterations) {
-    // PBKDF2 yields one 32-byte block for a 32-byte key with SHA-256.
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
-    mac.addData(salt);
-    mac.addData(QByteArrayLiteral("\x00\x00\x00\x01"));
-    QByteArray u = mac.result();
-    QByteArray key = u;
-    for (int i = 1; i < iterations; ++i) {
-        mac.reset();
-        mac.addData(u);
-        u = mac.result();
-        for (int b = 0; b < key.size(); ++b)
-            key[b] = char(key[b] ^ u[b]);
-    }
-    return key.left(keyLength);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(keyLength, Qt::Uninitialized);
+    // Fails only when out of memory or with a count below one, which Workgroup never passes.
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), keyLength,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 bool PasswordHash::equal(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
+    // The lengths of stored hashes are no secret; their bytes are compared in constant time. An
+    // empty hash (a failed derivation, a damaged account) matches nothing.
+    return !a.isEmpty() && a.size() == b.size() &&
+           CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }

@@ -22,10 +22,9 @@ QByteArray hex4(quint32 value) {
 }
 
 // A glyph's text as UTF-16 hex, as a ToUnicode map writes it.
-QByteArray utf16Hex(char32_t codePoint) {
-    const char32_t text[1] = {codePoint};
+QByteArray utf16Hex(const QString& text) {
     QByteArray out;
-    for (QChar unit : QString::fromUcs4(text, 1))
+    for (QChar unit : text)
         out += hex4(unit.unicode());
     return out;
 }
@@ -232,10 +231,12 @@ QByteArray ReportPdfFonts::toUnicode(const Face& face, const std::vector<quint32
         count = 0;
     };
     for (quint32 glyph : glyphs) {
-        const char32_t codePoint = face.subset->unicodeOf(glyph);
-        if (codePoint == 0)
+        // A ligature's code stands for all of its text ("ffi"); the map gives each code one text,
+        // so a glyph stands for the same text wherever it is drawn.
+        const QString text = face.subset->textOf(glyph);
+        if (text.isEmpty())
             continue;
-        entries += '<' + hex4(glyph) + "> <" + utf16Hex(codePoint) + ">\n";
+        entries += '<' + hex4(glyph) + "> <" + utf16Hex(text) + ">\n";
         if (++count == 100) // a block holds at most 100 entries
             flush();
     }

@@ -3,7 +3,12 @@
 #include <QRawFont>
 #include <QtEndian>
 #include <algorithm>
+#include <hb-ot.h>
+#include <hb-subset.h>
+#include <hb.h>
+#include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace {
 // Readers return 0 past the end of their buffer: a short table reads as zeros, never beyond.
@@ -16,23 +21,8 @@ qint16 s16(QByteArrayView d, qsizetype at) {
 quint32 u32(QByteArrayView d, qsizetype at) {
     return at >= 0 && at + 4 <= d.size() ? qFromBigEndian<quint32>(d.data() + at) : 0;
 }
-void put16(QByteArray& d, qsizetype at, quint16 value) {
-    qToBigEndian(value, d.data() + at);
-}
-void put32(QByteArray& d, qsizetype at, quint32 value) {
-    qToBigEndian(value, d.data() + at);
-}
-void append32(QByteArray& d, quint32 value) {
-    d.resize(d.size() + 4);
-    put32(d, d.size() - 4, value);
-}
-void padTo4(QByteArray& d) {
-    d.append((4 - d.size() % 4) % 4, '\0');
-}
 
 constexpr quint32 headMagic = 0x5F0F3CF5;
-constexpr quint32 checksumMagic = 0xB1B0AFBA;
-constexpr qsizetype glyphHeaderSize = 10; // numberOfContours and the bbox
 
 // OS/2 fsType bits.
 constexpr quint16 embeddingBits = 0x000F;
@@ -40,190 +30,78 @@ constexpr quint16 restrictedLicence = 0x0002;
 constexpr quint16 noSubsetting = 0x0100;
 constexpr quint16 bitmapOnly = 0x0200;
 
-// Composite glyph flags.
-constexpr quint16 argsAreWords = 0x0001;
-constexpr quint16 haveScale = 0x0008;
-constexpr quint16 moreComponents = 0x0020;
-constexpr quint16 haveXYScale = 0x0040;
-constexpr quint16 haveTwoByTwo = 0x0080;
-constexpr quint16 haveInstructions = 0x0100;
+// The cmap's code points are read up to this many: more than any well-formed cmap holds.
+constexpr int cmapBudget = 0x120000;
+// Ligature records read from GSUB at most, and how deep a ligature of ligatures is followed.
+constexpr int gsubBudget = 1 << 20;
+constexpr size_t deepestLigature = 8;
+constexpr quint16 longestLigature = 32; // components; a longer one is taken for damage
+// Glyphs looked at for one glyph's text, so that hostile long ligatures cannot make a text of
+// megabytes.
+constexpr int ligatureTextBudget = 256;
 
-// A cmap walk stops after this many code points: more than any well-formed cmap holds, so a
-// hostile table of overlapping ranges cannot make it run for minutes.
-constexpr quint32 cmapBudget = 0x120000;
-
-// The offset just past the component record of a composite glyph that starts at `at`.
-qsizetype afterComponent(QByteArrayView glyph, qsizetype at) {
-    const quint16 flags = u16(glyph, at);
-    at += 4 + ((flags & argsAreWords) ? 4 : 2);
-    if (flags & haveScale)
-        at += 2;
-    else if (flags & haveXYScale)
-        at += 4;
-    else if (flags & haveTwoByTwo)
-        at += 8;
-    return at;
+hb_tag_t tagOf(const char* name) {
+    return hb_tag_from_string(name, 4);
 }
 
-std::vector<quint32> componentsOf(QByteArrayView glyph) {
-    std::vector<quint32> result;
-    if (glyph.size() < glyphHeaderSize || s16(glyph, 0) >= 0)
-        return result;
-    for (qsizetype at = glyphHeaderSize; at + 4 <= glyph.size();) {
-        const quint16 flags = u16(glyph, at);
-        result.push_back(u16(glyph, at + 2));
-        at = afterComponent(glyph, at);
-        if (!(flags & moreComponents))
-            break;
+// The tables a PDF's TrueType font program holds (hinting aside): what the subset is made of.
+bool isOutlineTable(hb_tag_t tag) {
+    for (const char* name : {"glyf", "loca", "head", "hhea", "hmtx", "maxp"}) {
+        if (tag == tagOf(name))
+            return true;
     }
-    return result;
+    return false;
 }
 
-// A glyph without its hinting instructions, which PDF readers do without (they draw outlines
-// at any scale) and which are often half of a glyph's bytes. A glyph that does not read as
-// expected is kept as it is.
-QByteArray withoutInstructions(QByteArrayView glyph) {
-    QByteArray out = glyph.toByteArray();
-    if (glyph.size() < glyphHeaderSize)
-        return out;
-    const qint16 contours = s16(glyph, 0);
-    if (contours >= 0) {
-        const qsizetype lengthAt = glyphHeaderSize + 2 * qsizetype(contours);
-        if (lengthAt + 2 > glyph.size())
-            return out;
-        const qsizetype length = u16(glyph, lengthAt);
-        if (lengthAt + 2 + length > glyph.size())
-            return out;
-        out.remove(lengthAt + 2, length);
-        out[lengthAt] = 0;
-        out[lengthAt + 1] = 0;
-        return out;
+// HarfBuzz asks for the font's tables one by one, and again each time it reads one afresh (the
+// subsetter does); Qt hands out copies of them. Each table is asked of Qt once and kept as long
+// as the face: HarfBuzz may hold on to the bytes of a table past the blob it got them from.
+struct TableSource {
+    QRawFont font;
+    bool outlinesOnly = false;
+    std::map<hb_tag_t, QByteArray> tables;
+};
+
+hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* data) {
+    auto* source = static_cast<TableSource*>(data);
+    if (tag == HB_TAG_NONE || (source->outlinesOnly && !isOutlineTable(tag)))
+        return nullptr;
+    auto it = source->tables.find(tag);
+    if (it == source->tables.end()) {
+        char name[5] = {};
+        hb_tag_to_string(tag, name);
+        it = source->tables.emplace(tag, source->font.fontTable(name)).first;
     }
-    for (qsizetype at = glyphHeaderSize; at + 4 <= glyph.size();) {
-        const quint16 flags = u16(glyph, at);
-        out[at] = char((flags & ~haveInstructions) >> 8); // the flag's bit is in the high byte
-        at = afterComponent(glyph, at);
-        if (!(flags & moreComponents))
-            return at <= glyph.size() ? out.left(at) : glyph.toByteArray();
-    }
-    return glyph.toByteArray();
+    const QByteArray& bytes = it->second;
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int>::max())
+        return nullptr;
+    return hb_blob_create(bytes.constData(), unsigned(bytes.size()), HB_MEMORY_MODE_READONLY,
+                          nullptr, nullptr);
 }
 
-quint32 checksum(QByteArrayView d) {
-    quint32 sum = 0;
-    for (qsizetype i = 0; i < d.size(); i += 4) {
-        quint32 word = 0;
-        for (qsizetype k = i; k < i + 4; ++k)
-            word = (word << 8) | (k < d.size() ? quint8(d[k]) : 0);
-        sum += word;
-    }
-    return sum;
+hb_face_t* faceOf(const QRawFont& font, bool outlinesOnly) {
+    return hb_face_create_for_tables(referenceTable, new TableSource{font, outlinesOnly},
+                                     [](void* p) { delete static_cast<TableSource*>(p); });
 }
 
-// An sfnt file from tables keyed by tag; std::map keeps the directory sorted by tag.
-// Returns the file and the offset of the head table in it.
-std::pair<QByteArray, qsizetype> assemble(const std::map<QByteArray, QByteArray>& tables) {
-    const auto count = quint16(tables.size());
-    quint16 power = 1, log2 = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log2;
-    }
-    QByteArray file(12, '\0');
-    put32(file, 0, 0x00010000);
-    put16(file, 4, count);
-    put16(file, 6, quint16(power * 16));
-    put16(file, 8, log2);
-    put16(file, 10, quint16(count * 16 - power * 16));
-    QByteArray body;
-    qsizetype headOffset = 0;
-    const qsizetype bodyStart = 12 + 16 * qsizetype(count);
-    for (const auto& [tag, data] : tables) {
-        const qsizetype offset = bodyStart + body.size();
-        if (tag == "head")
-            headOffset = offset;
-        file.append(tag);
-        append32(file, checksum(data));
-        append32(file, quint32(offset));
-        append32(file, quint32(data.size()));
-        body.append(data);
-        padTo4(body);
-    }
-    file.append(body);
-    return {file, headOffset};
+bool embeddingAllowed(QByteArrayView os2) {
+    if (os2.size() < 10)
+        return true;
+    const quint16 fsType = u16(os2, 8);
+    return (fsType & embeddingBits) != restrictedLicence && !(fsType & bitmapOnly);
 }
 
-// The best Unicode subtable of format 4 or 12: Windows Unicode before the Unicode platform,
-// full repertoire (format 12) before BMP-only (format 4). Empty when there is none.
-QByteArrayView unicodeSubtable(QByteArrayView cmap) {
-    QByteArrayView best;
-    int bestRank = 4;
+// A symbol font's cmap (platform 3, encoding 0) maps codes of its own, not Unicode: its glyphs
+// have no text. HarfBuzz reads such a cmap as well, so it is looked for here.
+bool hasUnicodeSubtable(QByteArrayView cmap) {
     const quint16 tables = u16(cmap, 2);
-    for (qsizetype i = 0; i < tables; ++i) {
-        const qsizetype record = 4 + 8 * i;
-        if (record + 8 > cmap.size())
-            break;
-        const quint16 platform = u16(cmap, record);
-        const quint16 encoding = u16(cmap, record + 2);
-        const quint32 offset = u32(cmap, record + 4);
-        const quint16 format = u16(cmap, offset);
-        if (offset >= quint32(cmap.size()) || (format != 4 && format != 12))
-            continue;
-        const bool windows = platform == 3 && (encoding == 1 || encoding == 10);
-        if (!windows && platform != 0)
-            continue;
-        const int rank = (windows ? 0 : 2) + (format == 4 ? 1 : 0);
-        if (rank < bestRank) {
-            bestRank = rank;
-            best = cmap.sliced(offset);
-        }
+    for (qsizetype i = 0; i < tables && 4 + 8 * i + 8 <= cmap.size(); ++i) {
+        const quint16 platform = u16(cmap, 4 + 8 * i);
+        const quint16 encoding = u16(cmap, 6 + 8 * i);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))
+            return true;
     }
-    return best;
-}
-
-template <typename Note> void readFormat4(QByteArrayView t, Note note) {
-    const quint16 segX2 = u16(t, 6);
-    quint32 budget = cmapBudget;
-    for (qsizetype s = 0; s < segX2 / 2; ++s) {
-        const quint32 end = u16(t, 14 + 2 * s);
-        const quint32 start = u16(t, 16 + segX2 + 2 * s);
-        const quint16 delta = u16(t, 16 + 2 * segX2 + 2 * s);
-        const qsizetype rangeAt = 16 + 3 * segX2 + 2 * s;
-        const quint16 rangeOffset = u16(t, rangeAt);
-        for (quint32 c = std::max<quint32>(start, 0x20); c <= end && budget > 0; ++c, --budget) {
-            if (rangeOffset == 0) {
-                note(c, quint16(c + delta));
-                continue;
-            }
-            const qsizetype at = rangeAt + rangeOffset + 2 * qsizetype(c - start);
-            if (at + 2 > t.size())
-                break;
-            const quint16 glyph = u16(t, at);
-            if (glyph != 0)
-                note(c, quint16(glyph + delta));
-        }
-    }
-}
-
-template <typename Note> void readFormat12(QByteArrayView t, quint32 glyphCount, Note note) {
-    const quint32 groups = u32(t, 12);
-    quint32 budget = cmapBudget;
-    for (quint32 g = 0; g < groups; ++g) {
-        const qsizetype at = 16 + 12 * qsizetype(g);
-        if (at + 12 > t.size())
-            break;
-        const quint32 start = u32(t, at);
-        const quint32 end = u32(t, at + 4);
-        const quint32 firstGlyph = u32(t, at + 8);
-        if (start > end || end > 0x10FFFF)
-            continue;
-        for (quint32 c = std::max<quint32>(start, 0x20); c <= end && budget > 0; ++c, --budget) {
-            const quint64 glyph = quint64(firstGlyph) + (c - start);
-            if (glyph >= glyphCount)
-                break;
-            note(c, quint32(glyph));
-        }
-    }
+    return false;
 }
 
 QString keepNameCharacters(const QString& text) {
@@ -235,74 +113,150 @@ QString keepNameCharacters(const QString& text) {
     }
     return result;
 }
+
+// The glyphs of a Coverage table in coverage index order.
+std::vector<quint32> coverageGlyphs(QByteArrayView d, qsizetype at, int& budget) {
+    std::vector<quint32> glyphs;
+    const quint16 format = u16(d, at);
+    const quint16 count = u16(d, at + 2);
+    for (qsizetype i = 0; i < count && budget > 0; ++i, --budget) {
+        if (format == 1) {
+            glyphs.push_back(u16(d, at + 4 + 2 * i));
+            continue;
+        }
+        if (format != 2)
+            break;
+        const qsizetype range = at + 4 + 6 * i;
+        const quint16 first = u16(d, range), last = u16(d, range + 2);
+        const quint16 index = u16(d, range + 4);
+        for (quint32 glyph = first; glyph <= last && budget > 0; ++glyph, --budget) {
+            const size_t slot = index + (glyph - first);
+            if (glyphs.size() <= slot)
+                glyphs.resize(slot + 1, 0);
+            glyphs[slot] = glyph;
+        }
+    }
+    return glyphs;
+}
+
+// Every ligature of GSUB's ligature substitutions (lookup type 4, also behind an extension,
+// type 7): the ligature glyph and the glyphs it stands for. The first record of a glyph wins.
+std::unordered_map<quint32, std::vector<quint32>> ligaturesOf(QByteArrayView gsub) {
+    std::unordered_map<quint32, std::vector<quint32>> ligatures;
+    int budget = gsubBudget;
+    const qsizetype lookups = u16(gsub, 8);
+    const quint16 lookupCount = lookups ? u16(gsub, lookups) : 0;
+    for (qsizetype l = 0; l < lookupCount && budget > 0; ++l, --budget) {
+        const qsizetype lookup = lookups + u16(gsub, lookups + 2 + 2 * l);
+        const quint16 type = u16(gsub, lookup);
+        const quint16 subtables = u16(gsub, lookup + 4);
+        for (qsizetype s = 0; s < subtables && budget > 0; ++s, --budget) {
+            qsizetype sub = lookup + u16(gsub, lookup + 6 + 2 * s);
+            if (type == 7 && u16(gsub, sub) == 1 && u16(gsub, sub + 2) == 4)
+                sub += u32(gsub, sub + 4);
+            else if (type != 4)
+                continue;
+            if (u16(gsub, sub) != 1)
+                continue;
+            const std::vector<quint32> firsts =
+                coverageGlyphs(gsub, sub + u16(gsub, sub + 2), budget);
+            const qsizetype sets =
+                std::min<qsizetype>(u16(gsub, sub + 4), qsizetype(firsts.size()));
+            for (qsizetype k = 0; k < sets && budget > 0; ++k) {
+                const qsizetype set = sub + u16(gsub, sub + 6 + 2 * k);
+                const quint16 count = u16(gsub, set);
+                for (qsizetype i = 0; i < count && budget > 0; ++i, --budget) {
+                    const qsizetype ligature = set + u16(gsub, set + 2 + 2 * i);
+                    const quint16 components = u16(gsub, ligature + 2);
+                    if (components < 1 || components > longestLigature ||
+                        ligatures.count(u16(gsub, ligature)))
+                        continue;
+                    std::vector<quint32> parts{firsts[size_t(k)]};
+                    for (qsizetype c = 1; c < components; ++c)
+                        parts.push_back(u16(gsub, ligature + 2 + 2 * c));
+                    budget -= components;
+                    ligatures.emplace(u16(gsub, ligature), std::move(parts));
+                }
+            }
+        }
+    }
+    return ligatures;
+}
 } // namespace
 
+struct TrueTypeSubset::Faces {
+    hb_face_t* face = nullptr;     // every table of the font
+    hb_face_t* outlines = nullptr; // only the tables of a subset, which the subsetter copies
+    hb_font_t* font = nullptr;     // at the font's design size: advances in font units
+    std::unordered_map<quint32, std::vector<quint32>> ligatures;
+    ~Faces() {
+        hb_font_destroy(font);
+        hb_face_destroy(outlines);
+        hb_face_destroy(face);
+    }
+};
+
 TrueTypeSubset::TrueTypeSubset(const QRawFont& font) {
-    if (!font.isValid())
-        return;
-    m_head = font.fontTable("head");
     // No TrueType font; and Qt's stand-in for glyphs that no font has, which has no header
     // either, has no family name to ask for (asking crashes).
-    if (m_head.isEmpty())
+    if (!font.isValid() || font.fontTable("head").isEmpty())
         return;
-    m_hhea = font.fontTable("hhea");
-    m_maxp = font.fontTable("maxp");
-    m_hmtx = font.fontTable("hmtx");
-    m_loca = font.fontTable("loca");
-    m_glyf = font.fontTable("glyf");
-    m_cmap = font.fontTable("cmap");
-    m_os2 = font.fontTable("OS/2");
-    m_post = font.fontTable("post");
-    m_name = font.fontTable("name");
     m_familyName = font.familyName();
-    m_embeddable = readLayout() && embeddingAllowed();
+    m_faces = std::make_unique<Faces>();
+    m_faces->face = faceOf(font, false);
+    m_faces->outlines = faceOf(font, true);
+    m_head = table("head");
+    m_hhea = table("hhea");
+    m_os2 = table("OS/2");
+    m_post = table("post");
+    m_embeddable = readLayout() && embeddingAllowed(m_os2);
+    if (m_embeddable)
+        m_faces->font = hb_font_create(m_faces->face);
 }
 
+TrueTypeSubset::~TrueTypeSubset() = default;
+
+QByteArray TrueTypeSubset::table(const char* tag) const {
+    hb_blob_t* blob = hb_face_reference_table(m_faces->face, tagOf(tag));
+    unsigned int length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    QByteArray bytes(data, qsizetype(length));
+    hb_blob_destroy(blob);
+    return bytes;
+}
+
+// HarfBuzz reads a damaged table as empty or its fields as zeros; what a subset needs is checked
+// here first, so that a font it cannot make a usable subset of is refused before it is drawn in.
 bool TrueTypeSubset::readLayout() {
-    if (m_head.size() < 54 || m_hhea.size() < 36 || m_maxp.size() < 6 || m_glyf.isEmpty() ||
+    const auto length = [this](const char* tag) {
+        hb_blob_t* blob = hb_face_reference_table(m_faces->face, tagOf(tag));
+        const qsizetype size = hb_blob_get_length(blob);
+        hb_blob_destroy(blob);
+        return size;
+    };
+    const QByteArray maxp = table("maxp");
+    if (m_head.size() < 54 || m_hhea.size() < 36 || maxp.size() < 6 || length("glyf") == 0 ||
         u32(m_head, 12) != headMagic)
         return false;
-    m_unitsPerEm = u16(m_head, 18);
-    m_glyphCount = u16(m_maxp, 4);
-    m_hMetricCount = u16(m_hhea, 34);
+    const int unitsPerEm = u16(m_head, 18);
+    const int glyphCount = u16(maxp, 4);
+    const int hMetricCount = u16(m_hhea, 34);
     const qint16 locaFormat = s16(m_head, 50);
-    if (m_unitsPerEm < 16 || m_unitsPerEm > 16384 || m_glyphCount == 0 || m_hMetricCount == 0 ||
-        m_hMetricCount > m_glyphCount || m_hmtx.size() < 4 * qsizetype(m_hMetricCount) ||
-        (locaFormat != 0 && locaFormat != 1))
+    if (unitsPerEm < 16 || unitsPerEm > 16384 || glyphCount == 0 || hMetricCount == 0 ||
+        hMetricCount > glyphCount || length("hmtx") < 4 * qsizetype(hMetricCount) ||
+        (locaFormat != 0 && locaFormat != 1) ||
+        length("loca") < (locaFormat == 1 ? 4 : 2) * qsizetype(glyphCount + 1))
         return false;
-    const qsizetype entry = locaFormat == 1 ? 4 : 2;
-    if (m_loca.size() < entry * (m_glyphCount + 1))
-        return false;
-    m_offsets.resize(m_glyphCount + 1);
-    for (int i = 0; i <= m_glyphCount; ++i)
-        m_offsets[i] = locaFormat == 1 ? u32(m_loca, 4 * i) : 2 * quint32(u16(m_loca, 2 * i));
-    return true;
-}
-
-bool TrueTypeSubset::embeddingAllowed() const {
-    if (m_os2.size() < 10)
-        return true;
-    const quint16 fsType = u16(m_os2, 8);
-    return (fsType & embeddingBits) != restrictedLicence && !(fsType & bitmapOnly);
-}
-
-// A glyph whose loca entry runs backwards or past glyf, or is too short for its header, reads
-// as empty: it is dropped from the subset rather than copied as garbage.
-QByteArrayView TrueTypeSubset::glyphData(quint32 glyph) const {
-    if (glyph >= quint32(m_glyphCount))
-        return {};
-    const quint32 start = m_offsets[glyph];
-    const quint32 end = m_offsets[glyph + 1];
-    if (end <= start || end > quint32(m_glyf.size()) || end - start < glyphHeaderSize)
-        return {};
-    return QByteArrayView(m_glyf).sliced(start, end - start);
+    m_unitsPerEm = int(hb_face_get_upem(m_faces->face));
+    m_glyphCount = int(hb_face_get_glyph_count(m_faces->face));
+    return m_unitsPerEm == unitsPerEm && m_glyphCount == glyphCount;
 }
 
 int TrueTypeSubset::advance(quint32 glyph) const {
     if (!m_embeddable)
         return 0;
-    const quint32 index = std::min<quint32>(glyph, quint32(m_hMetricCount - 1));
-    return u16(m_hmtx, 4 * qsizetype(index));
+    return hb_font_get_glyph_h_advance(m_faces->font,
+                                       std::min<quint32>(glyph, quint32(m_glyphCount - 1)));
 }
 
 char32_t TrueTypeSubset::unicodeOf(quint32 glyph) const {
@@ -315,21 +269,68 @@ char32_t TrueTypeSubset::unicodeOf(quint32 glyph) const {
 
 void TrueTypeSubset::buildUnicodeMap() const {
     m_unicodeBuilt = true;
-    m_unicode.assign(m_glyphCount, 0);
-    const auto note = [this](char32_t code, quint32 glyph) {
-        if (glyph == 0 || glyph >= m_unicode.size())
-            return;
-        char32_t& slot = m_unicode[glyph];
-        if (slot == 0 || code < slot)
-            slot = code;
-    };
-    const QByteArrayView table = unicodeSubtable(m_cmap);
-    if (u16(table, 0) == 4)
-        readFormat4(table, note);
-    else if (u16(table, 0) == 12)
-        readFormat12(table, quint32(m_glyphCount), note);
+    m_unicode.assign(size_t(m_glyphCount), 0);
+    if (!hasUnicodeSubtable(table("cmap")))
+        return;
+    hb_set_t* codes = hb_set_create();
+    hb_face_collect_unicodes(m_faces->face, codes);
+    hb_codepoint_t code = 0x1F; // from U+0020 up: the lowest code point of a glyph comes first
+    for (int budget = cmapBudget; budget > 0 && hb_set_next(codes, &code); --budget) {
+        hb_codepoint_t glyph = 0;
+        if (hb_font_get_nominal_glyph(m_faces->font, code, &glyph) && glyph != 0 &&
+            glyph < m_unicode.size() && m_unicode[glyph] == 0)
+            m_unicode[glyph] = char32_t(code);
+    }
+    hb_set_destroy(codes);
 }
 
+QString TrueTypeSubset::textOf(quint32 glyph) const {
+    if (!m_embeddable || glyph >= quint32(m_glyphCount))
+        return {};
+    if (!m_textBuilt) {
+        m_textBuilt = true;
+        m_faces->ligatures = ligaturesOf(table("GSUB"));
+    }
+    // A ligature's components may be ligatures themselves. A ligature that is one of its own
+    // parts, directly or through others, or lies deeper than any font needs, has no such text,
+    // and the glyph keeps its cmap's.
+    std::vector<quint32> path;
+    int budget = ligatureTextBudget;
+    bool failed = false;
+    const auto text = [&](quint32 part, const auto& self) -> QString {
+        const auto ligature = m_faces->ligatures.find(part);
+        if (ligature == m_faces->ligatures.end()) {
+            const char32_t code = unicodeOf(part);
+            return code ? QString::fromUcs4(&code, 1) : QString();
+        }
+        if (std::find(path.begin(), path.end(), part) != path.end() ||
+            path.size() >= deepestLigature || --budget < 0) {
+            failed = true;
+            return {};
+        }
+        path.push_back(part);
+        QString whole;
+        for (quint32 component : ligature->second) {
+            const QString piece =
+                component < quint32(m_glyphCount) ? self(component, self) : QString();
+            if (piece.isEmpty() || failed) {
+                failed = true;
+                break;
+            }
+            whole += piece;
+        }
+        path.pop_back();
+        return failed ? QString() : whole;
+    };
+    const QString whole = text(glyph, text);
+    if (!whole.isEmpty())
+        return whole;
+    const char32_t code = unicodeOf(glyph);
+    return code ? QString::fromUcs4(&code, 1) : QString();
+}
+
+// HarfBuzz reads the face's style and vertical metrics its own way (the typographic ascent
+// before hhea's, for one); the PDF's font descriptor states what the tables say, as read here.
 TrueTypeSubset::Metrics TrueTypeSubset::metrics() const {
     Metrics m;
     m.xMin = s16(m_head, 36);
@@ -352,105 +353,47 @@ TrueTypeSubset::Metrics TrueTypeSubset::metrics() const {
     return m;
 }
 
-// The Windows UTF-16BE record (US English first), else the Mac Roman one.
-QString TrueTypeSubset::nameRecord(quint16 nameId) const {
-    const quint16 count = u16(m_name, 2);
-    const qsizetype strings = u16(m_name, 4);
-    QString mac;
-    int bestWindows = 0; // 2: US English, 1: another language
-    QString windows;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype record = 6 + 12 * i;
-        if (record + 12 > m_name.size())
-            break;
-        if (u16(m_name, record + 6) != nameId)
-            continue;
-        const quint16 platform = u16(m_name, record);
-        const quint16 language = u16(m_name, record + 4);
-        const qsizetype length = u16(m_name, record + 8);
-        const qsizetype at = strings + u16(m_name, record + 10);
-        if (at + length > m_name.size())
-            continue;
-        const QByteArrayView bytes = QByteArrayView(m_name).sliced(at, length);
-        if (platform == 3 && bestWindows < (language == 0x0409 ? 2 : 1)) {
-            bestWindows = language == 0x0409 ? 2 : 1;
-            windows.clear();
-            for (qsizetype k = 0; k + 1 < bytes.size(); k += 2)
-                windows += QChar(u16(bytes, k));
-        } else if (platform == 1 && mac.isEmpty()) {
-            mac = QString::fromLatin1(bytes); // only ASCII is kept, where both encodings agree
-        }
-    }
-    return bestWindows > 0 ? windows : mac;
-}
-
 QString TrueTypeSubset::postScriptName() const {
-    const QString name = keepNameCharacters(nameRecord(6));
+    QString name;
+    if (m_faces) {
+        char16_t text[128];
+        unsigned int length = 127;
+        hb_ot_name_get_utf16(m_faces->face, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID,
+                             &length, reinterpret_cast<uint16_t*>(text));
+        name = keepNameCharacters(QString::fromUtf16(text, qsizetype(length)));
+    }
     return name.isEmpty() ? keepNameCharacters(m_familyName) : name;
-}
-
-// .notdef, the asked glyphs and, recursively, the components of kept composites. A glyph is
-// expanded once, so a composite that refers to itself or loops ends the walk.
-std::vector<bool> TrueTypeSubset::keptGlyphs(const std::vector<quint32>& glyphs) const {
-    std::vector<bool> keep(m_glyphCount, false);
-    if (m_os2.size() >= 10 && (u16(m_os2, 8) & noSubsetting)) {
-        keep.assign(m_glyphCount, true);
-        return keep;
-    }
-    std::vector<quint32> pending(glyphs);
-    pending.push_back(0);
-    while (!pending.empty()) {
-        const quint32 glyph = pending.back();
-        pending.pop_back();
-        if (glyph >= quint32(m_glyphCount) || keep[glyph])
-            continue;
-        keep[glyph] = true;
-        const std::vector<quint32> parts = componentsOf(glyphData(glyph));
-        pending.insert(pending.end(), parts.begin(), parts.end());
-    }
-    return keep;
-}
-
-QByteArray TrueTypeSubset::subsetGlyf(const std::vector<bool>& keep, int count,
-                                      QByteArray& loca) const {
-    QByteArray glyf;
-    loca.clear();
-    loca.reserve(4 * (count + 1));
-    for (int glyph = 0; glyph < count; ++glyph) {
-        append32(loca, quint32(glyf.size()));
-        if (keep[glyph]) {
-            glyf.append(withoutInstructions(glyphData(glyph)));
-            padTo4(glyf); // keeps every glyph 4-byte aligned
-        }
-    }
-    append32(loca, quint32(glyf.size()));
-    return glyf;
 }
 
 QByteArray TrueTypeSubset::build(const std::vector<quint32>& glyphs) const {
     if (!m_embeddable)
         return {};
-    const std::vector<bool> keep = keptGlyphs(glyphs);
-    // The font ends at the last glyph kept: ids stay the same, and loca and hmtx, which hold an
-    // entry for every glyph, shrink to what the document can refer to.
-    const int count = int(std::find(keep.rbegin(), keep.rend(), true).base() - keep.begin());
-    const int hMetrics = std::min(m_hMetricCount, count);
-    QByteArray loca;
-    std::map<QByteArray, QByteArray> tables;
-    tables["glyf"] = subsetGlyf(keep, count, loca);
-    tables["loca"] = loca;
-    QByteArray head = m_head;
-    put32(head, 8, 0); // checkSumAdjustment, set once the whole file is known
-    put16(head, 50, 1);
-    tables["head"] = head;
-    QByteArray hhea = m_hhea;
-    put16(hhea, 34, quint16(hMetrics));
-    tables["hhea"] = hhea;
-    QByteArray maxp = m_maxp;
-    put16(maxp, 4, quint16(count));
-    tables["maxp"] = maxp;
-    tables["hmtx"] = m_hmtx.left(4 * hMetrics + 2 * (count - hMetrics));
-    auto [file, headOffset] = assemble(tables);
-    put32(file, headOffset + 8, checksumMagic - checksum(file));
+    hb_subset_input_t* input = hb_subset_input_create_or_fail();
+    if (!input)
+        return {};
+    // Glyph ids stay those of the font, so that a PDF's codes are the font's glyph ids; .notdef
+    // keeps its outline, the box a report draws for a character no font has.
+    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING |
+                                         HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+    hb_set_t* kept = hb_subset_input_glyph_set(input);
+    hb_set_add(kept, 0);
+    if (u16(m_os2, 8) & noSubsetting) {
+        hb_set_add_range(kept, 0, hb_codepoint_t(m_glyphCount - 1));
+    } else {
+        for (quint32 glyph : glyphs) {
+            if (glyph < quint32(m_glyphCount))
+                hb_set_add(kept, glyph);
+        }
+    }
+    hb_face_t* subset = hb_subset_or_fail(m_faces->outlines, input);
+    hb_subset_input_destroy(input);
+    if (!subset)
+        return {};
+    hb_blob_t* blob = hb_face_reference_blob(subset);
+    unsigned int length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    QByteArray file(data, qsizetype(length));
+    hb_blob_destroy(blob);
+    hb_face_destroy(subset);
     return file;
 }

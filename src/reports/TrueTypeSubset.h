@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QRawFont;
 
-// A font's TrueType tables read once through QRawFont, and from them a font program holding only
-// the glyphs a document uses (glyph ids unchanged, so a PDF can map its codes to glyphs 1:1).
-// The font comes from the user's system: every table is read defensively, and a font that does
-// not hold up is not embeddable rather than a crash.
+// A font's TrueType outlines, read through QRawFont by HarfBuzz, and from them a font program
+// holding only the glyphs a document uses (glyph ids unchanged, so a PDF can map its codes to
+// glyphs 1:1). The font comes from the user's system: the tables a subset needs are checked
+// before HarfBuzz reads them, and a font that does not hold up is not embeddable rather than a
+// crash.
 class TrueTypeSubset {
 public:
     explicit TrueTypeSubset(const QRawFont& font);
+    ~TrueTypeSubset();
+    TrueTypeSubset(const TrueTypeSubset&) = delete;
+    TrueTypeSubset& operator=(const TrueTypeSubset&) = delete;
 
     // False when the font cannot be embedded this way: no 'glyf'/'loca' outlines (a CFF/OpenType-PS
     // font), a missing or malformed required table (head, hhea, maxp, hmtx, loca, glyf), or an
@@ -23,11 +27,16 @@ public:
 
     int unitsPerEm() const { return m_unitsPerEm; }
     int glyphCount() const { return m_glyphCount; }
-    // Design advance width from hmtx, font units; ids past numberOfHMetrics take the last advance.
+    // Design advance width, font units; ids past the font's count take the last glyph's.
     int advance(quint32 glyph) const;
     // The lowest code point >= U+0020 that the font's Unicode cmap maps to this glyph, 0 when none
     // (ligatures, .notdef). The reverse map is built once, on first use; not thread-safe.
     char32_t unicodeOf(quint32 glyph) const;
+    // The text the glyph stands for in a document: for a glyph the font's ligature substitutions
+    // (GSUB) form, the text of its components ("ffi"), even where the cmap also maps a
+    // presentation form (U+FB03) to it; else its unicodeOf(); empty when it has none. A ligature
+    // formed from several sequences takes the first the font lists. Built once, on first use.
+    QString textOf(quint32 glyph) const;
 
     struct Metrics {                                // all in font units
         int xMin = 0, yMin = 0, xMax = 0, yMax = 0; // head bbox
@@ -43,31 +52,28 @@ public:
     // The PostScript name (name id 6), else the family name without spaces; only [A-Za-z0-9-_].
     QString postScriptName() const;
 
-    // A TrueType file with head, hhea, maxp, hmtx, loca (long format) and glyf, without hinting
-    // (no cvt , fpgm, prep; no instructions in the glyphs). glyf keeps the given glyphs, .notdef
-    // and every component of a kept composite; every other glyph is empty, and the font ends at
-    // the last glyph kept. A
-    // font whose licence forbids subsetting keeps all its glyphs. Glyph ids past the font's
-    // count are ignored.
+    // A TrueType file of head, hhea, maxp, hmtx, loca and glyf without hinting (no cvt , fpgm,
+    // prep; no instructions in the glyphs), made by HarfBuzz's subsetter. glyf keeps the given
+    // glyphs, .notdef and every component of a kept composite; every other glyph is empty, and
+    // the font ends at the last glyph kept. A font whose licence forbids subsetting keeps all
+    // its glyphs. Glyph ids past the font's count are ignored. Empty when the subsetter fails.
     QByteArray build(const std::vector<quint32>& glyphs) const;
 
 private:
+    struct Faces;
     bool readLayout();
-    bool embeddingAllowed() const;
-    QByteArrayView glyphData(quint32 glyph) const;
-    std::vector<bool> keptGlyphs(const std::vector<quint32>& glyphs) const;
-    QByteArray subsetGlyf(const std::vector<bool>& keep, int count, QByteArray& loca) const;
+    QByteArray table(const char* tag) const;
     void buildUnicodeMap() const;
-    QString nameRecord(quint16 nameId) const;
+    void buildTextMap() const;
 
-    QByteArray m_head, m_hhea, m_maxp, m_hmtx, m_loca, m_glyf;
-    QByteArray m_cmap, m_os2, m_post, m_name;
+    std::unique_ptr<Faces> m_faces;
+    QByteArray m_head, m_hhea, m_os2, m_post;
     QString m_familyName;
     bool m_embeddable = false;
     int m_unitsPerEm = 0;
     int m_glyphCount = 0;
-    int m_hMetricCount = 0;
-    std::vector<quint32> m_offsets; // glyph i spans glyf[m_offsets[i], m_offsets[i + 1])
     mutable std::vector<char32_t> m_unicode;
     mutable bool m_unicodeBuilt = false;
+    mutable std::vector<QString> m_text;
+    mutable bool m_textBuilt = false;
 };

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
 
@@ -351,6 +353,46 @@ private Q_SLOTS:
         QVERIFY2(thicker.ours > thicker.reference * 12 / 10, what.constData());
         QVERIFY2(qAbs(slanted.ours - slanted.reference) < slanted.reference / 10, what.constData());
         QVERIFY2(slanted.apart > slanted.reference / 3, what.constData());
+    }
+
+    // In a font that forms ligatures, a ligature's glyph reads as its letters, whether its text
+    // stands once (shaped where it is drawn) or again (drawn from the shaped texts kept).
+    void ligaturesReadAsTheirLetters() {
+        QProcess match;
+        match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"),
+                                                 QStringLiteral("DejaVu Sans")});
+        if (!match.waitForFinished(10000) ||
+            !match.readAllStandardOutput().contains("DejaVuSans.ttf"))
+            QSKIP("DejaVu Sans is not installed");
+        for (int copy = 0; copy < 3; ++copy) {
+            ReportCard card{QStringLiteral("Office Waffle %1").arg(copy),
+                            QStringLiteral("Artifact")};
+            card.rarity = QStringLiteral("Office Waffle");
+            card.insert(m_collection->db());
+        }
+        PreparedReport report = ReportService::prepare(m_collection->db(), {});
+        for (QFont& each : report.document.fonts)
+            each.setFamily(QStringLiteral("DejaVu Sans"));
+        {
+            QTextLayout layout(QStringLiteral("Office"), report.document.fonts.first());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QVERIFY(!runs.isEmpty());
+            QVERIFY2(runs.first().glyphIndexes().size() < 6,
+                     "no ligature: the test proves nothing");
+        }
+        const QByteArray bytes = written(report.document, QStringLiteral("ligatures.pdf"));
+        QVERIFY(bytes.contains("DejaVuSans"));
+        QStringList texts;
+        for (const Word& word : words(m_collection->dir().file(QStringLiteral("ligatures.pdf"))))
+            texts << word.text;
+        const QString all = texts.join(u' ');
+        QVERIFY2(all.count(QStringLiteral("Office Waffle")) >= 6, qPrintable(all.left(2000)));
+        QCOMPARE(all.count(QStringLiteral("Office of Affinity")), 1);
+        for (char16_t ligature : {u'\uFB00', u'\uFB01', u'\uFB02', u'\uFB03', u'\uFB04'})
+            QVERIFY2(!all.contains(QChar(ligature)), qPrintable(all.left(2000)));
     }
 
     void aFontThatMayNotBeEmbeddedIsDrawnByQtsWriter() {

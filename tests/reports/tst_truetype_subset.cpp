@@ -4,10 +4,13 @@
 #include "reports/TrueTypeSubset.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
 #include <map>
@@ -68,11 +71,17 @@ QByteArray glyphRecord(const QRawFont& font, quint32 glyph) {
     return font.fontTable("glyf").mid(start, end - start);
 }
 
-// Whether a built subset holds an outline for the glyph (its long loca entry is not empty).
-bool keptIn(const QByteArray& file, quint32 glyph) {
+// A built subset's loca entry for the glyph, in bytes, in either loca format.
+quint32 locaEntry(const QByteArray& file, quint32 glyph) {
     const auto entries = directoryOf(file);
     const qsizetype loca = entries.at("loca").offset;
-    return u32(file, loca + 4 * (glyph + 1)) > u32(file, loca + 4 * glyph);
+    const bool longLoca = u16(file, entries.at("head").offset + 50) == 1;
+    return longLoca ? u32(file, loca + 4 * glyph) : 2 * quint32(u16(file, loca + 2 * glyph));
+}
+
+// Whether a built subset holds an outline for the glyph (its loca entry is not empty).
+bool keptIn(const QByteArray& file, quint32 glyph) {
+    return locaEntry(file, glyph + 1) > locaEntry(file, glyph);
 }
 
 bool isComposite(const QRawFont& font, quint32 glyph) {
@@ -148,6 +157,74 @@ QByteArray cmapOf(const QList<Subtable>& subtables) {
         cmap.append(subtables[i].data);
     }
     return cmap;
+}
+
+// A GSUB table of one lookup of ligature substitutions, a subtable for each ligature (its glyph
+// and the glyphs it stands for, the first one in its coverage), optionally each behind an
+// extension subtable (lookup type 7) and with a coverage of ranges (format 2).
+struct Ligature {
+    quint32 glyph;
+    QList<quint32> parts;
+};
+QByteArray gsubOf(const QList<Ligature>& ligatures, bool extension = false, bool ranges = false) {
+    const auto u16Of = [](int value) {
+        QByteArray d(2, '\0');
+        qToBigEndian(quint16(value), d.data());
+        return d;
+    };
+    QList<QByteArray> subtables;
+    for (const Ligature& ligature : ligatures) {
+        const QByteArray coverage = ranges ? u16Of(2) + u16Of(1) + u16Of(ligature.parts[0]) +
+                                                 u16Of(ligature.parts[0]) + u16Of(0)
+                                           : u16Of(1) + u16Of(1) + u16Of(ligature.parts[0]);
+        QByteArray record = u16Of(ligature.glyph) + u16Of(ligature.parts.size());
+        for (qsizetype i = 1; i < ligature.parts.size(); ++i)
+            record += u16Of(ligature.parts[i]);
+        QByteArray subtable = u16Of(1) + u16Of(8) + u16Of(1) + u16Of(8 + coverage.size()) +
+                              coverage + u16Of(1) + u16Of(4) + record;
+        if (extension) {
+            QByteArray offset(4, '\0');
+            qToBigEndian(quint32(8), offset.data());
+            subtable = u16Of(1) + u16Of(4) + offset + subtable;
+        }
+        subtables << subtable;
+    }
+    QByteArray lookup = u16Of(extension ? 7 : 4) + u16Of(0) + u16Of(subtables.size());
+    qsizetype at = 6 + 2 * subtables.size();
+    for (const QByteArray& subtable : subtables) {
+        lookup += u16Of(int(at));
+        at += subtable.size();
+    }
+    for (const QByteArray& subtable : subtables)
+        lookup += subtable;
+    return u16Of(1) + u16Of(0) + u16Of(0) + u16Of(0) + u16Of(10) + u16Of(1) + u16Of(4) + lookup;
+}
+
+// The installed DejaVu Sans, a font whose standard ligatures (ffi, ffl, fi, fl) Qt forms.
+QRawFont dejaVuSans() {
+    QProcess match;
+    match.start(QStringLiteral("fc-match"),
+                {QStringLiteral("-f"), QStringLiteral("%{file}"), QStringLiteral("DejaVu Sans")});
+    if (!match.waitForFinished(10000) || !match.readAllStandardOutput().contains("DejaVuSans.ttf"))
+        return {};
+    return rawFont(QStringLiteral("DejaVu Sans"));
+}
+
+// The glyphs Qt shapes the text into, in order.
+QList<quint32> shapedGlyphs(const QRawFont& font, const QString& text) {
+    QFont qfont(font.familyName());
+    qfont.setPixelSize(int(font.pixelSize()));
+    QTextLayout layout(text, qfont);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.rawFont().familyName() != font.familyName())
+            return {};
+        glyphs << run.glyphIndexes();
+    }
+    return glyphs;
 }
 
 const QString sampleText = QStringLiteral(
@@ -227,20 +304,27 @@ private Q_SLOTS:
         QCOMPARE(checksum(file), quint32(0xB1B0AFBA)); // the whole file, through checkSumAdjustment
 
         const QByteArray head = file.mid(entries.at("head").offset, entries.at("head").length);
-        QCOMPARE(u16(head, 50), 1); // long loca
+        const int locaFormat = u16(head, 50);
+        QVERIFY(locaFormat == 0 || locaFormat == 1); // short or long loca
         // The font ends at the last glyph kept, which is not empty; loca and hmtx end with it.
         const std::vector<quint32> glyphs = glyphsOf(font, sampleText);
         const int glyphCount = u16(file.mid(entries.at("maxp").offset, 6), 4);
         QVERIFY(glyphCount > int(*std::max_element(glyphs.begin(), glyphs.end())));
         QVERIFY(glyphCount < TrueTypeSubset(font).glyphCount());
         const QByteArray loca = file.mid(entries.at("loca").offset, entries.at("loca").length);
-        QCOMPARE(loca.size(), 4 * (glyphCount + 1));
-        QVERIFY(u32(loca, 4 * glyphCount) > u32(loca, 4 * (glyphCount - 1)));
+        QCOMPARE(loca.size(), (locaFormat == 1 ? 4 : 2) * (glyphCount + 1));
+        QVERIFY(locaEntry(file, quint32(glyphCount)) > locaEntry(file, quint32(glyphCount - 1)));
+        QCOMPARE(locaEntry(file, quint32(glyphCount)), entries.at("glyf").length);
         const int hMetrics = u16(file.mid(entries.at("hhea").offset, 36), 34);
         QCOMPARE(hMetrics, std::min(glyphCount, int(u16(font.fontTable("hhea"), 34))));
         const QByteArray hmtx = file.mid(entries.at("hmtx").offset, entries.at("hmtx").length);
         QCOMPARE(hmtx.size(), 4 * hMetrics + 2 * (glyphCount - hMetrics));
-        QVERIFY(font.fontTable("hmtx").startsWith(hmtx));
+        // Each kept glyph's metrics are the font's (the others may be zero).
+        const QByteArray original = font.fontTable("hmtx");
+        for (quint32 glyph : glyphs) {
+            QVERIFY(int(glyph) < hMetrics);
+            QCOMPARE(hmtx.mid(4 * glyph, 4), original.mid(4 * glyph, 4));
+        }
     }
 
     void subsetIsASmallPartOfTheFont() {
@@ -262,6 +346,28 @@ private Q_SLOTS:
         const QByteArray plain = subset.build({a, b});
         QCOMPARE(subset.build({b, a, a, b, 0, quint32(subset.glyphCount()), 0xFFFFFFFF}), plain);
         QCOMPARE(subset.build({}), subset.build({0}));
+    }
+
+    // .notdef, the box drawn for a character no font has, keeps its outline however few glyphs
+    // are kept and however far apart.
+    void missingGlyphBoxIsAlwaysKept_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one letter") << "z";
+        QTest::newRow("letters far apart") << "a\u20AC";
+        QTest::newRow("the sample") << sampleText;
+    }
+    void missingGlyphBoxIsAlwaysKept() {
+        QFETCH(QString, text);
+        for (const QRawFont& font : {sans(), rawFont(QStringLiteral("Liberation Mono"))}) {
+            const std::vector<quint32> kept = glyphsOf(font, text);
+            const QRawFont loaded(TrueTypeSubset(font).build(kept), font.pixelSize(),
+                                  QFont::PreferNoHinting);
+            QVERIFY(loaded.isValid());
+            QVERIFY(!font.pathForGlyph(0).isEmpty());
+            QCOMPARE(loaded.pathForGlyph(0), font.pathForGlyph(0));
+            for (quint32 glyph : kept)
+                QCOMPARE(loaded.pathForGlyph(glyph), font.pathForGlyph(glyph));
+        }
     }
 
     void compositeGlyphKeepsItsComponents_data() {
@@ -408,6 +514,101 @@ private Q_SLOTS:
         QCOMPARE(subset.unicodeOf(0), char32_t(0));
         QVERIFY(unmapped > 1); // .notdef and glyphs no code point reaches (ligatures and such)
         QCOMPARE(subset.unicodeOf(quint32(subset.glyphCount())), char32_t(0));
+    }
+
+    // A ligature's code stands for its letters: what the shaper made of a text reads back as the
+    // text, glyph by glyph, however the text came to the font.
+    void ligaturesReadAsTheirLetters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("ffi and ffl") << "Office Waffle"
+                                     << "Office Waffle";
+        QTest::newRow("fi, fl and ff") << "final flow, off"
+                                       << "final flow, off";
+        QTest::newRow("a ligature character typed") << "\uFB03x"
+                                                    << "ffix";
+    }
+    void ligaturesReadAsTheirLetters() {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        const QRawFont font = dejaVuSans();
+        if (!font.isValid())
+            QSKIP("DejaVu Sans is not installed");
+        const QList<quint32> glyphs = shapedGlyphs(font, text);
+        QVERIFY(!glyphs.isEmpty());
+        QVERIFY2(glyphs.size() < read.size(), "no ligature formed: the font proves nothing");
+        const TrueTypeSubset subset(font);
+        QVERIFY(subset.embeddable());
+        QString found;
+        for (quint32 glyph : glyphs)
+            found += subset.textOf(glyph);
+        QCOMPARE(found, read);
+    }
+
+    // Glyph Z of the font made a ligature by a GSUB of its own.
+    void textOfReadsTheLigatureSubstitutions_data() {
+        const QRawFont font = sans();
+        const quint32 a = glyphOf(font, U'A'), b = glyphOf(font, U'B'), c = glyphOf(font, U'C');
+        const quint32 y = glyphOf(font, U'Y'), z = glyphOf(font, U'Z');
+        QTest::addColumn<QByteArray>("gsub");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no ligatures") << QByteArray() << "Z";
+        QTest::newRow("two letters") << gsubOf({{z, {a, b}}}) << "AB";
+        QTest::newRow("three letters") << gsubOf({{z, {a, b, c}}}) << "ABC";
+        QTest::newRow("behind an extension") << gsubOf({{z, {a, b}}}, true) << "AB";
+        QTest::newRow("coverage of ranges") << gsubOf({{z, {c, a}}}, false, true) << "CA";
+        QTest::newRow("the first of two") << gsubOf({{z, {a, b}}, {z, {b, c}}}) << "AB";
+        QTest::newRow("a ligature of a ligature") << gsubOf({{y, {a, b}}, {z, {y, c}}}) << "ABC";
+        QTest::newRow("a part without text") << gsubOf({{z, {a, 0}}}) << "Z";
+        QTest::newRow("a part past the glyphs") << gsubOf({{z, {a, 0xFFFF}}}) << "Z";
+        QTest::newRow("a part of itself") << gsubOf({{z, {a, z}}}) << "Z";
+        QTest::newRow("parts of each other") << gsubOf({{y, {a, z}}, {z, {y, b}}}) << "Z";
+        QTest::newRow("one component") << gsubOf({{z, {a}}}) << "A";
+        QList<quint32> long33(33, a);
+        QTest::newRow("longer than any ligature") << gsubOf({{z, long33}}) << "Z";
+    }
+    void textOfReadsTheLigatureSubstitutions() {
+        QFETCH(QByteArray, gsub);
+        QFETCH(QString, expected);
+        const QRawFont font = sans();
+        Tables tables = tablesOf(font);
+        tables.erase("GSUB");
+        if (!gsub.isEmpty())
+            tables["GSUB"] = gsub;
+        const TrueTypeSubset subset(QRawFont(sfnt(tables), font.pixelSize()));
+        QVERIFY(subset.embeddable());
+        QCOMPARE(subset.textOf(glyphOf(font, U'Z')), expected);
+        QCOMPARE(subset.textOf(glyphOf(font, U'A')), QStringLiteral("A"));
+        QCOMPARE(subset.textOf(0), QString());
+        QCOMPARE(subset.textOf(quint32(subset.glyphCount())), QString());
+    }
+
+    // A GSUB cut short anywhere, or with its offsets garbled, is read within its bounds.
+    void damagedLigatureSubstitutionsAreReadSafely() {
+        const QRawFont font = dejaVuSans().isValid() ? dejaVuSans() : sans();
+        const QByteArray gsub = font.fontTable("GSUB");
+        if (gsub.isEmpty())
+            QSKIP("the installed font has no GSUB table");
+        const TrueTypeSubset whole(font);
+        const quint32 e = glyphOf(font, U'e');
+        Tables tables = tablesOf(font);
+        for (qsizetype keep :
+             {qsizetype(4), qsizetype(10), gsub.size() / 7, gsub.size() / 2, gsub.size() - 1}) {
+            tables["GSUB"] = gsub.left(keep);
+            const TrueTypeSubset subset(QRawFont(sfnt(tables), font.pixelSize()));
+            QVERIFY(subset.embeddable());
+            QCOMPARE(subset.textOf(e), QStringLiteral("e"));
+            for (quint32 glyph = 0; glyph < quint32(subset.glyphCount()); glyph += 7)
+                subset.textOf(glyph);
+        }
+        QByteArray garbled = gsub;
+        for (qsizetype at = 10; at + 2 <= garbled.size(); at += 97)
+            put16(garbled, at, 0xFFFF);
+        tables["GSUB"] = garbled;
+        const TrueTypeSubset subset(QRawFont(sfnt(tables), font.pixelSize()));
+        for (quint32 glyph = 0; glyph < quint32(subset.glyphCount()); ++glyph)
+            QVERIFY(subset.textOf(glyph).size() <= 256 * 32); // never megabytes
+        QCOMPARE(whole.textOf(e), QStringLiteral("e"));
     }
 
     void fontFactsMatchWhatQtReads_data() {
