@@ -33,10 +33,6 @@ void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-void moveTo(QWidget* widget, int left, int top) {
-    widget->move(px(left), px(top));
-}
-
 QLabel* label(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
     auto* caption = new QLabel(text, parent);
     if (buddy)
@@ -348,8 +344,7 @@ void CardInfoLayout::setupPanelAndTip(QWidget* window) {
         button->setAutoDefault(false);
     }
     cmdOK->setDefault(true);
-    place(cmdOK, 225, 105, 960, 300);
-    place(cmdCancel, 1410, 105, 960, 300);
+    putButtonsOnPanel();
 
     fraTip = new QFrame(window);
     fraTip->setObjectName(QStringLiteral("fraTip"));
@@ -418,9 +413,51 @@ void CardInfoLayout::chainFocus() {
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
+void CardInfoLayout::putButtonsOnPanel() {
+    for (QPushButton* button : {cmdOK, cmdCancel}) {
+        if (button->parentWidget() != fraPopUpMenu)
+            button->setParent(fraPopUpMenu);
+        button->show();
+    }
+    place(cmdOK, 225, 105, 960, 300);
+    place(cmdCancel, 1410, 105, 960, 300);
+}
+
+int CardInfoLayout::panelTop(int twips) const {
+    return m_pageHeight - (px(8715) - px(twips));
+}
+
+QSizeF CardInfoLayout::neededScale() const {
+    // The tab frames' captions and fields at their smallest, against the designed tab area.
+    int width = 0, height = 0;
+    for (QGroupBox* frame : {fraGeneral, fraMission, fraPersonnel, fraShip}) {
+        const QSize need = frame->minimumSizeHint();
+        width = std::max(width, need.width());
+        height = std::max(height, need.height());
+    }
+    double sx = double(width) / px(6885);
+    const double sy = double(height + tabCard->sizeHint().height()) / px(4485);
+    // The owned-copies captions against their designed gaps.
+    const std::pair<const std::array<QLabel*, 3>*, int> captions[] = {
+        {&lblOwnedSet, 630}, {&lblOwnedBorder, 555}, {&lblOwnedCount, 555}, {&lblOwnedValue, 510}};
+    for (const auto& [labels, designed] : captions)
+        sx = std::max(sx, double(labels->at(0)->sizeHint().width()) / px(designed));
+    return {std::max(1.0, sx), std::max(1.0, sy)};
+}
+
 void CardInfoLayout::arrange(QWidget* window, bool fullView) {
+    // The designed positions, stretched where the captions in this font need more room: every
+    // caption shows whole and the fields keep their designed proportions.
+    const QSizeF scale = neededScale();
+    const auto place = [scale](QWidget* widget, int left, int top, int width, int height) {
+        const int x = qRound(px(left) * scale.width()), y = qRound(px(top) * scale.height());
+        widget->setGeometry(x, y, qRound(px(left + width) * scale.width()) - x,
+                            qRound(px(top + height) * scale.height()) - y);
+    };
+    const auto moveTo = [](QWidget* widget, int left, int top) { widget->move(px(left), px(top)); };
     // Client area: the designed window less its borders and caption.
-    window->setFixedSize(px(fullView ? 12855 : 7055), px(8715));
+    window->setFixedSize(qRound(px(fullView ? 12855 : 7055) * scale.width()),
+                         qRound(px(8715) * scale.height()));
     const int shift = fullView ? 0 : 5710; // how far the right column moves left
     place(imgSetPic, 120, 60, 5550, 810);
     place(imgCardSetGen, 120, 75, 5550, 810);
@@ -457,5 +494,8 @@ void CardInfoLayout::arrange(QWidget* window, bool fullView) {
     }
     place(tabArea, fullView ? 5775 : 50, 4035, 6885, 4485);
     place(fraPopUpMenu, fullView ? 7950 : 4250, 8630, 4935, 495);
+    // The panel keeps its designed height and its distance from the bottom (see panelTop).
+    m_pageHeight = window->height();
+    fraPopUpMenu->setGeometry(fraPopUpMenu->x(), panelTop(8630), fraPopUpMenu->width(), px(495));
     fraPopUpMenu->raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <array>
 
 class EntryEdit;
@@ -26,6 +27,12 @@ public:
     void setupUi(QWidget* window);
     // Places the controls for the full (pictures shown) or the compact view.
     void arrange(QWidget* window, bool fullView);
+
+    // Where the OK/Cancel panel's top stands when the designed window has it at `twips`: the
+    // same distance from the bottom, however much the window was stretched.
+    int panelTop(int twips) const;
+    // OK and Cancel back on the sliding panel, where the designed window has them.
+    void putButtonsOnPanel();
 
     // Every drop-down with the objectName of its group (slot number appended for a group).
     QList<PickList*> combos() const;
@@ -121,7 +128,10 @@ private:
     void setupShip();
     void setupPanelAndTip(QWidget* window);
     void chainFocus();
+    // How much the designed positions stretch (at least 1 each way) so that no caption is cut.
+    QSizeF neededScale() const;
 
+    int m_pageHeight = 0;
     QList<PickList*> m_combos;
     QList<EntryEdit*> m_entries;
 };

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -81,6 +83,14 @@ frmCardInfo::frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    // On a screen too small for the page, OK and Cancel stand here, below the scrolling page,
+    // so that they never scroll out of sight.
+    m_buttonBar = new QWidget(this);
+    m_buttonBar->setObjectName(QStringLiteral("fraButtonBar"));
+    auto* buttons = new QHBoxLayout(m_buttonBar);
+    buttons->addStretch(1);
+    layout->addWidget(m_buttonBar);
+    m_buttonBar->hide();
     m_pictures = new PictureCache(this);
     m_tmrPopUp = new QTimer(this);
     m_tmrPopUp->setObjectName(QStringLiteral("tmrPopUp"));
@@ -212,13 +222,31 @@ void frmCardInfo::ArrangeEntryView() {
 }
 
 void frmCardInfo::fitToScreen() {
-    QSize size = m_page->size();
-    if (const QScreen* shown = screen()) {
-        // Room for the window manager's frame and caption around the client area.
-        const QSize room = shown->availableGeometry().size() - QSize(16, 48);
-        size = size.boundedTo(room);
+    const QSize page = m_page->size();
+    QSize room = page;
+    if (const QScreen* shown = screen()) // room for the window manager's frame and caption
+        room = shown->availableGeometry().size() - QSize(16, 48);
+    const bool scrolls = page.width() > room.width() || page.height() > room.height();
+    placeButtons(scrolls);
+    QSize size = page;
+    if (scrolls) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        size += QSize(bar, bar + m_buttonBar->sizeHint().height());
     }
-    setFixedSize(size);
+    setFixedSize(size.boundedTo(room));
+}
+
+void frmCardInfo::placeButtons(bool belowPage) {
+    if (!belowPage) {
+        m_buttonBar->hide();
+        m_ui.putButtonsOnPanel();
+        m_ui.fraPopUpMenu->show();
+        return;
+    }
+    m_ui.fraPopUpMenu->hide();
+    for (QPushButton* button : {m_ui.cmdOK, m_ui.cmdCancel})
+        m_buttonBar->layout()->addWidget(button);
+    m_buttonBar->show();
 }
 
 void frmCardInfo::ControlsEnable(bool enable) {
@@ -784,7 +812,7 @@ void frmCardInfo::tmrPopUpCheck_Timer() {
 }
 
 void frmCardInfo::applyPanel() {
-    m_ui.fraPopUpMenu->move(m_ui.fraPopUpMenu->x(), Twips::toPixels(m_slide.top()));
+    m_ui.fraPopUpMenu->move(m_ui.fraPopUpMenu->x(), m_ui.panelTop(m_slide.top()));
     const bool rise = m_slide.running() == PanelSlide::Timer::Rise;
     const bool check = m_slide.running() == PanelSlide::Timer::Check;
     if (rise != m_tmrPopUp->isActive())

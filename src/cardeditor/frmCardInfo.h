@@ -104,8 +104,11 @@ private:
     CardListReloader& m_reloader;
     CardRowSource* m_rows = nullptr;
     void fitToScreen();
+    // OK and Cancel on the sliding panel, or in a bar below a page that scrolls.
+    void placeButtons(bool belowPage);
 
     QWidget* m_page = nullptr;
+    QWidget* m_buttonBar = nullptr;
     CardInfoLayout m_ui;
     PictureCache* m_pictures = nullptr;
     QTimer* m_tmrPopUp = nullptr;

@@ -19,6 +19,9 @@ CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrow keys move between cells; Tab leaves the grid for the next control.
+    setTabKeyNavigation(false);
+    horizontalHeader()->setSectionsClickable(true);
     setWordWrap(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

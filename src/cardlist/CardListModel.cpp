@@ -1,6 +1,7 @@
 #include "cardlist/CardListModel.h"
 
 #include "cardlist/CardListLoader.h"
+#include "cardlist/SortOrder.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -281,6 +282,8 @@ QVariant CardListModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_columns.at(section).header;
+    if (role == Qt::ToolTipRole)
+        return SortOrder::headerTip(m_columns.at(section).source);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(
             (size_t(section) < m_numbers.size() && m_numbers[size_t(section)] != Number::None

@@ -56,6 +56,21 @@ QStringList SortOrder::keyColumns(int index) {
     return columns;
 }
 
+int SortOrder::forColumn(const QString& column) {
+    for (int index = 0; index < count; ++index) {
+        const QString first = orderBy(index).section(u',', 0, 0).trimmed().section(u' ', 0, 0);
+        if (first.compare(column, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
+QString SortOrder::headerTip(const QString& column) {
+    const int index = forColumn(column);
+    return index < 0 ? QStringLiteral("No sort order starts with this column")
+                     : QStringLiteral("Click to sort the list by %1").arg(entries().at(index));
+}
+
 QString SortOrder::countQuery(int index) {
     return QStringLiteral("SELECT count(*) FROM Card_Info") + whereClause(index);
 }

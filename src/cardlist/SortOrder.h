@@ -18,6 +18,12 @@ public:
     static QString query(int index, const QStringList& columns);
     // The Card_Info columns an order sorts by besides the card name, in their order.
     static QStringList keyColumns(int index);
+    // The order a click on a column's header chooses: the one that sorts by that Card_Info column
+    // first; -1 when no order starts with it.
+    static int forColumn(const QString& column);
+    // The header's tooltip for a column: what a click on it does.
+    static QString headerTip(const QString& column);
+
     // Number of rows an order lists.
     static QString countQuery(int index);
     // An index outside 0..4 (only possible by editing the file by hand) means the name order.

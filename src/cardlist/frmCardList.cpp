@@ -125,7 +125,8 @@ void frmCardList::createFindBox(QWidget* strip) {
         clear->setAccessibleName(QStringLiteral("Clear the find text"));
     m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(2250),
                            Twips::toPixels(315));
-    auto* label = new QLabel(QStringLiteral("&Find:"), strip);
+    // Alt+I: Alt+F is the main window's File menu.
+    auto* label = new QLabel(QStringLiteral("F&ind:"), strip);
     label->setObjectName(QStringLiteral("lblFind"));
     label->setBuddy(m_txtFind);
     label->adjustSize();
@@ -194,14 +195,50 @@ void frmCardList::connectCommands() {
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmCardList::emitSummary);
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmCardList::emitSummary);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &frmCardList::sortByColumn);
+    connectKeys();
+}
+
+void frmCardList::connectKeys() {
     // The Delete key in the list deletes like the Delete button.
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_grid);
-    deleteKey->setObjectName(QStringLiteral("shortcutDelete"));
-    deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(deleteKey, &QShortcut::activated, this, [this] {
-        if (m_cmdDeleteCard->isEnabled())
-            m_cmdDeleteCard->click();
-    });
+    const auto key = [this](QWidget* scope, const QKeySequence& keys, const QString& name,
+                            QPushButton* button) {
+        auto* shortcut = new QShortcut(keys, scope);
+        shortcut->setObjectName(name);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    };
+    key(m_grid, QKeySequence::Delete, QStringLiteral("shortcutDelete"), m_cmdDeleteCard);
+    // New, Edit and View from anywhere in the list window; Enter in the grid stays inert.
+    key(this, QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("shortcutNew"), m_cmdNewCard);
+    key(this, QKeySequence(Qt::Key_Insert), QStringLiteral("shortcutNewInsert"), m_cmdNewCard);
+    key(this, QKeySequence(Qt::Key_F2), QStringLiteral("shortcutEdit"), m_cmdEditCard);
+    key(this, QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("shortcutEditCtrl"),
+        m_cmdEditCard);
+    key(this, QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("shortcutView"), m_cmdView);
+    m_cmdNewCard->setToolTip(m_cmdNewCard->toolTip() + QStringLiteral(" (Ctrl+N or Insert)"));
+    m_cmdEditCard->setToolTip(m_cmdEditCard->toolTip() + QStringLiteral(" (F2 or Ctrl+E)"));
+    m_cmdView->setToolTip(m_cmdView->toolTip() + QStringLiteral(" (Ctrl+O)"));
+}
+
+void frmCardList::sortByColumn(int section) {
+    const QList<GridColumn>& columns = m_model->columns();
+    if (section < 0 || section >= columns.size() || !m_cmdSort->isEnabled())
+        return;
+    const int index = SortOrder::forColumn(columns.at(section).source);
+    if (index < 0)
+        return; // the header's tooltip says that no order starts with this column
+    m_cmbSort->setCurrentIndex(index);
+    cmbSort_Click(index);
+    reload();
+}
+
+void frmCardList::selectAfterReload(const QString& cardName) {
+    m_cardToSelect = cardName;
 }
 
 QString frmCardList::summary() const {
@@ -242,6 +279,8 @@ void frmCardList::reload() {
         m_grid->setUpdatesEnabled(true);
         setCommandsEnabled(true);
         m_loading = false;
+        // The keyboard is back in the list, whatever started the reload.
+        m_grid->setFocus(Qt::OtherFocusReason);
         emitSummary();
     });
     QCoreApplication::processEvents();
@@ -256,11 +295,20 @@ void frmCardList::reload() {
         CardListLoader loader(db, sortIndex, columns);
         m_grid->setUpdatesEnabled(false);
         const int previousRow = selectedRow();
+        // The card selected before (or the one just stored) is selected again where it still is.
+        QString previousCard = std::exchange(m_cardToSelect, QString());
+        if (previousCard.isEmpty() && previousRow)
+            previousCard = cardNameAt(previousRow);
         m_model->clearRows();
         CardListData data = CardListLoader::emptyData(columns);
         pPopulate(loader, data);
         m_model->setContent(columns, std::move(data));
         applyColumns(!keep, previousRow);
+        const int row = previousCard.isEmpty() ? -1 : m_model->rowOf(previousCard);
+        if (row >= 0) {
+            selectRow(row + 1);
+            m_grid->scrollTo(m_model->index(row, std::max(0, m_grid->currentIndex().column())));
+        }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
     }

@@ -33,6 +33,8 @@ public:
 
     // Shows the window when it is not visible, then reloads the whole list.
     void LoadTheGrid();
+    // The next reload selects this card (a card just stored) rather than the one selected now.
+    void selectAfterReload(const QString& cardName);
 
     QPushButton* sortButton() const { return m_cmdSort; }
     // The find box: the list shows only the cards holding every word typed.
@@ -75,6 +77,9 @@ private:
                               const QString& tip, int leftTwips);
     void createFindBox(QWidget* strip);
     void connectCommands();
+    void connectKeys();
+    // A click on a column header: the order that sorts by that column, stored, and a reload.
+    void sortByColumn(int section);
     void applyFindText();
     void reload();
     bool CheckGrid(const QStringList& layout) const;
@@ -112,6 +117,7 @@ private:
     QTimer* m_refitTimer = nullptr;
     QList<int> m_pendingRefits;
     QPointer<frmStatus> m_status;
+    QString m_cardToSelect;
     int m_progressDelayMs = defaultProgressDelayMs;
     bool m_applyingWidths = false;
     bool m_loading = false;

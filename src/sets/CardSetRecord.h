@@ -14,4 +14,6 @@ struct CardSetRecord {
     double borderValue2 = 0.0;
     int releaseOption = 0; // 0 "Deck/Pack", 1 "Pack", 2 "Special Set", 3 "Other"
     QString notes;
+
+    bool operator==(const CardSetRecord&) const = default;
 };

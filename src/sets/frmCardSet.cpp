@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -337,6 +338,7 @@ void frmCardSet::cmdAdd_Click() {
     m_notes->clear();
     m_name->setFocus();
     m_mode = QStringLiteral("NEW");
+    m_entryStart = record();
 }
 
 void frmCardSet::cmdEdit_Click() {
@@ -345,11 +347,43 @@ void frmCardSet::cmdEdit_Click() {
     setViewing(false);
     m_mode = QStringLiteral("EDIT");
     m_name->setFocus();
+    m_entryStart = record();
+}
+
+bool frmCardSet::entering() const {
+    return m_ok->isEnabled();
+}
+
+bool frmCardSet::mayDiscard() {
+    return record() == m_entryStart ||
+           MessageBox::show(this, caption(), discardQuestion(), MessageBox::Icon::Question,
+                            QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmCardSet::cmdCancel_Click() {
+    if (!mayDiscard())
+        return;
     setViewing(true);
     LoadCardSetInfo();
+}
+
+void frmCardSet::reject() {
+    if (entering()) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmCardSet::closeEvent(QCloseEvent* event) {
+    // The close box closes the window even while a set is entered, once the user agrees.
+    if (entering() && !mayDiscard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 bool frmCardSet::refused(CardSetStore::Check answer) {

@@ -31,6 +31,7 @@ public:
     bool renamedInCards() const { return m_renamedInCards; }
 
     static QString caption() { return QStringLiteral("VELOR Card Set Information"); }
+    static QString discardQuestion() { return QStringLiteral("Discard the changes to this set?"); }
     static QStringList releaseCaptions();
 
     void LoadCardSetNameCombo();
@@ -39,8 +40,16 @@ public:
     const QString& entryMode() const { return m_mode; }
     int releaseOption() const { return m_release; }
 
+protected:
+    // Escape while a set is entered goes back to viewing it, as Cancel does.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
+    bool entering() const;
+    // True when nothing was typed since the entry began, or the user agrees to drop it.
+    bool mayDiscard();
     QLayout* createChooserRow();
     QLayout* createEntryGrid();
     QWidget* createReleaseFrame();
@@ -64,6 +73,7 @@ private:
     CardSetStore m_store;
     ComboRefresh m_refresh;
     QString m_mode;
+    CardSetRecord m_entryStart;
     int m_release = 0;
     bool m_renamedInCards = false;
     QComboBox* m_chooser = nullptr;

@@ -27,3 +27,27 @@ bool ReloadRules::reloads(CardListReloader::Change change, const ListState& list
     }
     return false;
 }
+
+QString ReloadRules::pendingHint(CardListReloader::Change change, const QString& cardName) {
+    using Change = CardListReloader::Change;
+    const QString howTo = QStringLiteral("press F5 to show it; Options > Manual Cardlist Refresh "
+                                         "turns this off");
+    switch (change) {
+    case Change::CardStored:
+        if (!cardName.isEmpty())
+            return QStringLiteral("Stored '%1' \u2014 ").arg(cardName) + howTo;
+        return QStringLiteral("A card was stored \u2014 ") + howTo;
+    case Change::CardDeleted:
+        return QStringLiteral("The card was deleted \u2014 ") + howTo;
+    case Change::QuickEntryClosed:
+    case Change::CardsImported:
+    case Change::LookupChanged:
+    case Change::SetChanged:
+        return QStringLiteral("The card list does not show the latest changes yet \u2014 ") +
+               QString(howTo).replace(QStringLiteral("show it"), QStringLiteral("show them"));
+    case Change::LayoutChanged:
+    case Change::CollectionReplaced:
+        break;
+    }
+    return {};
+}

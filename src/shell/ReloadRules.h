@@ -2,6 +2,8 @@
 
 #include "shell/CardListReloader.h"
 
+#include <QString>
+
 // Whether a change reloads the card list: the rules the windows used to write out each on
 // their own. Pure, so a table of cases tests it.
 class ReloadRules {
@@ -13,4 +15,7 @@ public:
     };
 
     static bool reloads(CardListReloader::Change change, const ListState& list);
+    // What the status bar says when a change is not shown because the list reloads only on F5
+    // (empty for changes that do not touch the rows).
+    static QString pendingHint(CardListReloader::Change change, const QString& cardName);
 };

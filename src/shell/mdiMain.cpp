@@ -139,6 +139,8 @@ QToolButton* mdiMain::createBarButton(QWidget* bar, const QString& name, const Q
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
     button->setToolTip(tip);
+    // A picture-only button: assistive tools read it by this name.
+    button->setAccessibleName(tip);
     button->setGeometry(Twips::toPixels(135), Twips::toPixels(topTwips), Twips::toPixels(855),
                         Twips::toPixels(885));
     // The card list and the report selection open their windows once those exist.
@@ -400,11 +402,25 @@ void mdiMain::refreshCardList() {
 }
 
 void mdiMain::changed(Change change) {
+    changedCard(change, QString());
+}
+
+void mdiMain::changedCard(Change change, const QString& cardName) {
     frmCardList* list = cardList();
     const ReloadRules::ListState state{m_shell.state().manualRefresh(), list != nullptr,
                                        list && m_cardListFrame && m_cardListFrame->isVisible()};
-    if (ReloadRules::reloads(change, state))
+    if (ReloadRules::reloads(change, state)) {
+        if (!cardName.isEmpty())
+            list->selectAfterReload(cardName);
         list->sortButton()->click();
+        return;
+    }
+    // A list on screen that does not show the change yet says so, and how to show it.
+    if (state.visible && state.manualRefresh) {
+        const QString hint = ReloadRules::pendingHint(change, cardName);
+        if (!hint.isEmpty())
+            statusBar()->showMessage(hint);
+    }
 }
 
 void mdiMain::cardStored(const QString& oldName, const QString& newName) {
@@ -415,7 +431,7 @@ void mdiMain::cardStored(const QString& oldName, const QString& newName) {
     if (list && !m_shell.state().manualRefresh() && !oldName.isEmpty() && oldName == newName &&
         list->refreshCard(newName))
         return;
-    changed(Change::CardStored);
+    changedCard(Change::CardStored, newName);
 }
 
 void mdiMain::showGridSetup() {

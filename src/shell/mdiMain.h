@@ -57,6 +57,11 @@ public:
     void changed(Change change) override;
     void cardStored(const QString& oldName, const QString& newName) override;
 
+private:
+    // A change to the cards: reloads the list as ReloadRules decide (selecting `cardName` when
+    // given), or tells in the status bar that the list does not show it yet.
+    void changedCard(Change change, const QString& cardName);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void opensInEachMode();
     void cardNotFound();
     void fullAndCompactViews();
+    void noCaptionIsCut();
     void tabsShowTheFrameOfTheType();
     void steppingStopsAtBothEnds();
     void numberFieldsFilterTypedAndPastedText();
@@ -214,12 +215,32 @@ void CardEditorWindowTest::fullAndCompactViews() {
         tabLeft = m_form->controls().tabArea->x();
         QVERIFY(m_form->controls().imgCard->x() < 0);
     });
-    // 12855 and 7055 twips of client area at 15 twips a pixel (96 dots per inch).
+    // 12855 and 7055 twips of client area at 15 twips a pixel (96 dots per inch), stretched alike
+    // in both views where the captions need more room in this font.
     const double perPixel = QApplication::primaryScreen()->logicalDotsPerInchX() / 1440.0;
-    QCOMPARE(full.width(), qRound(12855 * perPixel));
-    QCOMPARE(compact.width(), qRound(7055 * perPixel));
+    QVERIFY(full.width() >= qRound(12855 * perPixel));
+    QVERIFY(full.height() >= qRound(8715 * perPixel));
+    const double stretch = full.width() / (12855 * perPixel);
+    QVERIFY(qAbs(compact.width() - 7055 * perPixel * stretch) <= 2);
     QCOMPARE(compact.height(), full.height());
-    QCOMPARE(tabLeft, qRound(50 * perPixel));
+    QVERIFY(qAbs(tabLeft - 50 * perPixel * stretch) <= 1);
+}
+
+void CardEditorWindowTest::noCaptionIsCut() {
+    for (bool fullView : {true, false}) {
+        m_state->setCardEntryView(fullView);
+        open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+            for (int tab : {1, 2}) {
+                m_form->controls().tabCard->setCurrentIndex(tab - 1);
+                for (const QLabel* caption : m_form->findChildren<QLabel*>()) {
+                    if (!caption->isVisible() || !caption->objectName().isEmpty())
+                        continue; // the summary labels show data, not captions
+                    QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                             qPrintable(caption->text()));
+                }
+            }
+        });
+    }
 }
 
 void CardEditorWindowTest::tabsShowTheFrameOfTheType() {

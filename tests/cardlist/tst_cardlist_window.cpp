@@ -120,7 +120,8 @@ private Q_SLOTS:
         list->sortButton()->click();
         QCOMPARE(headers(list), QStringList({"CName", "Type", "CardName"}));
         QCOMPARE(list->grid()->columnWidth(2), shell()->state().columnWidth(0));
-        QCOMPARE(list->selectedRow(), 1);
+        // New columns, the same card: the selection follows the card, not the row number.
+        QCOMPARE(list->cardNameAt(list->selectedRow()), QStringLiteral("Zeta"));
     }
 
     void anEmptyLayoutShowsTheDefaultColumns() {

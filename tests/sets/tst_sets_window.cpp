@@ -257,14 +257,40 @@ private Q_SLOTS:
         QVERIFY(m_reloader.changes.isEmpty());
     }
 
+    // Cancel and Escape drop what was typed only once the user agrees; untouched, they go back to
+    // viewing at once. Escape never closes the window while a set is entered.
+    void cancel_discardsWhatWasTyped_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("type");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel, typed, Yes") << false << true << int(QMessageBox::Yes);
+        QTest::newRow("Escape, typed, No") << true << true << int(QMessageBox::No);
+        QTest::newRow("Escape, typed, Yes") << true << true << int(QMessageBox::Yes);
+        QTest::newRow("Escape, untouched") << true << false << 0;
+    }
     void cancel_discardsWhatWasTyped() {
-        inSets([this] {
+        QFETCH(bool, escape);
+        QFETCH(bool, type);
+        QFETCH(int, answer);
+        inSets([&] {
+            MessageBox::clearShown();
             const QString first = text("txtCardSetName");
             press("cmdEdit");
-            find<QLineEdit>("txtCardSetName")->setText(QStringLiteral("Changed"));
-            press("cmdCancel");
-            QCOMPARE(text("txtCardSetName"), first);
-            QVERIFY(find<QComboBox>("cmbCardSetName")->isEnabled());
+            if (type)
+                find<QLineEdit>("txtCardSetName")->setText(QStringLiteral("Changed"));
+            if (answer)
+                MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+            if (escape)
+                QTest::keyClick(find<QLineEdit>("txtCardSetName"), Qt::Key_Escape);
+            else
+                press("cmdCancel");
+            const bool dropped = answer != QMessageBox::No;
+            QCOMPARE(MessageBox::shown().size(), type ? 1 : 0);
+            if (type)
+                QCOMPARE(MessageBox::shown().first().text, frmCardSet::discardQuestion());
+            QCOMPARE(text("txtCardSetName"), dropped ? first : QStringLiteral("Changed"));
+            QCOMPARE(find<QComboBox>("cmbCardSetName")->isEnabled(), dropped);
+            QVERIFY(find<QLineEdit>("txtCardSetName")->window()->isVisible());
         });
     }
 

@@ -1,8 +1,12 @@
+#include "cardeditor/frmCardInfo.h"
+#include "cardlist/frmCardList.h"
 #include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
 #include "shell/Twips.h"
 #include "shell/frmHelp.h"
 #include "shell/mdiMain.h"
 #include "support/GuiTestEnvironment.h"
+#include "support/Mnemonics.h"
 #include "support/RecordingShell.h"
 #include "support/TestProgramDir.h"
 
@@ -10,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -105,6 +110,34 @@ private Q_SLOTS:
                               "mnuSortBySetsType|Sets -> Type|Shift+F4|off"}));
         QCOMPARE(describe(menu(m_window, "mnuHelp")),
                  QStringList({"mnuHelpContents|Contents||on", "-", "mnuHelpAbout|&About||on"}));
+    }
+
+    // Alt+letter reaches one control only, in the main window with its card list and in every
+    // window its menus, its buttons and the card list open.
+    void everyWindowGivesEachAltLetterOnce() {
+        m_window->showCardList();
+        QVERIFY(m_window->cardList());
+        QCOMPARE(Mnemonics::clashes(m_window), QStringList());
+        QStringList opened;
+        ModalDialog::setHandler([&opened](QDialog& dialog) {
+            opened << dialog.objectName();
+            const QStringList clashes = Mnemonics::clashes(&dialog);
+            if (!clashes.isEmpty())
+                qWarning("%s: %s", qPrintable(dialog.objectName()),
+                         qPrintable(clashes.join(QStringLiteral("; "))));
+            else
+                opened.last() += QStringLiteral(" ok");
+            return int(QDialog::Rejected);
+        });
+        for (const char* item :
+             {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef", "mnuViewGridSetup",
+              "mnuViewQuick", "mnuViewPrice", "mnuEditSetPics", "mnuHelpAbout"})
+            m_window->action(QString::fromLatin1(item))->trigger();
+        m_window->findChild<QToolButton*>(QStringLiteral("cmdViewReport"))->click();
+        m_window->cardList()->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
+        QCOMPARE(opened.size(), 10);
+        for (const QString& window : opened)
+            QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
     }
 
     void buttonBarOnTheLeft() {
