@@ -16,6 +16,7 @@
 #include "exchange/CollectionCheck.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
+#include "exchange/ToolArguments.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
@@ -28,7 +29,8 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
-#include <memory>
+#include <functional>
+#include <optional>
 
 namespace {
 int usage(const QString& problem = {}) {
@@ -77,54 +79,6 @@ bool reportKind(const QString& name, ReportRequest::Kind& kind) {
     return true;
 }
 
-// Reads "report KIND [options] --pdf FILE DIR" into a request; on a malformed line, returns
-// what was wrong.
-QString parseReport(QStringList args, ReportRequest& request, QString& pdf, QString& directory) {
-    if (args.isEmpty())
-        return QStringLiteral("missing the report kind");
-    const QString kind = args.takeFirst();
-    if (!reportKind(kind, request.kind))
-        return QStringLiteral("unknown report '%1'").arg(kind);
-    bool hasSet = false;
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        const bool option = arg.startsWith(QLatin1String("--"));
-        if (option && args.isEmpty())
-            return QStringLiteral("%1 needs a value").arg(arg);
-        if (arg == QLatin1String("--set")) {
-            request.setName = args.takeFirst();
-            hasSet = true;
-        } else if (arg == QLatin1String("--needed")) {
-            bool ok = false;
-            const QString value = args.takeFirst();
-            request.needed = value.toInt(&ok);
-            if (!ok || request.needed < 0)
-                return QStringLiteral("--needed takes a whole number of 0 or more, not '%1'")
-                    .arg(value);
-        } else if (arg == QLatin1String("--skill")) {
-            if (request.skills.size() == 3)
-                return QStringLiteral("at most three --skill options");
-            request.skills << args.takeFirst();
-        } else if (arg == QLatin1String("--pdf")) {
-            pdf = args.takeFirst();
-        } else if (option) {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else if (!directory.isEmpty()) {
-            return QStringLiteral("unexpected argument '%1'").arg(arg);
-        } else {
-            directory = arg;
-        }
-    }
-    request.priceBySet = request.kind == ReportRequest::Kind::PriceDetail && hasSet;
-    if (request.kind == ReportRequest::Kind::SingleSet && !hasSet)
-        return QStringLiteral("the set report needs --set NAME");
-    if (pdf.isEmpty())
-        return QStringLiteral("missing --pdf FILE");
-    if (directory.isEmpty())
-        return QStringLiteral("missing the collection folder DIR");
-    return {};
-}
-
 void printError(const AppError& error, const QString& procedure) {
     // A collection held by the running program is busy, which says nothing to a user.
     const QString text = error.isBusy()
@@ -145,26 +99,81 @@ QString collectionFile(const QString& directory) {
     return file;
 }
 
-int report(const QStringList& args) {
-    ReportRequest request;
-    QString pdf;
+// How a command uses the collection in a folder.
+struct CollectionUse {
     QString directory;
-    if (const QString problem = parseReport(args, request, pdf, directory); !problem.isEmpty())
-        return usage(problem);
-    if (collectionFile(directory).isEmpty())
+    Database::Mode mode = Database::Mode::ReadOnly;
+    QString procedure; // named in an error's text
+    QString target;    // a file the command writes, or empty
+};
+
+// Every command that works on a collection opens it here: a folder without a collection, a
+// target that is one of the collection's files (refused before the collection is even opened)
+// and a collection that fails the start-up checks (CheckedCollection) end the command with exit
+// code 1 and a message. `prepare` runs before the collection is opened (reading an input file
+// that may be refused); `run` returns the exit code.
+int withCollection(const CollectionUse& use, const std::function<void()>& prepare,
+                   const std::function<int(CheckedCollection&)>& run) {
+    if (collectionFile(use.directory).isEmpty())
         return 1;
     try {
-        // Refused before the collection is even opened.
-        UserFileWriter::checkTarget(pdf, CollectionFiles(directory));
-        CheckedCollection collection(directory, Database::Mode::ReadWrite);
-        const PreparedReport prepared = ReportService::prepare(collection.db(), request);
-        ReportPdfWriter::write(prepared.document, pdf, collection.files());
-        std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));
+        if (!use.target.isEmpty())
+            UserFileWriter::checkTarget(use.target, CollectionFiles(use.directory));
+        if (prepare)
+            prepare();
+        CheckedCollection collection(use.directory, use.mode);
+        return run(collection);
     } catch (const AppError& error) {
-        printError(error, request.procedure());
+        printError(error, use.procedure);
         return 1;
     }
-    return 0;
+}
+
+int report(QStringList args) {
+    ReportRequest request;
+    if (args.isEmpty())
+        return usage(QStringLiteral("missing the report kind"));
+    const QString kind = args.takeFirst();
+    if (!reportKind(kind, request.kind))
+        return usage(QStringLiteral("unknown report '%1'").arg(kind));
+    ToolArguments line;
+    line.addValued(QStringLiteral("set"));
+    line.addValued(QStringLiteral("needed"));
+    line.addValued(QStringLiteral("skill"));
+    line.addValued(QStringLiteral("pdf"));
+    if (const QString problem = line.parse(args); !problem.isEmpty())
+        return usage(problem);
+    const bool hasSet = line.isSet(QStringLiteral("set"));
+    request.setName = line.value(QStringLiteral("set"));
+    if (line.isSet(QStringLiteral("needed"))) {
+        bool ok = false;
+        const QString value = line.value(QStringLiteral("needed"));
+        request.needed = value.toInt(&ok);
+        if (!ok || request.needed < 0)
+            return usage(
+                QStringLiteral("--needed takes a whole number of 0 or more, not '%1'").arg(value));
+    }
+    request.skills = line.values(QStringLiteral("skill"));
+    if (request.skills.size() > 3)
+        return usage(QStringLiteral("at most three --skill options"));
+    if (line.plain().size() > 1)
+        return usage(QStringLiteral("unexpected argument '%1'").arg(line.plain().at(1)));
+    request.priceBySet = request.kind == ReportRequest::Kind::PriceDetail && hasSet;
+    if (request.kind == ReportRequest::Kind::SingleSet && !hasSet)
+        return usage(QStringLiteral("the set report needs --set NAME"));
+    const QString pdf = line.value(QStringLiteral("pdf"));
+    if (pdf.isEmpty())
+        return usage(QStringLiteral("missing --pdf FILE"));
+    if (line.plain().isEmpty())
+        return usage(QStringLiteral("missing the collection folder DIR"));
+    return withCollection(
+        {line.plain().at(0), Database::Mode::ReadWrite, request.procedure(), pdf}, {},
+        [&](CheckedCollection& collection) {
+            const PreparedReport prepared = ReportService::prepare(collection.db(), request);
+            ReportPdfWriter::write(prepared.document, pdf, collection.files());
+            std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));
+            return 0;
+        });
 }
 
 // A name without a suffix gets ".mdb", as in the program's save dialog: restoring offers only
@@ -174,86 +183,58 @@ QString backupTarget(const QString& file) {
 }
 
 int backup(const QStringList& args) {
-    if (args.size() != 2)
-        return usage(args.size() < 2 ? QStringLiteral("backup needs FILE and DIR")
-                                     : QStringLiteral("unexpected argument '%1'").arg(args.at(2)));
-    const QString target = backupTarget(args.at(0));
-    const QString directory = args.at(1);
-    if (collectionFile(directory).isEmpty())
-        return 1;
-    try {
-        UserFileWriter::checkTarget(target, CollectionFiles(directory));
-        CheckedCollection collection(directory, Database::Mode::ReadOnly);
-        const qint64 cards = CollectionBackup::write(collection.db(), target, collection.files());
-        std::printf("Backed up %lld card(s) to %s\n", cards, qPrintable(target));
-    } catch (const AppError& error) {
-        printError(error, QStringLiteral("backup"));
-        return 1;
-    }
-    return 0;
-}
-
-// Splits "--flag" options from the plain arguments; unknown options and a wrong number of plain
-// arguments are usage errors, returned as text.
-QString splitArguments(const QStringList& args, const QStringList& flags, const QStringList& valued,
-                       QMap<QString, QString>& options, QStringList& plain, int plainCount) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (flags.contains(arg)) {
-            options.insert(arg, QString());
-        } else if (valued.contains(arg)) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("%1 needs a value").arg(arg);
-            options.insert(arg, args.at(++i));
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option '%1'").arg(arg);
-        } else {
-            plain << arg;
-        }
-    }
-    if (plain.size() < plainCount)
-        return QStringLiteral("missing FILE or DIR");
-    if (plain.size() > plainCount)
-        return QStringLiteral("unexpected argument '%1'").arg(plain.at(plainCount));
-    return {};
+    ToolArguments line;
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(2, QStringLiteral("backup needs FILE and DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    const QString target = backupTarget(line.plain().at(0));
+    return withCollection(
+        {line.plain().at(1), Database::Mode::ReadOnly, QStringLiteral("backup"), target}, {},
+        [&](CheckedCollection& collection) {
+            const qint64 cards =
+                CollectionBackup::write(collection.db(), target, collection.files());
+            std::printf("Backed up %lld card(s) to %s\n", cards, qPrintable(target));
+            return 0;
+        });
 }
 
 int exportCards(QStringList args) {
     const QString format = args.isEmpty() ? QString() : args.takeFirst();
     if (format != QLatin1String("csv") && format != QLatin1String("xlsx"))
         return usage(QStringLiteral("export needs csv or xlsx"));
-    QMap<QString, QString> options;
-    QStringList plain;
-    const QString problem =
-        splitArguments(args, {"--all-fields", "--semicolon", "--bom"}, {}, options, plain, 2);
+    ToolArguments line;
+    line.addFlag(QStringLiteral("all-fields"));
+    line.addFlag(QStringLiteral("semicolon"));
+    line.addFlag(QStringLiteral("bom"));
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(2, QStringLiteral("missing FILE or DIR"));
     if (!problem.isEmpty())
         return usage(problem);
-    if (collectionFile(plain.at(1)).isEmpty())
-        return 1;
+    const QString file = line.plain().at(0);
     CsvOptions csv;
-    csv.delimiter = options.contains(QStringLiteral("--semicolon")) ? ';' : ',';
-    csv.byteOrderMark = options.contains(QStringLiteral("--bom"));
-    const bool allFields = options.contains(QStringLiteral("--all-fields"));
-    try {
-        UserFileWriter::checkTarget(plain.at(0), CollectionFiles(plain.at(1)));
-        CheckedCollection collection(plain.at(1), Database::Mode::ReadOnly);
-        Database& db = collection.db();
-        int rows = 0;
-        if (format == QLatin1String("csv") && allFields)
-            rows = CardExport::writeAllFieldsCsv(db, {}, plain.at(0), csv, collection.files());
-        else if (format == QLatin1String("csv"))
-            rows = CardExport::writeCsv(CardListTable::stored(db), plain.at(0), csv,
-                                        collection.files());
-        else
-            rows = CardExport::writeXlsx(allFields ? CardExport::allFields(db)
-                                                   : CardListTable::stored(db),
-                                         plain.at(0), collection.files());
-        std::printf("Exported %d card(s) to %s\n", rows, qPrintable(plain.at(0)));
-    } catch (const AppError& error) {
-        printError(error, QStringLiteral("export"));
-        return 1;
-    }
-    return 0;
+    csv.delimiter = line.isSet(QStringLiteral("semicolon")) ? ';' : ',';
+    csv.byteOrderMark = line.isSet(QStringLiteral("bom"));
+    const bool allFields = line.isSet(QStringLiteral("all-fields"));
+    return withCollection(
+        {line.plain().at(1), Database::Mode::ReadOnly, QStringLiteral("export"), file}, {},
+        [&](CheckedCollection& collection) {
+            Database& db = collection.db();
+            int rows = 0;
+            if (format == QLatin1String("csv") && allFields)
+                rows = CardExport::writeAllFieldsCsv(db, {}, file, csv, collection.files());
+            else if (format == QLatin1String("csv"))
+                rows =
+                    CardExport::writeCsv(CardListTable::stored(db), file, csv, collection.files());
+            else
+                rows = CardExport::writeXlsx(allFields ? CardExport::allFields(db)
+                                                       : CardListTable::stored(db),
+                                             file, collection.files());
+            std::printf("Exported %d card(s) to %s\n", rows, qPrintable(file));
+            return 0;
+        });
 }
 
 // What a mapping file holds instead of an object: its syntax error, or what it is.
@@ -264,12 +245,12 @@ QString notAnObject(const QJsonDocument& document, const QJsonParseError& parsed
                               : QStringLiteral("it holds a single value");
 }
 
-ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSource& source) {
+ImportMapping importMapping(const ToolArguments& line, const CsvSource& source) {
     ImportMapping mapping = ImportMapping::guessed(source.headers());
     // The tool cannot ask: without an option (or a mapping file that says), nothing is guessed.
     mapping.missing = ImportMapping::Missing::Undecided;
-    if (options.contains(QStringLiteral("--map"))) {
-        QFile file(options.value(QStringLiteral("--map")));
+    if (line.isSet(QStringLiteral("map"))) {
+        QFile file(line.value(QStringLiteral("map")));
         if (!file.open(QIODevice::ReadOnly))
             throw AppError::program(AppError::FileAccess,
                                     QStringLiteral("The mapping %1 could not be read: %2")
@@ -284,13 +265,13 @@ ImportMapping importMapping(const QMap<QString, QString>& options, const CsvSour
                                         .arg(file.fileName(), notAnObject(document, parsed)));
         mapping = ImportMapping::fromJson(document.object());
     }
-    if (options.contains(QStringLiteral("--update")))
+    if (line.isSet(QStringLiteral("update")))
         mapping.existing = ImportMapping::Existing::Update;
-    if (options.contains(QStringLiteral("--add-missing")))
+    if (line.isSet(QStringLiteral("add-missing")))
         mapping.missing = ImportMapping::Missing::AddEntries;
-    else if (options.contains(QStringLiteral("--store-na")))
+    else if (line.isSet(QStringLiteral("store-na")))
         mapping.missing = ImportMapping::Missing::StoreNA;
-    if (options.contains(QStringLiteral("--skip-invalid")))
+    if (line.isSet(QStringLiteral("skip-invalid")))
         mapping.skipInvalidRows = true;
     return mapping;
 }
@@ -310,44 +291,52 @@ int refuseUndecided(const QList<ImportMissingEntry>& entries) {
 int importCards(QStringList args) {
     if (args.isEmpty() || args.takeFirst() != QLatin1String("csv"))
         return usage(QStringLiteral("import needs csv"));
-    QMap<QString, QString> options;
-    QStringList plain;
-    const QString problem = splitArguments(
-        args, {"--update", "--add-missing", "--store-na", "--skip-invalid", "--dry-run"}, {"--map"},
-        options, plain, 2);
+    ToolArguments line;
+    for (const char* flag : {"update", "add-missing", "store-na", "skip-invalid", "dry-run"})
+        line.addFlag(QLatin1String(flag));
+    line.addValued(QStringLiteral("map"));
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(2, QStringLiteral("missing FILE or DIR"));
     if (!problem.isEmpty())
         return usage(problem);
-    if (options.contains(QStringLiteral("--add-missing")) &&
-        options.contains(QStringLiteral("--store-na")))
+    if (line.isSet(QStringLiteral("add-missing")) && line.isSet(QStringLiteral("store-na")))
         return usage(QStringLiteral("--add-missing and --store-na exclude each other"));
-    if (collectionFile(plain.at(1)).isEmpty())
-        return 1;
-    try {
-        const CsvSource source = CsvSource::open(plain.at(0));
-        std::printf("Encoding: %s\n", qPrintable(source.encodingName()));
-        const ImportMapping mapping = importMapping(options, source);
-        CheckedCollection collection(plain.at(1), Database::Mode::ReadWrite);
-        CardImport import(collection.db(), source, mapping);
-        const ImportSummary summary = import.run({}, options.contains(QStringLiteral("--dry-run")));
-        if (!summary.undecided.isEmpty())
-            return refuseUndecided(summary.undecided);
-        std::printf("%s\n", qPrintable(summary.text()));
-    } catch (const AppError& error) {
-        printError(error, QStringLiteral("import"));
-        return 1;
-    }
-    return 0;
+    std::optional<CsvSource> source;
+    ImportMapping mapping;
+    return withCollection(
+        {line.plain().at(1), Database::Mode::ReadWrite, QStringLiteral("import"), {}},
+        [&] {
+            // The file and its mapping are read before the collection is touched.
+            source.emplace(CsvSource::open(line.plain().at(0)));
+            std::printf("Encoding: %s\n", qPrintable(source->encodingName()));
+            mapping = importMapping(line, *source);
+        },
+        [&](CheckedCollection& collection) {
+            CardImport import(collection.db(), *source, mapping);
+            const ImportSummary summary = import.run({}, line.isSet(QStringLiteral("dry-run")));
+            if (!summary.undecided.isEmpty())
+                return refuseUndecided(summary.undecided);
+            std::printf("%s\n", qPrintable(summary.text()));
+            return 0;
+        });
 }
 
+// Looks at the collection without opening it for work: read-only, an unfinished change played
+// back only in a copy elsewhere, under the instance lock the program holds.
 int check(const QStringList& args) {
-    if (args.size() != 1)
-        return usage(args.isEmpty() ? QStringLiteral("check needs DIR")
-                                    : QStringLiteral("unexpected argument '%1'").arg(args.at(1)));
-    const QString file = collectionFile(args.at(0));
+    ToolArguments line;
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(1, QStringLiteral("check needs DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    const QString directory = line.plain().at(0);
+    const QString file = collectionFile(directory);
     if (file.isEmpty())
         return 1;
     try {
-        const InstanceLock lock(QDir(args.at(0)).filePath(ProgramDirectory::workgroupFileName()));
+        const InstanceLock lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName()));
         const CollectionCheckResult result = CollectionCheck::run(file);
         std::printf("%s\n", qPrintable(result.text()));
         return result.sound ? 0 : 1;
@@ -357,28 +346,45 @@ int check(const QStringList& args) {
     }
 }
 
-int init(const QStringList& args) {
-    CollectionInitializer::Options options;
-    QString directory;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--sample")) {
-            options.sampleCards = SampleCollection::defaultCards;
-        } else if (arg.startsWith(QLatin1String("--sample="))) {
+// The number of sample cards of "--sample" or "--sample=CARDS", the last one given; -1 without
+// either. Neither spelling takes its value as the next argument, so they are read here.
+int sampleCards(QStringList& args, QString& problem) {
+    int cards = -1;
+    for (auto it = args.begin(); it != args.end();) {
+        if (*it == QLatin1String("--sample")) {
+            cards = SampleCollection::defaultCards;
+        } else if (it->startsWith(QLatin1String("--sample="))) {
             bool ok = false;
-            options.sampleCards = arg.mid(9).toInt(&ok);
-            if (!ok || options.sampleCards < 0)
-                return usage(
-                    QStringLiteral("--sample= takes a number of cards, not '%1'").arg(arg.mid(9)));
-        } else if (arg.startsWith(QLatin1String("-"))) {
-            return usage(QStringLiteral("unknown option '%1'").arg(arg));
-        } else if (!directory.isEmpty()) {
-            return usage(QStringLiteral("unexpected argument '%1'").arg(arg));
+            cards = it->mid(9).toInt(&ok);
+            if (!ok || cards < 0) {
+                problem =
+                    QStringLiteral("--sample= takes a number of cards, not '%1'").arg(it->mid(9));
+                return -1;
+            }
         } else {
-            directory = arg;
+            ++it;
+            continue;
         }
+        it = args.erase(it);
     }
-    if (directory.isEmpty())
-        return usage(QStringLiteral("missing the folder DIR"));
+    return cards;
+}
+
+int init(QStringList args) {
+    ToolArguments line;
+    line.refuseSingleDash();
+    QString problem;
+    const int cards = sampleCards(args, problem);
+    if (problem.isEmpty())
+        problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(1, QStringLiteral("missing the folder DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    CollectionInitializer::Options options;
+    if (cards >= 0)
+        options.sampleCards = cards;
+    const QString directory = line.plain().at(0);
     try {
         CollectionInitializer::create(directory, options);
     } catch (const AppError& error) {
@@ -388,6 +394,7 @@ int init(const QStringList& args) {
     std::printf("Created a new collection in %s\n", qPrintable(directory));
     return 0;
 }
+
 // An argument whose bytes are not text in the file name encoding would name another file or
 // folder once decoded: refused, naming it as decoded.
 bool argumentsAreText(int argc, char* argv[]) {

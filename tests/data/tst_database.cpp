@@ -26,9 +26,11 @@ private Q_SLOTS:
         TestProgramDir dir;
         Database db(dir.databasePath(), Database::Mode::ReadWrite);
         db.exec(QStringLiteral("DELETE FROM CI_Rarity"));
-        for (const char* entry : {"beta", "Alpha", "gamma", "Delta"})
-            db.exec(QStringLiteral("INSERT INTO CI_Rarity VALUES (?)"),
-                    {QString::fromLatin1(entry)});
+        db.transaction([&] {
+            for (const char* entry : {"beta", "Alpha", "gamma", "Delta"})
+                db.exec(QStringLiteral("INSERT INTO CI_Rarity VALUES (?)"),
+                        {QString::fromLatin1(entry)});
+        });
         QStringList order;
         for (const auto& row :
              db.rows(QStringLiteral("SELECT * FROM CI_Rarity ORDER BY Rarity ASC")))

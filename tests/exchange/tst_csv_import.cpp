@@ -538,15 +538,17 @@ private Q_SLOTS:
     void aDryRunListsWhatEachUpdateChanges() {
         TestCollection collection;
         QByteArray csv("Card_Name,Rarity,Owned_1,Notes\n");
+        QList<CardFixture::Card> cards;
         for (int i = 0; i < 26; ++i) {
             const QByteArray name = "Card " + QByteArray::number(i).rightJustified(2, '0');
-            CardFixture::add(collection.db(), {name.constData(), "Event"});
+            cards.append(CardFixture::Card(name.constData(), "Event"));
             // The last card is given what it already has.
             csv += name + (i == 0   ? ",Rare,2,\"A note \"\"quoted\"\" that is much too long to "
                                       "list whole\"\n"
                            : i < 25 ? ",,2,\n"
                                     : ",Common,1,\n");
         }
+        CardFixture::addAll(collection.db(), cards);
         const QStringList before = dump(collection.db(), QStringLiteral("Card_Info"));
         const QString path = collection.dir().file(QStringLiteral("in.csv"));
         writeFile(path, csv);
@@ -649,9 +651,12 @@ private Q_SLOTS:
         const QHash<QString, QString> values{{"Card_Info_Ship", "Range) VALUES (?, 7)"},
                                              {"Card_Info_Personnel", "Integrity) VALUES (?, 5)"},
                                              {"Card_Info_Mission", "Span) VALUES (?, 3)"}};
-        for (const QString& table : detailTables)
-            db.exec(QStringLiteral("INSERT INTO %1 (Card_Name, %2").arg(table, values.value(table)),
+        db.transaction([&] {
+            for (const QString& table : detailTables)
+                db.exec(
+                    QStringLiteral("INSERT INTO %1 (Card_Name, %2").arg(table, values.value(table)),
                     {name});
+        });
         const ImportRun run = importText(collection, csv, [](ImportMapping& mapping) {
             mapping.existing = ImportMapping::Existing::Update;
         });

@@ -52,9 +52,10 @@ private Q_SLOTS:
         m_program = std::make_unique<RunningProgram>();
         QVERIFY(m_program->started());
         CardFixture::clearCards(db());
-        CardFixture::add(db(), {"Zeta", "Personnel", "Set B", "Blue", "says \"hi\", then\nleaves"});
-        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
-        CardFixture::add(db(), {"Omega", "Event", "Set A", "Ochre"});
+        CardFixture::addAll(db(),
+                            {{"Zeta", "Personnel", "Set B", "Blue", "says \"hi\", then\nleaves"},
+                             {"alpha", "Ship", "Set B", "Red"},
+                             {"Omega", "Event", "Set A", "Ochre"}});
     }
     void cleanup() { m_program.reset(); }
 

@@ -48,8 +48,8 @@ private Q_SLOTS:
         RunningProgram program;
         QVERIFY(program.started());
         CardFixture::clearCards(program.db());
-        CardFixture::add(program.db(), {"Ember Court's Vow", "Event"});
-        CardFixture::add(program.db(), {"L'\u00cele Noire", "Event"});
+        CardFixture::addAll(program.db(),
+                            {{"Ember Court's Vow", "Event"}, {"L'\u00cele Noire", "Event"}});
         const QString backup = QDir(folderOf(program.db())).filePath(QStringLiteral("mine.mdb"));
         CollectionBackup::write(program.db(), backup, CollectionFiles(folderOf(program.db())));
         program.db().exec(QStringLiteral("DELETE FROM Card_Info"));

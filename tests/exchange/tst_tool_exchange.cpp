@@ -5,10 +5,10 @@
 #include "data/Database.h"
 #include "data/InstanceLock.h"
 #include "support/TestProgramDir.h"
+#include "support/ToolProcess.h"
 
 #include "ExchangeFixture.h"
 #include "SpoiledCollection.h"
-#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
     void malformedCommandsAreUsageErrors() {
         QFETCH(QStringList, args);
-        const ToolRun run = tool(args);
+        const ToolRun run = runTool(args);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains(QStringLiteral("usage:")));
     }
@@ -56,7 +56,7 @@ private Q_SLOTS:
         }
         const QString csv = source.file(QStringLiteral("cards.csv"));
         ToolRun run =
-            tool({"export", "csv", "--all-fields", "--semicolon", "--bom", csv, source.path()});
+            runTool({"export", "csv", "--all-fields", "--semicolon", "--bom", csv, source.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("Exported 4 card(s) to %1").arg(csv));
         QVERIFY(readAll(csv).startsWith("\xEF\xBB\xBF"
@@ -68,7 +68,7 @@ private Q_SLOTS:
             SortOrder::store(db, 0);
         }
         const QString list = source.file(QStringLiteral("list.csv"));
-        QCOMPARE(tool({"export", "csv", list, source.path()}).exitCode, 0);
+        QCOMPARE(runTool({"export", "csv", list, source.path()}).exitCode, 0);
         // The saved layout's columns in the saved order (by name); a formula is marked.
         QCOMPARE(readAll(list), QByteArray("Rarity,CardName\r\n"
                                            ",'=SUM(A1)\r\n"
@@ -79,14 +79,14 @@ private Q_SLOTS:
         TestProgramDir::Options bare;
         bare.sampleSets = false;
         TestProgramDir target(bare);
-        run = tool({"import", "csv", "--add-missing", "--dry-run", csv, target.path()});
+        run = runTool({"import", "csv", "--add-missing", "--dry-run", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(),
                  QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
                                 "4 added, 0 updated, 0 skipped (dry run: nothing was stored)"));
         QCOMPARE(cardCount(target.databasePath()), 0);
 
-        run = tool({"import", "csv", "--add-missing", csv, target.path()});
+        run = runTool({"import", "csv", "--add-missing", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
                                                    "4 added, 0 updated, 0 skipped"));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         for (const QString& table : cardTables())
             QCOMPARE(dump(copy, table), dump(original, table));
 
-        run = tool({"import", "csv", csv, target.path()});
+        run = runTool({"import", "csv", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
                                                   "0 added, 0 updated, 4 skipped: lines 2, ")));
@@ -107,29 +107,29 @@ private Q_SLOTS:
         TestProgramDir target;
         const QString csv = target.file(QStringLiteral("in.csv"));
         writeFile(csv, "A,B\nAlpha,1\nBeta,many\n");
-        ToolRun run = tool({"import", "csv", csv, target.path()});
+        ToolRun run = runTool({"import", "csv", csv, target.path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("No column is mapped to the card name")),
                  qPrintable(run.err));
 
         const QString map = target.file(QStringLiteral("map.json"));
         writeFile(map, R"({"columns": ["Card_Name", "Owned_1"]})");
-        run = tool({"import", "csv", "--map", map, csv, target.path()});
+        run = runTool({"import", "csv", "--map", map, csv, target.path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Line 3: count 'many' is not a number. Nothing "
                                                  "was imported.")),
                  qPrintable(run.err));
         QCOMPARE(cardCount(target.databasePath()), 0);
 
-        run = tool({"import", "csv", "--map", map, "--skip-invalid", csv, target.path()});
+        run = runTool({"import", "csv", "--map", map, "--skip-invalid", csv, target.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(),
                  QStringLiteral("Encoding: UTF-8\n1 added, 0 updated, 1 skipped: line 3 — count "
                                 "'many' is not a number"));
 
         writeFile(map, R"({"columns": ["Card_Name", "Shoe_Size"]})");
-        QCOMPARE(tool({"import", "csv", "--map", map, csv, target.path()}).exitCode, 1);
-        QCOMPARE(tool({"import", "csv", target.file("missing.csv"), target.path()}).exitCode, 1);
+        QCOMPARE(runTool({"import", "csv", "--map", map, csv, target.path()}).exitCode, 1);
+        QCOMPARE(runTool({"import", "csv", target.file("missing.csv"), target.path()}).exitCode, 1);
     }
 
     // Sets and list entries that the collection does not have are never guessed at: without
@@ -187,7 +187,7 @@ private Q_SLOTS:
             writeFile(target.file(QStringLiteral("map.json")), map);
             args << "--map" << target.file(QStringLiteral("map.json"));
         }
-        const ToolRun run = tool(args << csv << target.path());
+        const ToolRun run = runTool(args << csv << target.path());
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 0)
             QCOMPARE(run.out, output);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         }
         const QString csv = dir.file(QStringLiteral("in.csv"));
         writeFile(csv, bytes);
-        const ToolRun run = tool({"import", "csv", "--update", csv, dir.path()});
+        const ToolRun run = runTool({"import", "csv", "--update", csv, dir.path()});
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(exitCode == 0 ? run.out.startsWith(says) : run.err.contains(says),
                  qPrintable(run.out + run.err));
@@ -253,8 +253,8 @@ private Q_SLOTS:
         TestProgramDir dir;
         writeFile(dir.file(QStringLiteral("in.csv")), "Name\nAlpha\n");
         writeFile(dir.file(QStringLiteral("map.json")), map);
-        const ToolRun run = tool({"import", "csv", "--map", dir.file(QStringLiteral("map.json")),
-                                  dir.file(QStringLiteral("in.csv")), dir.path()});
+        const ToolRun run = runTool({"import", "csv", "--map", dir.file(QStringLiteral("map.json")),
+                                     dir.file(QStringLiteral("in.csv")), dir.path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(says) && !run.err.contains(QStringLiteral("no error occurred")),
                  qPrintable(run.err));
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QFETCH(QString, given);
         QFETCH(QString, written);
         TestProgramDir dir;
-        const ToolRun run = tool({"backup", dir.file(given), dir.path()});
+        const ToolRun run = runTool({"backup", dir.file(given), dir.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.trimmed(),
                  QStringLiteral("Backed up 0 card(s) to %1").arg(dir.file(written)));
@@ -315,7 +315,7 @@ private Q_SLOTS:
               QStringList{"export", "csv", dir.file("out.csv"), dir.path()},
               QStringList{"backup", dir.file("out.mdb"), dir.path()},
               QStringList{"report", "inventory", "--pdf", dir.file("out.pdf"), dir.path()}}) {
-            const ToolRun run = tool(args);
+            const ToolRun run = runTool(args);
             QCOMPARE(run.exitCode, 1);
             QVERIFY2(run.err.contains(QStringLiteral("in use")), qPrintable(run.err));
         }
@@ -355,7 +355,7 @@ private Q_SLOTS:
         if (otherInUse)
             running = std::make_unique<InstanceLock>(other.workgroupPath());
         command.replaceInStrings(QStringLiteral("OTHER/"), other.path() + QLatin1Char('/'));
-        const ToolRun run = tool(command << dir.path());
+        const ToolRun run = runTool(command << dir.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("has the name of one of a collection's own")) ||
                      run.err.contains(QStringLiteral("in the folder of a collection that is in "
@@ -402,7 +402,7 @@ private Q_SLOTS:
             SpoiledCollection::spoil(file, damage);
         }
         const QByteArray before = readAll(file);
-        const ToolRun run = tool({"check", dir.path()});
+        const ToolRun run = runTool({"check", dir.path()});
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.out.contains(says), qPrintable(run.out + run.err));
         QCOMPARE(readAll(file), before); // looked at, never changed

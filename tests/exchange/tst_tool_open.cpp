@@ -5,10 +5,10 @@
 #include "support/CrashedChange.h"
 #include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
+#include "support/ToolProcess.h"
 
 #include "ExchangeFixture.h"
 #include "SpoiledCollection.h"
-#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +87,7 @@ private Q_SLOTS:
         const QStringList args = commandLine(command, dir);
         const QByteArray before = fileDigest(dir.databasePath());
         const qint64 size = QFileInfo(dir.databasePath()).size();
-        const ToolRun run = tool(args);
+        const ToolRun run = runTool(args);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Nothing in it has been changed")) ||
                      run.err.contains(QStringLiteral("left exactly as it was")) ||
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(int, cards);
         TestProgramDir dir({true, 200});
         crashMidChange(dir);
-        const ToolRun run = tool(commandLine(command, dir));
+        const ToolRun run = runTool(commandLine(command, dir));
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(dir.databasePath() + QStringLiteral("-journal")));
         QCOMPARE(count(dir.databasePath(), QStringLiteral("SELECT count(*) FROM Card_Info")),
@@ -131,7 +131,7 @@ private Q_SLOTS:
         const QString journal = dir.databasePath() + QStringLiteral("-journal");
         const QByteArray database = fileDigest(dir.databasePath());
         const QByteArray journalBefore = fileDigest(journal);
-        const ToolRun run = tool({"check", dir.path()});
+        const ToolRun run = runTool({"check", dir.path()});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.startsWith(QStringLiteral(
                      "The collection is sound.\nThe collection was interrupted during a change "
@@ -151,20 +151,20 @@ private Q_SLOTS:
         const QString journal = dir.databasePath() + QStringLiteral("-journal");
         const QByteArray database = fileDigest(dir.databasePath());
         const QByteArray journalBefore = fileDigest(journal);
-        ToolRun run = tool({"check", dir.path()});
+        ToolRun run = runTool({"check", dir.path()});
         QVERIFY2(run.out.contains(QStringLiteral("it does not belong to this file")),
                  qPrintable(run.out + run.err));
         QVERIFY(run.out.contains(QStringLiteral("\nCards: 50\n")));
         QCOMPARE(fileDigest(journal), journalBefore);
 
-        run = tool(commandLine(QStringLiteral("export"), dir));
+        run = runTool(commandLine(QStringLiteral("export"), dir));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("does not belong to this file")),
                  qPrintable(run.err));
         QCOMPARE(fileDigest(dir.databasePath()), database);
         QVERIFY(!QFileInfo::exists(journal));
         QVERIFY(!QFileInfo::exists(dir.file("out.csv")));
-        QCOMPARE(tool(commandLine(QStringLiteral("export"), dir)).exitCode, 0);
+        QCOMPARE(runTool(commandLine(QStringLiteral("export"), dir)).exitCode, 0);
     }
 
     // An index that lost entries passes the engine's quick check; "check" runs the full one.
@@ -176,7 +176,7 @@ private Q_SLOTS:
             QCOMPARE(db.scalar(QStringLiteral("PRAGMA quick_check")).toString(),
                      QStringLiteral("ok"));
         }
-        const ToolRun run = tool({"check", dir.path()});
+        const ToolRun run = runTool({"check", dir.path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.out.startsWith(QStringLiteral("The collection is NOT sound.")) &&
                      run.out.contains(QStringLiteral("entries in index")),

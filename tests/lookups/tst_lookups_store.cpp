@@ -44,20 +44,22 @@ QList<Spot> textColumns(Database& db) {
 // One row per table whose every text column holds text, keyed by rowName.
 void fillEverywhere(Database& db, const QString& rowName, const QString& text) {
     const QList<Spot> spots = textColumns(db);
-    for (const auto& [table, key] : cardTables) {
-        QStringList columns{key};
-        QVariantList values{rowName};
-        for (const Spot& spot : spots) {
-            if (spot.table == table) {
-                columns << spot.column;
-                values << text;
+    db.transaction([&] {
+        for (const auto& [table, key] : cardTables) {
+            QStringList columns{key};
+            QVariantList values{rowName};
+            for (const Spot& spot : spots) {
+                if (spot.table == table) {
+                    columns << spot.column;
+                    values << text;
+                }
             }
+            db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table, columns.join(u','),
+                             QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+                    values);
         }
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, columns.join(u','),
-                         QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                values);
-    }
+    });
 }
 
 QString valueAt(Database& db, const Spot& spot, const QString& rowName) {

@@ -60,16 +60,18 @@ private Q_SLOTS:
         m_collection = std::make_unique<TestCollection>();
         CardFixture::clearCards(db());
         // Types, affiliations and names chosen so that the two orders differ.
-        addCard(db(), QStringLiteral("Zeta"), QStringLiteral("Event"), QStringLiteral("N/A"),
-                {{{"Set A", 1, 1.5}, none, none}});
-        addCard(db(), QStringLiteral("O'Dell's Gambit"), QStringLiteral("Personnel"),
-                QStringLiteral("Blue"), {{none, {"Set A", 2, 2.0}, none}});
-        addCard(db(), QStringLiteral("alpha"), QStringLiteral("Ship"), QStringLiteral("Amber"),
-                {{{"Set A", 3, 0.25}, {"Set B", 4, QVariant()}, {"set a", QVariant(), 9.99}}});
-        addCard(db(), QStringLiteral("Beta"), QStringLiteral("Personnel"), QStringLiteral("Amber"),
-                {{none, none, {"Set A", 0, 0.0}}});
-        addCard(db(), QStringLiteral("Elsewhere"), QStringLiteral("Event"), QStringLiteral("N/A"),
-                {{{"Set B", 1, 1.0}, none, none}});
+        db().transaction([&] {
+            addCard(db(), QStringLiteral("Zeta"), QStringLiteral("Event"), QStringLiteral("N/A"),
+                    {{{"Set A", 1, 1.5}, none, none}});
+            addCard(db(), QStringLiteral("O'Dell's Gambit"), QStringLiteral("Personnel"),
+                    QStringLiteral("Blue"), {{none, {"Set A", 2, 2.0}, none}});
+            addCard(db(), QStringLiteral("alpha"), QStringLiteral("Ship"), QStringLiteral("Amber"),
+                    {{{"Set A", 3, 0.25}, {"Set B", 4, QVariant()}, {"set a", QVariant(), 9.99}}});
+            addCard(db(), QStringLiteral("Beta"), QStringLiteral("Personnel"),
+                    QStringLiteral("Amber"), {{none, none, {"Set A", 0, 0.0}}});
+            addCard(db(), QStringLiteral("Elsewhere"), QStringLiteral("Event"),
+                    QStringLiteral("N/A"), {{{"Set B", 1, 1.0}, none, none}});
+        });
     }
     void cleanup() { m_collection.reset(); }
 

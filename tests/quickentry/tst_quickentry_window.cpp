@@ -119,16 +119,18 @@ private Q_SLOTS:
         QVERIFY(m_program->started());
         MessageBox::clearShown();
         CardFixture::clearCards(db());
-        for (const char* set : {"Set A", "Set B", "Empty Set"})
-            addSet(QString::fromUtf8(set));
-        addCard(QStringLiteral("Bravo"), QStringLiteral("Personnel"), QStringLiteral("Blue"),
-                {{{"Set A", 2, 1.25}, none, none}});
-        addCard(QStringLiteral("Alpha"), QStringLiteral("Ship"), QStringLiteral("N/A"),
-                {{{"Set A", QVariant(), QVariant()}, none, none}});
-        addCard(QStringLiteral("Charlie"), QStringLiteral("Event"), QStringLiteral("N/A"),
-                {{{"Set A", 1, 0.5}, {"Set B", 6, 3.0}, {"Set A", 4, 7.0}}});
-        addCard(QStringLiteral("Delta"), QStringLiteral("Event"), QStringLiteral("N/A"),
-                {{{"Set B", 1, 1.0}, none, none}});
+        db().transaction([&] {
+            for (const char* set : {"Set A", "Set B", "Empty Set"})
+                addSet(QString::fromUtf8(set));
+            addCard(QStringLiteral("Bravo"), QStringLiteral("Personnel"), QStringLiteral("Blue"),
+                    {{{"Set A", 2, 1.25}, none, none}});
+            addCard(QStringLiteral("Alpha"), QStringLiteral("Ship"), QStringLiteral("N/A"),
+                    {{{"Set A", QVariant(), QVariant()}, none, none}});
+            addCard(QStringLiteral("Charlie"), QStringLiteral("Event"), QStringLiteral("N/A"),
+                    {{{"Set A", 1, 0.5}, {"Set B", 6, 3.0}, {"Set A", 4, 7.0}}});
+            addCard(QStringLiteral("Delta"), QStringLiteral("Event"), QStringLiteral("N/A"),
+                    {{{"Set B", 1, 1.0}, none, none}});
+        });
     }
     void cleanup() {
         ModalDialog::setHandler(nullptr);

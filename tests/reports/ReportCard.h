@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QList>
 #include <QStringList>
 #include <array>
 
@@ -32,6 +33,14 @@ struct ReportCard {
         db.exec(QStringLiteral("INSERT INTO Card_Info VALUES (%1)").arg(marks.join(',')), values);
     }
 };
+
+// Every card in one transaction: a fixture of many cards is written in one go.
+inline void insertAll(Database& db, const QList<ReportCard>& cards) {
+    db.transaction([&] {
+        for (const ReportCard& card : cards)
+            card.insert(db);
+    });
+}
 
 // A personnel detail row with its affiliations and up to ten skills.
 inline void insertPersonnel(Database& db, const QString& name, const QStringList& affiliations,

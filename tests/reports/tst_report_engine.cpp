@@ -9,6 +9,7 @@
 #include "reports/ReportPainter.h"
 #include "reports/ReportService.h"
 #include "reports/ReportTextMeasure.h"
+#include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QFontMetricsF>
@@ -47,6 +48,14 @@ QByteArray notesLayout(bool notesGrow, int detailHeight) {
         .arg(notesGrow ? QStringLiteral("true") : QStringLiteral("false"))
         .arg(detailHeight)
         .toUtf8();
+}
+
+// Plain cards "Card 000", "Card 001" and so on.
+QList<ReportCard> numberedCards(int count) {
+    QList<ReportCard> cards;
+    for (int i = 0; i < count; ++i)
+        cards << ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))};
+    return cards;
 }
 
 void insertNoted(Database& db, const QString& name, const QString& notes) {
@@ -103,8 +112,7 @@ private Q_SLOTS:
             {QStringLiteral("Beta Event"), QStringLiteral("Event")},
             {QStringLiteral("Alpha Mission"), QStringLiteral("Mission")},
             {QStringLiteral("Alpha Event"), QStringLiteral("Event")}};
-        for (const ReportCard& card : cards)
-            card.insert(m_collection->db());
+        insertAll(m_collection->db(), cards);
         const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         QStringList order;
         for (const QString& text : allTexts(report.document)) {
@@ -129,14 +137,13 @@ private Q_SLOTS:
             card.slots[0] = slot(QStringLiteral("First Light"), owned, value);
             return card;
         };
-        priced(QStringLiteral("Big"), QStringLiteral("Artifact"), 1, 1000.25)
-            .insert(m_collection->db());
-        priced(QStringLiteral("Pair"), QStringLiteral("Artifact"), 2, 117.125)
-            .insert(m_collection->db());
+        QList<ReportCard> cards{
+            priced(QStringLiteral("Big"), QStringLiteral("Artifact"), 1, 1000.25),
+            priced(QStringLiteral("Pair"), QStringLiteral("Artifact"), 2, 117.125)};
         // Ten dimes: summed as doubles they come to 0.9999999999999999.
         for (int i = 0; i < 10; ++i)
-            priced(QStringLiteral("Dime %1").arg(i), QStringLiteral("Event"), 1, 0.1)
-                .insert(m_collection->db());
+            cards << priced(QStringLiteral("Dime %1").arg(i), QStringLiteral("Event"), 1, 0.1);
+        insertAll(m_collection->db(), cards);
         ReportRequest request;
         request.kind = ReportRequest::Kind::PriceDetail;
         const PreparedReport report = ReportService::prepare(m_collection->db(), request);
@@ -158,9 +165,7 @@ private Q_SLOTS:
     }
 
     void pagesAreNumberedOfTheirCount() {
-        for (int i = 0; i < 150; ++i)
-            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(
-                m_collection->db());
+        insertAll(m_collection->db(), numberedCards(150));
         const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         const ReportDocument& document = report.document;
         QVERIFY(document.pageCount() >= 3);
@@ -201,9 +206,7 @@ private Q_SLOTS:
 
     // Texts drawn from their shaped glyphs look exactly as texts drawn the first time.
     void shapedTextsPaintAsTheyWereFirstDrawn() {
-        for (int i = 0; i < 150; ++i)
-            ReportCard{QStringLiteral("Card %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(
-                m_collection->db());
+        insertAll(m_collection->db(), numberedCards(150));
         const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         const ReportDocument& document = report.document;
         QVERIFY(document.pageCount() >= 3);
@@ -473,5 +476,5 @@ private:
     std::unique_ptr<TestCollection> m_collection;
 };
 
-QTEST_MAIN(ReportEngineTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportEngineTest)
 #include "tst_report_engine.moc"

@@ -6,6 +6,7 @@
 #include "reports/ReportPageStore.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportService.h"
+#include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QDir>
@@ -95,14 +96,16 @@ private Q_SLOTS:
     // Cells drawn together as one run of a row look exactly as each text drawn on its own.
     void aPagePaintsAsItsTextsDrawnOneByOne() {
         TestCollection collection;
+        QList<ReportCard> cards;
         for (int i = 0; i < 80; ++i) {
             ReportCard card{QStringLiteral("Card %1 of the Outer Reaches").arg(i),
                             i % 3 ? QStringLiteral("Event") : QStringLiteral("Ship"),
                             i % 2 ? QStringLiteral("Aurelian") : QStringLiteral("N/A")};
             card.rarity = i % 4 ? QStringLiteral("Common") : QStringLiteral("Very Rare");
             card.slots[0] = {QStringLiteral("First Light"), QStringLiteral("Black"), i % 5, 0.5};
-            card.insert(collection.db());
+            cards << card;
         }
+        insertAll(collection.db(), cards);
         const PreparedReport report = ReportService::prepare(collection.db(), {});
         const ReportDocument& document = report.document;
         QVERIFY(document.pageCount() >= 2);
@@ -148,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ReportPagesTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportPagesTest)
 #include "tst_report_pages.moc"

@@ -5,35 +5,18 @@
 #include "data/InstanceLock.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
+#include "support/PdfText.h"
+#include "support/ReportTestMain.h"
 #include "support/TestProgramDir.h"
+#include "support/ToolProcess.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
 namespace {
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(RUVIZIZ_TOOL), args);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+// The text of a written report with its whitespace collapsed.
+QString reportText(const QString& pdf) {
+    return pdfText(pdf, PdfTextOrder::Layout).simplified();
 }
 } // namespace
 
@@ -50,35 +33,37 @@ class ReportPdfTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!pdfTextAvailable())
             QSKIP("pdftotext (poppler-utils) is not installed");
     }
     void init() {
         m_dir = std::make_unique<TestProgramDir>();
         Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+        QList<ReportCard> cards;
         ReportCard big{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
         big.slots[0] = slot(QStringLiteral("O'Dell's Cache"), 1, 1000.25);
-        big.insert(db);
+        cards << big;
         ReportCard pair{QStringLiteral("Twin Lanterns"), QStringLiteral("Artifact")};
         pair.slots[1] = slot(QStringLiteral("O'Dell's Cache"), 2, 117.125);
-        pair.insert(db);
+        cards << pair;
         ReportCard ship{QStringLiteral("Quiet Harbor"), QStringLiteral("Ship"),
                         QStringLiteral("Aurelian")};
         ship.slots[0] = slot(QStringLiteral("Iron Tide"), 3, 2.0);
-        ship.insert(db);
+        cards << ship;
         for (int i = 0; i < 120; ++i) {
             ReportCard event{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))};
             event.slots[0] = slot(QStringLiteral("First Light"), 1, 0.1);
-            event.insert(db);
+            cards << event;
         }
+        insertAll(db, cards);
     }
     void cleanup() { m_dir.reset(); }
 
     void priceReportTotalsInThePdf() {
         const QString pdf = m_dir->file(QStringLiteral("price.pdf"));
         const ToolRun run = runTool({"report", "price", "--pdf", pdf, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        const QString text = pdfText(pdf);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        const QString text = reportText(pdf);
         QVERIFY(text.startsWith(QStringLiteral("VELOR Price Detail Report Report Date: ")));
         QVERIFY(text.contains(QStringLiteral("Golden Relic Common N/A 1 $1,000.25")));
         QVERIFY(text.contains(QStringLiteral("Twin Lanterns Common N/A 2 $234.25")));
@@ -99,8 +84,8 @@ private Q_SLOTS:
         const QString pdf = m_dir->file(QStringLiteral("set.pdf"));
         const ToolRun run =
             runTool({"report", "set", "--set", "O'Dell's Cache", "--pdf", pdf, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        const QString text = pdfText(pdf);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        const QString text = reportText(pdf);
         QVERIFY(text.contains(QStringLiteral("VELOR Single Set Inventory Report")));
         QVERIFY(text.contains(QStringLiteral("owned. O'Dell's Cache Card Name")));
         QVERIFY(text.contains(QStringLiteral("Artifact Golden Relic Common N/A O'Dell's Cache")));
@@ -113,8 +98,8 @@ private Q_SLOTS:
         const QString needed = m_dir->file(QStringLiteral("needed.pdf"));
         ToolRun run =
             runTool({"report", "needed", "--needed", "2", "--pdf", needed, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        QString text = pdfText(needed);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        QString text = reportText(needed);
         QVERIFY(text.contains(QStringLiteral("Where no more than 2 card(s) are owned.")));
         // Quiet Harbor has 3 copies in its only used slot: owned, not needed at 2.
         QVERIFY(text.contains(QStringLiteral("Number Of Cards Needed: 122")));
@@ -122,8 +107,8 @@ private Q_SLOTS:
 
         const QString skills = m_dir->file(QStringLiteral("skills.pdf"));
         run = runTool({"report", "skills", "--skill", "Honor", "--pdf", skills, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        text = pdfText(skills);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        text = reportText(skills);
         QVERIFY(text.contains(QStringLiteral("VELOR Skills Match Report")));
         QVERIFY(text.contains(QStringLiteral("PERSONNEL SKILLS - Honor")));
         QVERIFY(!text.contains(QStringLiteral("Golden Relic")));
@@ -132,16 +117,16 @@ private Q_SLOTS:
     void theToolWritesWhatTheEngineWrites() {
         const QString fromTool = m_dir->file(QStringLiteral("tool.pdf"));
         const ToolRun run = runTool({"report", "inventory", "--pdf", fromTool, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
         const QString direct = m_dir->file(QStringLiteral("direct.pdf"));
         {
             Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
             const PreparedReport report = ReportService::prepare(db, {});
             ReportPdfWriter::write(report.document, direct, CollectionFiles(m_dir->path()));
         }
-        const QString text = pdfText(direct);
+        const QString text = reportText(direct);
         QVERIFY(text.contains(QStringLiteral("Total Different Cards: 123")));
-        QCOMPARE(pdfText(fromTool), text);
+        QCOMPARE(reportText(fromTool), text);
     }
 
     // Scripts that only a font with Indic shaping tables can show (the program's dependencies
@@ -157,17 +142,19 @@ private Q_SLOTS:
                                 QStringLiteral("Kite தமிழ்")};
         {
             Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+            QList<ReportCard> cards;
             for (const QString& name : names) {
                 ReportCard card{name, QStringLiteral("Artifact")};
                 card.rarity = name.section(' ', 1);
                 card.slots[0] = slot(QStringLiteral("First Light"), 1, 2.5);
-                card.insert(db);
+                cards << card;
             }
+            insertAll(db, cards);
         }
         const QString pdf = m_dir->file(report + QStringLiteral(".pdf"));
         const ToolRun run = runTool({"report", report, "--pdf", pdf, m_dir->path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        const QString text = pdfText(pdf);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        const QString text = reportText(pdf);
         for (const char* word : {"Lamp", "Boat", "Kite", "Golden Relic"})
             QVERIFY2(text.contains(QLatin1String(word)), word);
     }
@@ -208,8 +195,8 @@ private Q_SLOTS:
         target.replace(QStringLiteral("DIR"), m_dir->path());
         const ToolRun run = runTool({"report", "inventory", "--pdf", target, m_dir->path()});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.output.contains(message), qPrintable(run.output));
-        QVERIFY(!run.output.contains(QStringLiteral("Wrote")));
+        QVERIFY2(run.output().contains(message), qPrintable(run.output()));
+        QVERIFY(!run.output().contains(QStringLiteral("Wrote")));
         Database db(m_dir->databasePath(), Database::Mode::ReadOnly);
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
                  QStringLiteral("ok"));
@@ -221,29 +208,29 @@ private Q_SLOTS:
         const ToolRun run =
             runTool({"report", "inventory", "--pdf", m_dir->file("x.pdf"), m_dir->path()});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.output.contains(QStringLiteral("in use by another program or another copy "
-                                                    "of RUVIZIZ")),
-                 qPrintable(run.output));
+        QVERIFY2(run.output().contains(QStringLiteral("in use by another program or another copy "
+                                                      "of RUVIZIZ")),
+                 qPrintable(run.output()));
     }
 
     void usageErrorsNameTheWrongArgument() {
         const ToolRun run = runTool({"report", "inventory", "--pfd", "x.pdf", m_dir->path()});
         QCOMPARE(run.exitCode, 2);
-        const qsizetype named = run.output.indexOf(QStringLiteral("unknown option '--pfd'"));
-        QVERIFY2(named >= 0 && named < run.output.indexOf(QStringLiteral("usage:")),
-                 qPrintable(run.output));
+        const qsizetype named = run.output().indexOf(QStringLiteral("unknown option '--pfd'"));
+        QVERIFY2(named >= 0 && named < run.output().indexOf(QStringLiteral("usage:")),
+                 qPrintable(run.output()));
     }
 
     void aMissingCollectionIsAnError() {
         const ToolRun run = runTool({"report", "inventory", "--pdf", m_dir->file("x.pdf"),
                                      m_dir->file(QStringLiteral("nowhere"))});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.output.contains(QStringLiteral("no collection")));
+        QVERIFY(run.output().contains(QStringLiteral("no collection")));
     }
 
 private:
     std::unique_ptr<TestProgramDir> m_dir;
 };
 
-QTEST_MAIN(ReportPdfTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportPdfTest)
 #include "tst_report_pdf.moc"

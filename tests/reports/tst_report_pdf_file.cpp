@@ -9,6 +9,8 @@
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfText.h"
+#include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 struct Word {
@@ -186,7 +190,7 @@ class ReportPdfFileTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!pdfTextAvailable())
             QSKIP("pdftotext (poppler-utils) is not installed");
     }
 
@@ -198,16 +202,18 @@ private Q_SLOTS:
         const QStringList names{QStringLiteral("AVATAR Tower"), QStringLiteral("L'Île Étrange"),
                                 QStringLiteral("Wayfarer's Yoke"), QStringLiteral("Ærø Ŧest ﬁnal"),
                                 QStringLiteral("Office of Affinity")};
+        QList<ReportCard> cards;
         for (const QString& name : names) {
             ReportCard card{name, QStringLiteral("Artifact")};
             card.rarity = QStringLiteral("Exceptionally Uncommon Variant");
             card.slots[0].set = QStringLiteral("Convention Promotional Series");
             card.slots[0].border = QStringLiteral("Silver Foil Extended");
             card.slots[0].owned = 2;
-            card.insert(db);
+            cards << card;
         }
         for (int i = 0; i < 150; ++i)
-            ReportCard{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))}.insert(db);
+            cards << ReportCard{QStringLiteral("Event %1").arg(i, 3, 10, QLatin1Char('0'))};
+        insertAll(db, cards);
     }
     void cleanup() { m_collection.reset(); }
 
@@ -248,12 +254,14 @@ private Q_SLOTS:
             QStringLiteral("தமிழ்"),           QStringLiteral("ภาษาไทย"),
             QStringLiteral("漢字"),           QStringLiteral("e\u0301\u0323 a\u0308"),
             QStringLiteral("a\u0007b\u200Bc")};
+        QList<ReportCard> cards;
         for (int i = 0; i < scripts.size(); ++i) {
             ReportCard card{QStringLiteral("Before%1 %2 After%1").arg(i).arg(scripts.at(i)),
                             QStringLiteral("Artifact")};
             card.rarity = scripts.at(i);
-            card.insert(m_collection->db());
+            cards << card;
         }
+        insertAll(m_collection->db(), cards);
         const PreparedReport report = ReportService::prepare(m_collection->db(), {});
         const QString ours = m_collection->dir().file(QStringLiteral("ours.pdf"));
         const QString reference = m_collection->dir().file(QStringLiteral("reference.pdf"));
@@ -301,7 +309,8 @@ private Q_SLOTS:
         } catch (const AppError& e) {
             error = e.description();
         }
-        QVERIFY2(error.contains(QStringLiteral("could not be written: File too large")),
+        QVERIFY2(error.contains(QStringLiteral("could not be written: ") +
+                                QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(error));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -364,12 +373,14 @@ private Q_SLOTS:
         if (!match.waitForFinished(10000) ||
             !match.readAllStandardOutput().contains("DejaVuSans.ttf"))
             QSKIP("DejaVu Sans is not installed");
+        QList<ReportCard> cards;
         for (int copy = 0; copy < 3; ++copy) {
             ReportCard card{QStringLiteral("Office Waffle %1").arg(copy),
                             QStringLiteral("Artifact")};
             card.rarity = QStringLiteral("Office Waffle");
-            card.insert(m_collection->db());
+            cards << card;
         }
+        insertAll(m_collection->db(), cards);
         PreparedReport report = ReportService::prepare(m_collection->db(), {});
         for (QFont& each : report.document.fonts)
             each.setFamily(QStringLiteral("DejaVu Sans"));
@@ -426,5 +437,5 @@ private:
     std::unique_ptr<TestCollection> m_collection;
 };
 
-QTEST_MAIN(ReportPdfFileTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportPdfFileTest)
 #include "tst_report_pdf_file.moc"

@@ -7,6 +7,7 @@
 #include "reports/ReportPdfCanvas.h"
 #include "reports/ReportPdfFonts.h"
 #include "reports/TrueTypeSubset.h"
+#include "support/ReportTestMain.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -176,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ReportPdfFontsTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportPdfFontsTest)
 #include "tst_report_pdf_fonts.moc"

@@ -9,6 +9,8 @@
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "reports/TrueTypeSubset.h"
+#include "support/PdfText.h"
+#include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QFile>
@@ -19,14 +21,6 @@
 #include <QTextLayout>
 
 namespace {
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Whether the report's own writer can draw the text in each of the report's fonts: each glyph
 // in a face it can embed, or without a font at all (then as the missing glyph). Otherwise the
 // report is written by Qt's writer. Which it is depends on the fonts installed.
@@ -56,7 +50,7 @@ class ReportPdfScriptsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
-        m_canRead = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+        m_canRead = pdfTextAvailable();
         if (!m_canRead)
             qInfo("pdftotext is not installed: the files are checked, not read");
     }
@@ -86,12 +80,14 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(QString, script);
         TestCollection collection;
+        QList<ReportCard> cards;
         for (int i = 1; i <= 3; ++i) {
             ReportCard card{word + ' ' + script + ' ' + QString::number(i), script, script};
             card.rarity = script;
             card.slots[0] = slot(script, i);
-            card.insert(collection.db());
+            cards << card;
         }
+        insertAll(collection.db(), cards);
         const PreparedReport report = ReportService::prepare(collection.db(), {});
         const QString pdf = collection.dir().file(QStringLiteral("inventory.pdf"));
         ReportPdfWriter::write(report.document, pdf, CollectionFiles(collection.dir().path()));
@@ -114,5 +110,5 @@ private:
     bool m_canRead = false;
 };
 
-QTEST_MAIN(ReportPdfScriptsTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportPdfScriptsTest)
 #include "tst_report_pdf_scripts.moc"

@@ -5,6 +5,7 @@
 #include "reports/ReportService.h"
 #include "reports/ReportTemp.h"
 #include "reports/SkillMatchQuery.h"
+#include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QTest>
@@ -47,8 +48,7 @@ private Q_SLOTS:
         mission.slots[1] = slot(set.toUpper(), 1); // names compare without regard to case
         ReportCard other{QStringLiteral("Other"), QStringLiteral("Event")};
         other.slots[0] = slot(QStringLiteral("Iron Tide"), 4);
-        for (const ReportCard* card : {&zulu, &bravo, &mission, &other})
-            card->insert(m_collection->db());
+        insertAll(m_collection->db(), {zulu, bravo, mission, other});
 
         ReportTemp::drop(m_collection->db());
         ReportTemp::createInventoryRows(m_collection->db());
@@ -74,10 +74,10 @@ private Q_SLOTS:
             return f;
         };
         // "10" <= "3" as text: a text comparison would list Ten at 3.
-        card(QStringLiteral("Ten"), 10, 10, 10).insert(m_collection->db());
-        card(QStringLiteral("Three"), 5, 3, 5).insert(m_collection->db());
-        card(QStringLiteral("Four"), 4, 4, 4).insert(m_collection->db());
-        card(QStringLiteral("Empty Slot"), 12, 0, 12).insert(m_collection->db());
+        insertAll(m_collection->db(),
+                  {card(QStringLiteral("Ten"), 10, 10, 10), card(QStringLiteral("Three"), 5, 3, 5),
+                   card(QStringLiteral("Four"), 4, 4, 4),
+                   card(QStringLiteral("Empty Slot"), 12, 0, 12)});
 
         ReportTemp::drop(m_collection->db());
         ReportTemp::createInventoryRows(m_collection->db());
@@ -102,21 +102,17 @@ private Q_SLOTS:
         Database& db = m_collection->db();
         ReportCard three{QStringLiteral("Owned Three")};
         three.slots = {slot(QStringLiteral("First Light"), 3), OwnedSlot{}, OwnedSlot{}};
-        three.insert(db);
         ReportCard lowerCase{QStringLiteral("Owned Five")};
         lowerCase.slots = {OwnedSlot{QStringLiteral("n/a")}, slot(QStringLiteral("Iron Tide"), 5),
                            OwnedSlot{QStringLiteral("")}};
-        lowerCase.insert(db);
         ReportCard never{QStringLiteral("Never Owned")};
-        never.insert(db);
         ReportCard zero{QStringLiteral("Zero In A Set")};
         zero.slots = {OwnedSlot{}, slot(QStringLiteral("Outer Reaches"), 0), OwnedSlot{}};
-        zero.insert(db);
         // Needed in one of its sets: still listed, as before.
         ReportCard split{QStringLiteral("One Of Two Sets")};
         split.slots = {slot(QStringLiteral("First Light"), 6), OwnedSlot{},
                        slot(QStringLiteral("Iron Tide"), 1)};
-        split.insert(db);
+        insertAll(db, {three, lowerCase, never, zero, split});
 
         ReportTemp::drop(db);
         ReportTemp::createInventoryRows(db);
@@ -136,13 +132,11 @@ private Q_SLOTS:
         ReportCard card{QStringLiteral("Priced")};
         card.slots[0] = slot(QStringLiteral("First Light"), 2, 1.50);
         card.slots[1] = slot(QStringLiteral("Iron Tide"), 1, 4.00);
-        card.insert(m_collection->db());
         ReportCard none{QStringLiteral("Owns Nothing")};
         none.slots[0] = slot(QStringLiteral("First Light"), 0, 9.99);
-        none.insert(m_collection->db());
         ReportCard elsewhere{QStringLiteral("Elsewhere")};
         elsewhere.slots[0] = slot(QStringLiteral("Outer Reaches"), 1, 1.0);
-        elsewhere.insert(m_collection->db());
+        insertAll(m_collection->db(), {card, none, elsewhere});
 
         ReportTemp::drop(m_collection->db());
         ReportTemp::createPriceRows(m_collection->db());
@@ -242,31 +236,35 @@ private Q_SLOTS:
     void skillRowsJoinAffiliations() {
         QFETCH(QStringList, skills);
         QFETCH(QStringList, rows);
-        ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
-                        QStringLiteral("Corvani"), QStringLiteral("Rare")};
-        ilsa.slots[0] = slot(QStringLiteral("First Light"), 2);
-        ilsa.slots[2] = slot(QStringLiteral("Iron Tide"), 1);
-        ilsa.insert(m_collection->db());
-        insertPersonnel(m_collection->db(), ilsa.name, {QStringLiteral("Corvani")},
-                        {QStringLiteral("Honor")});
-        ReportCard pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
-                        QStringLiteral("Veth")};
-        pell.insert(m_collection->db());
-        QStringList pellSkills(9, QStringLiteral("N/A"));
-        pellSkills << QStringLiteral("Archaeology"); // the tenth slot
-        insertPersonnel(
-            m_collection->db(), pell.name,
-            {QStringLiteral("Aurelian"), QStringLiteral("Free Traders"), QStringLiteral("Veth")},
-            pellSkills);
-        ReportCard varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
-                        QStringLiteral("Aurelian")};
-        varo.insert(m_collection->db());
-        insertPersonnel(m_collection->db(), varo.name,
-                        {QStringLiteral("N/A"), QStringLiteral("Aurelian"), QStringLiteral("N/A")},
-                        {QStringLiteral("Medicine")});
-        ReportCard event{QStringLiteral("Broken Accord")};
-        event.slots[0] = slot(QStringLiteral("First Light"), 1);
-        event.insert(m_collection->db());
+        Database& db = m_collection->db();
+        db.transaction([&] {
+            ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                            QStringLiteral("Corvani"), QStringLiteral("Rare")};
+            ilsa.slots[0] = slot(QStringLiteral("First Light"), 2);
+            ilsa.slots[2] = slot(QStringLiteral("Iron Tide"), 1);
+            ilsa.insert(m_collection->db());
+            insertPersonnel(m_collection->db(), ilsa.name, {QStringLiteral("Corvani")},
+                            {QStringLiteral("Honor")});
+            ReportCard pell{QStringLiteral("Pell O'Dell"), QStringLiteral("Personnel"),
+                            QStringLiteral("Veth")};
+            pell.insert(m_collection->db());
+            QStringList pellSkills(9, QStringLiteral("N/A"));
+            pellSkills << QStringLiteral("Archaeology"); // the tenth slot
+            insertPersonnel(m_collection->db(), pell.name,
+                            {QStringLiteral("Aurelian"), QStringLiteral("Free Traders"),
+                             QStringLiteral("Veth")},
+                            pellSkills);
+            ReportCard varo{QStringLiteral("Varo Thorne"), QStringLiteral("Personnel"),
+                            QStringLiteral("Aurelian")};
+            varo.insert(m_collection->db());
+            insertPersonnel(
+                m_collection->db(), varo.name,
+                {QStringLiteral("N/A"), QStringLiteral("Aurelian"), QStringLiteral("N/A")},
+                {QStringLiteral("Medicine")});
+            ReportCard event{QStringLiteral("Broken Accord")};
+            event.slots[0] = slot(QStringLiteral("First Light"), 1);
+            event.insert(m_collection->db());
+        });
 
         ReportTemp::drop(m_collection->db());
         ReportTemp::createSkillRows(m_collection->db());
@@ -358,5 +356,5 @@ private:
     std::unique_ptr<TestCollection> m_collection;
 };
 
-QTEST_MAIN(ReportTablesTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportTablesTest)
 #include "tst_report_tables.moc"

@@ -9,7 +9,9 @@
 #include "shell/ModalDialog.h"
 #include "shell/mdiMain.h"
 #include "support/GuiTestEnvironment.h"
+#include "support/PdfText.h"
 #include "support/RecordingShell.h"
+#include "support/ReportTestMain.h"
 #include "support/TestProgramDir.h"
 
 #include <QAbstractItemView>
@@ -47,13 +49,6 @@ int pressOk(QDialog& dialog) {
     return dialog.result();
 }
 
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
 void trigger(QDialog& dialog, const char* action) {
     child<QAction>(dialog, action)->trigger();
 }
@@ -67,14 +62,17 @@ private Q_SLOTS:
         m_dir = std::make_unique<TestProgramDir>();
         {
             Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
-            ReportCard relic{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
-            relic.slots[0] = slot(QStringLiteral("Iron Tide"), 1, 1234.5);
-            relic.insert(db);
-            ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
-                            QStringLiteral("Corvani")};
-            ilsa.slots[0] = slot(QStringLiteral("First Light"), 3, 1.0);
-            ilsa.insert(db);
-            insertPersonnel(db, ilsa.name, {QStringLiteral("Corvani")}, {QStringLiteral("Honor")});
+            db.transaction([&] {
+                ReportCard relic{QStringLiteral("Golden Relic"), QStringLiteral("Artifact")};
+                relic.slots[0] = slot(QStringLiteral("Iron Tide"), 1, 1234.5);
+                relic.insert(db);
+                ReportCard ilsa{QStringLiteral("Ilsa Varn"), QStringLiteral("Personnel"),
+                                QStringLiteral("Corvani")};
+                ilsa.slots[0] = slot(QStringLiteral("First Light"), 3, 1.0);
+                ilsa.insert(db);
+                insertPersonnel(db, ilsa.name, {QStringLiteral("Corvani")},
+                                {QStringLiteral("Honor")});
+            });
         }
         m_shell = std::make_unique<RecordingShell>();
         QVERIFY(m_shell->Main());
@@ -328,12 +326,12 @@ private Q_SLOTS:
         QCOMPARE(m_shown, QStringList({"frmReportChoose", "drPriceDetail", "dlgPrint"}));
         QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() > 1000);
         QVERIFY(QFileInfo(printed).size() > 1000);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!pdfTextAvailable())
             return;
         // The printer, at its own resolution, puts the same lines on the same pages.
-        const QString saved = pdfText(pdf + QStringLiteral(".pdf"));
+        const QString saved = pdfText(pdf + QStringLiteral(".pdf")).simplified();
         QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
-        QCOMPARE(pdfText(printed), saved);
+        QCOMPARE(pdfText(printed).simplified(), saved);
     }
 
     // The preview saves the report's rows as CSV: the group column and the detail fields, headed
@@ -416,5 +414,5 @@ private:
     QStringList m_shown;
 };
 
-QTEST_MAIN(ReportWindowTest)
+RUVIZIZ_REPORT_TEST_MAIN(ReportWindowTest)
 #include "tst_report_window.moc"

@@ -2,6 +2,7 @@
 // glyphs as the font does, the font facts match what Qt reads, and a damaged font is refused.
 #include "SfntTables.h"
 #include "reports/TrueTypeSubset.h"
+#include "support/ReportTestMain.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -774,5 +775,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TrueTypeSubsetTest)
+RUVIZIZ_REPORT_TEST_MAIN(TrueTypeSubsetTest)
 #include "tst_truetype_subset.moc"

@@ -10,6 +10,13 @@ void CardFixture::add(Database& db, const Card& card) {
              card.value.isValid() ? card.value : QVariant(1.5)});
 }
 
+void CardFixture::addAll(Database& db, const QList<Card>& cards) {
+    db.transaction([&] {
+        for (const Card& card : cards)
+            add(db, card);
+    });
+}
+
 void CardFixture::addDetailsAndPicture(Database& db, const QString& name, const QString& type) {
     const QString upper = type.toUpper();
     if (upper == QLatin1String("MISSION"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +28,8 @@ public:
     };
 
     static void add(Database& db, const Card& card);
+    // Every card in one transaction: a fixture of many cards is written in one go.
+    static void addAll(Database& db, const QList<Card>& cards);
     // The card's detail row (for a mission, personnel or ship card) and its picture row.
     static void addDetailsAndPicture(Database& db, const QString& name, const QString& type);
     static int rowsFor(Database& db, const QString& table, const QString& name);
