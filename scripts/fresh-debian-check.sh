@@ -3,14 +3,16 @@
 # (debootstrap --variant=minbase bookworm), clones the current commit into it and runs there,
 # exactly as the README writes them,
 #   1. the test command, `bash scripts/test.sh`, which must pass, then
-#   2. the set-up command, `bash scripts/setup.sh`, headless (QT_QPA_PLATFORM=offscreen): it must
+#   2. the fuzz targets, `bash scripts/fuzz.sh`, RUVIZIZ_FRESH_FUZZ_SECONDS (default 60) each, two
+#      at a time: none may find anything (RUVIZIZ_FRESH_SKIP_FUZZ=1 leaves them out), then
+#   3. the set-up command, `bash scripts/setup.sh`, headless (QT_QPA_PLATFORM=offscreen): it must
 #      install, build, create the collection and start the program, which must still be running
 #      RUVIZIZ_FRESH_SETTLE seconds (default 15) after it started.
 #
 #   sudo bash scripts/fresh-debian-check.sh
 #
 # Checks the committed HEAD, not uncommitted changes. Needs root (chroot, mounts) and Debian's
-# mirror; installs debootstrap when it is missing. Exit status: 0 both commands worked, 1 one of
+# mirror; installs debootstrap when it is missing. Exit status: 0 every command worked, 1 one of
 # them failed, 3 the tree could not be made (not root, no debootstrap, no mirror): nothing about
 # the project was learned. The tree goes to a temporary folder under RUVIZIZ_FRESH_DIR (default
 # /var/tmp) and is removed afterwards unless RUVIZIZ_FRESH_KEEP=1; it is never removed while
@@ -23,6 +25,8 @@ repo=$(pwd)
 settle=${RUVIZIZ_FRESH_SETTLE:-15}
 test_limit=${RUVIZIZ_FRESH_TEST_LIMIT:-3600}
 setup_limit=${RUVIZIZ_FRESH_SETUP_LIMIT:-2400}
+fuzz_seconds=${RUVIZIZ_FRESH_FUZZ_SECONDS:-60}
+fuzz_limit=${RUVIZIZ_FRESH_FUZZ_LIMIT:-1200}
 tree=""
 mounted=()
 stage_names=()
@@ -121,7 +125,8 @@ clean_up() {
     [ ${#stage_names[@]} -gt 0 ] && print_times
     # ctest's result once more as the last line, for whoever reads only a log's end.
     if [ "$status" -eq 0 ] && [[ $test_summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-        echo "fresh-debian: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed"
+        printf 'fresh-debian: %d passed, %d failed%s\n' $((BASH_REMATCH[2] - BASH_REMATCH[1])) \
+            "${BASH_REMATCH[1]}" "${fuzz_summary:+, $fuzz_summary fuzz targets found nothing}"
     fi
     exit "$status"
 }
@@ -222,6 +227,24 @@ run_test_command() {
     test_summary=$summary
 }
 
+# The fuzz targets on a copy of their seeds; a finding fails the check. Two targets at a time:
+# nothing else runs in the tree then.
+run_fuzz_command() {
+    local log=$tree/root/fuzz-command.log status
+    stage "fuzzing: bash scripts/fuzz.sh $fuzz_seconds"
+    (
+        timeout --kill-after=30 "$fuzz_limit" chroot "$tree" "${login_env[@]}" \
+            RUVIZIZ_FUZZ_JOBS=2 bash -c "cd /root/ruviziz && bash scripts/fuzz.sh $fuzz_seconds" \
+            2>&1 | tee "$log"
+        exit "${PIPESTATUS[0]}"
+    ) &
+    wait $!
+    status=$?
+    [ "$status" -eq 124 ] && fail "the fuzz targets did not finish within $fuzz_limit s"
+    [ "$status" -eq 0 ] || fail "the fuzz targets found a fault or did not build (exit $status)"
+    fuzz_summary=$(grep -c '^fuzz: .* ok ' "$log")
+}
+
 # The set-up command ends by starting the program, which keeps running: success is the program
 # still running a while after "Starting" was printed, with the new collection in place.
 run_setup_command() {
@@ -262,6 +285,7 @@ run_setup_command() {
 }
 
 test_summary=""
+fuzz_summary=""
 make_tree
 clone_commit
 if [ "${RUVIZIZ_FRESH_SKIP_TESTS:-0}" = 1 ]; then
@@ -270,6 +294,11 @@ if [ "${RUVIZIZ_FRESH_SKIP_TESTS:-0}" = 1 ]; then
 else
     run_test_command
 fi
+if [ "${RUVIZIZ_FRESH_SKIP_FUZZ:-0}" = 1 ]; then
+    say "the fuzz targets are skipped (RUVIZIZ_FRESH_SKIP_FUZZ=1)"
+else
+    run_fuzz_command
+fi
 run_setup_command
 finish_stage
-say "both README commands worked on a fresh minimal Debian 12"
+say "the README commands worked on a fresh minimal Debian 12"

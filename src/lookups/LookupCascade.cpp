@@ -10,7 +10,7 @@ QList<QPair<QString, QStringList>> byTable(const LookupCascade::Targets& targets
     QList<QPair<QString, QStringList>> groups;
     for (const auto& [table, column] : targets) {
         auto it = std::find_if(groups.begin(), groups.end(),
-                               [&](const auto& group) { return group.first == table; });
+                               [&name = table](const auto& group) { return group.first == name; });
         if (it == groups.end())
             groups.append({table, {column}});
         else

@@ -80,7 +80,7 @@ hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* data) {
 }
 
 hb_face_t* faceOf(const QRawFont& font, bool outlinesOnly) {
-    return hb_face_create_for_tables(referenceTable, new TableSource{font, outlinesOnly},
+    return hb_face_create_for_tables(referenceTable, new TableSource{font, outlinesOnly, {}},
                                      [](void* p) { delete static_cast<TableSource*>(p); });
 }
 
