@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,7 +73,11 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     fillSamples();
     showMapping(mapping);
     refreshPreview();
-    resize(760, 640);
+    // The two tables get the room the screen has, up to a comfortable size.
+    QSize size(1100, 800);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(size.expandedTo(QSize(760, 560)));
     WindowGeometry::fitToScreen(*this);
 }
 
@@ -202,10 +207,11 @@ void frmImport::refreshPreview() {
     try {
         CardImport import(m_db, m_source, mapping());
         const QStringList fields = import.mappedFields();
-        QStringList headers{QStringLiteral("Line")};
+        // Problems stand next to the line number: with many fields mapped, the last column of the
+        // preview is out of sight.
+        QStringList headers{QStringLiteral("Line"), QStringLiteral("Problems")};
         for (const QString& key : fields)
             headers << labelOf(key);
-        headers << QStringLiteral("Problems");
         const QList<ImportPreviewRow> rows = import.preview(previewRows);
         m_tblPreview->setColumnCount(int(headers.size()));
         m_tblPreview->setRowCount(int(rows.size()));
@@ -214,7 +220,7 @@ void frmImport::refreshPreview() {
             const ImportPreviewRow& preview = rows.at(row);
             m_tblPreview->setItem(row, 0, new QTableWidgetItem(QString::number(preview.line)));
             for (int value = 0; value < preview.values.size(); ++value)
-                m_tblPreview->setItem(row, value + 1,
+                m_tblPreview->setItem(row, value + 2,
                                       new QTableWidgetItem(preview.values.at(value)));
             QStringList problems;
             bool error = false;
@@ -225,7 +231,7 @@ void frmImport::refreshPreview() {
             auto* item = new QTableWidgetItem(problems.join(QStringLiteral("; ")));
             if (error)
                 item->setForeground(QColor(0xb0, 0x00, 0x20));
-            m_tblPreview->setItem(row, int(headers.size()) - 1, item);
+            m_tblPreview->setItem(row, 1, item);
         }
         m_tblPreview->resizeColumnsToContents();
     } catch (const AppError& error) {

@@ -13,11 +13,13 @@
 #include "shell/WindowGeometry.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -105,6 +107,7 @@ void frmReportPreview::createToolBar() {
     connect(addCommand(bar, QStringLiteral("cmdLastPage"), QStringLiteral(">|"),
                        QKeySequence(Qt::CTRL | Qt::Key_End)),
             &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
+    const qsizetype viewCommands = bar->actions().size();
     bar->addSeparator();
     connect(addCommand(bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom &In"),
                        QKeySequence::ZoomIn),
@@ -119,6 +122,39 @@ void frmReportPreview::createToolBar() {
     bar->addSeparator();
     connect(addCommand(bar, QStringLiteral("cmdClose"), QStringLiteral("&Close")),
             &QAction::triggered, this, &QDialog::accept);
+
+    // On a narrow screen the zoom commands and Close go to a second row rather than behind the
+    // bar's overflow button.
+    m_bar = bar;
+    m_viewActions = bar->actions().mid(viewCommands + 1);
+    m_viewBar = new QToolBar(this);
+    m_viewBar->setObjectName(QStringLiteral("tbrPreviewView"));
+    m_viewBar->hide();
+    static_cast<QBoxLayout*>(layout())->insertWidget(layout()->indexOf(bar) + 1, m_viewBar);
+}
+
+void frmReportPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    arrangeToolBars();
+}
+
+void frmReportPreview::arrangeToolBars() {
+    if (!m_bar)
+        return;
+    const bool split = m_viewBar->isVisible();
+    // The one-row width, measured while every command stands in the first bar.
+    if (!split)
+        m_oneRowWidth = m_bar->sizeHint().width();
+    const bool needed = width() < m_oneRowWidth;
+    if (needed == split)
+        return;
+    QToolBar* from = needed ? m_bar : m_viewBar;
+    QToolBar* to = needed ? m_viewBar : m_bar;
+    for (QAction* command : m_viewActions) {
+        from->removeAction(command);
+        to->addAction(command);
+    }
+    m_viewBar->setVisible(needed);
 }
 
 int frmReportPreview::currentPage() const {

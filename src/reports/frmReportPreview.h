@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPrintPreviewWidget;
+class QToolBar;
 struct ReportDocument;
 
 // The modal preview of one report, titled with the report's caption: the user pages through
@@ -28,10 +29,15 @@ public:
     // Closing keeps the window's place for the next preview.
     void done(int result) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QAction* addCommand(QWidget* bar, const QString& name, const QString& text,
                         const QKeySequence& shortcut = {});
     void createToolBar();
+    // One row of commands where the window is wide enough for it, else two.
+    void arrangeToolBars();
     void goToPage(int page);
     void updatePageLabel();
 
@@ -40,5 +46,9 @@ private:
     QPrintPreviewWidget* m_preview = nullptr;
     QLabel* m_pageLabel = nullptr;
     QAction* m_cmdSaveCsv = nullptr;
+    QToolBar* m_bar = nullptr;
+    QToolBar* m_viewBar = nullptr;
+    QList<QAction*> m_viewActions;
+    int m_oneRowWidth = 0;
     std::function<void()> m_saveCsv;
 };

@@ -132,7 +132,7 @@ private Q_SLOTS:
                           "Gamma;Event;Set A;2\n"
                           "Delta;Event;Night Market;1\n");
         int previewRows = -1;
-        QString problems;
+        QString problems, problemsHeader;
         FileDialog::setNextFileName(source);
         ModalDialog::setHandler([&](QDialog& dialog) {
             auto* import = qobject_cast<frmImport*>(&dialog);
@@ -145,12 +145,15 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             auto* preview = import->findChild<QTableWidget*>(QStringLiteral("tblPreview"));
             previewRows = preview->rowCount();
-            problems = preview->item(1, preview->columnCount() - 1)->text();
+            // The problems stand next to the line number, in sight however many fields are mapped.
+            problemsHeader = preview->horizontalHeaderItem(1)->text();
+            problems = preview->item(1, 1)->text();
             import->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             return dialog.result();
         });
         window()->action(QStringLiteral("mnuFileImportCsv"))->trigger();
         QCOMPARE(previewRows, 2);
+        QCOMPARE(problemsHeader, QStringLiteral("Problems"));
         QVERIFY2(problems.contains(QStringLiteral("Night Market")), qPrintable(problems));
         QVERIFY(!MessageBox::shown().isEmpty());
         QVERIFY2(MessageBox::shown().last().text.startsWith(QStringLiteral("2 added")),

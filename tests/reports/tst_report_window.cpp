@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -332,6 +333,44 @@ private Q_SLOTS:
         const QString saved = pdfText(pdf + QStringLiteral(".pdf")).simplified();
         QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
         QCOMPARE(pdfText(printed).simplified(), saved);
+    }
+
+    // A window too narrow for one row of commands shows them in two rows, none behind the bar's
+    // overflow button; widened again, they are one row.
+    void aNarrowPreviewShowsEveryCommandInTwoRows() {
+        QStringList narrow, wide;
+        m_handlers << [](QDialog& dialog) -> int {
+            child<QRadioButton>(dialog, "optReport3")->click();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            const auto rows = [&dialog] {
+                QStringList shown;
+                for (const char* name : {"tbrPreview", "tbrPreviewView"}) {
+                    auto* bar = dialog.findChild<QToolBar*>(QString::fromLatin1(name));
+                    if (!bar->isVisible())
+                        continue;
+                    int fits = 0;
+                    for (QAction* command : bar->actions())
+                        fits += bar->widgetForAction(command) &&
+                                bar->widgetForAction(command)->isVisible();
+                    shown << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(fits);
+                }
+                return shown;
+            };
+            dialog.resize(700, 500);
+            QCoreApplication::processEvents();
+            narrow = rows();
+            dialog.resize(1200, 500);
+            QCoreApplication::processEvents();
+            wide = rows();
+            return int(QDialog::Accepted);
+        };
+        clickReports();
+        QCOMPARE(narrow.size(), 2);
+        QCOMPARE(wide.size(), 1);
+        const auto count = [](const QString& row) { return row.section(u':', 1).toInt(); };
+        QCOMPARE(count(narrow.at(0)) + count(narrow.at(1)), count(wide.at(0)));
     }
 
     // The preview saves the report's rows as CSV: the group column and the detail fields, headed
