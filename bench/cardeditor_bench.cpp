@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     });
     for (int i = 0; i < 9; ++i) {
         timer.start();
-        editor->LoadTheForm(QStringLiteral("VIEW"), list->cardNameAt(middle + i), middle + i);
+        editor->LoadTheForm(CardEditorMode::View, list->cardNameAt(middle + i), middle + i);
     }
 
     // Stepping without pictures, then with a distinct 3000 x 4000 JPEG for every card stepped
@@ -155,7 +155,7 @@ int main(int argc, char* argv[]) {
         }
         return int(QDialog::Rejected);
     });
-    editor->LoadTheForm(QStringLiteral("VIEW"), list->cardNameAt(middle), middle);
+    editor->LoadTheForm(CardEditorMode::View, list->cardNameAt(middle), middle);
     const int first = middle + 100;
     for (int i = 0; i < 40; ++i)
         db.exec(QStringLiteral("UPDATE Card_Picture SET Picture_Location = ? WHERE Card_Name = ?"),
@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
         }
         return int(QDialog::Rejected);
     });
-    editor->LoadTheForm(QStringLiteral("VIEW"), list->cardNameAt(first), first);
+    editor->LoadTheForm(CardEditorMode::View, list->cardNameAt(first), first);
     // Cold: a picture nobody prefetched, decoded while the user waits.
     ModalDialog::setHandler([&](QDialog&) { return int(QDialog::Rejected); });
     for (int i = 0; i < 5; ++i) {
@@ -194,7 +194,7 @@ int main(int argc, char* argv[]) {
             oks.push_back(ms(timer));
             return int(QDialog::Accepted);
         });
-        editor->LoadTheForm(QStringLiteral("EDIT"), name, 0);
+        editor->LoadTheForm(CardEditorMode::Edit, name, 0);
     }
 
     // Every lookup list with 1,000 entries (and 1,000 sets): the start-up fill and one refill.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The rows the editor steps through in mode "VIEW" (the card list's rows, counted from 1).
+// The rows the editor steps through when it views cards (the card list's rows, counted from 1).
 class CardRowSource {
 public:
     virtual ~CardRowSource() = default;

@@ -39,9 +39,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString modeNew = QStringLiteral("NEW");
-const QString modeEdit = QStringLiteral("EDIT");
-const QString modeView = QStringLiteral("VIEW");
+constexpr CardEditorMode modeNew = CardEditorMode::New;
+constexpr CardEditorMode modeEdit = CardEditorMode::Edit;
+constexpr CardEditorMode modeView = CardEditorMode::View;
 
 QString cardNotFoundText() {
     return QStringLiteral("The card listed in the card list was not found in the database.\r\n"
@@ -104,8 +104,9 @@ frmCardInfo::frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidge
 
 frmCardInfo::~frmCardInfo() = default;
 
-QString frmCardInfo::caption(const QString& mode) {
-    return QStringLiteral("VELOR Individual Card Information - ") + mode + QStringLiteral(" Card");
+QString frmCardInfo::caption(CardEditorMode mode) {
+    return QStringLiteral("VELOR Individual Card Information - ") + modeText(mode) +
+           QStringLiteral(" Card");
 }
 
 void frmCardInfo::connectControls() {
@@ -161,7 +162,7 @@ void frmCardInfo::connectKeys() {
 
 // ---- Opening ------------------------------------------------------------------------------
 
-void frmCardInfo::LoadTheForm(const QString& viewType, const QString& cardName, int gridRow) {
+void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, int gridRow) {
     try {
         if (viewType != modeNew && !CardLoader::exists(*m_state.database(), cardName)) {
             MessageBox::show(this, QStringLiteral("Card Not Found"), cardNotFoundText(),
@@ -173,7 +174,7 @@ void frmCardInfo::LoadTheForm(const QString& viewType, const QString& cardName, 
         return;
     }
     ArrangeEntryView();
-    m_nameAtOpen = sentinelName();
+    m_nameAtOpen.reset();
     m_slide.putDown();
     applyPanel();
     {
@@ -186,7 +187,7 @@ void frmCardInfo::LoadTheForm(const QString& viewType, const QString& cardName, 
         m_ui.tabCard->addTab(QStringLiteral("Special Info"));
         m_ui.tabCard->setCurrentIndex(0);
     }
-    m_ui.lblViewType->setText(viewType + QStringLiteral(" CARD"));
+    m_ui.lblViewType->setText(modeText(viewType) + QStringLiteral(" CARD"));
     if (viewType == modeNew)
         ClearDataForNewCard();
     if (viewType == modeEdit)
@@ -543,12 +544,12 @@ bool frmCardInfo::nameAccepted(const CardRecord& card) {
     const bool isNew = m_openMode == modeNew;
     // An unchanged name needs no check; a changed one (letter case included) does, leaving out
     // the card's own rows.
-    if (!isNew && card.name == m_nameAtOpen)
+    if (!isNew && m_nameAtOpen && card.name == *m_nameAtOpen)
         return true;
     QStringList found;
     try {
         found = CardStore::duplicatesOf(*m_state.database(), card.name,
-                                        isNew ? QString() : m_nameAtOpen);
+                                        isNew ? QString() : m_nameAtOpen.value_or(QString()));
     } catch (const AppError& error) {
         ErrorBox::show(this, error, cardLocation(QStringLiteral("CheckForDuplicates")));
         return false;
@@ -596,7 +597,7 @@ void frmCardInfo::cmdOK_Click() {
     CardRecord card = readControls();
     if (!nameAccepted(card) || !store(card))
         return;
-    const QString oldName = m_openMode == modeNew ? QString() : m_nameAtOpen;
+    const QString oldName = m_openMode == modeNew ? QString() : m_nameAtOpen.value_or(QString());
     leave(QDialog::Accepted);
     m_reloader.cardStored(oldName, card.name);
 }

@@ -4,8 +4,10 @@
 #include "cardeditor/CardLoader.h"
 #include "cardeditor/CardRecord.h"
 #include "cardeditor/PanelSlide.h"
+#include "shell/CardEditorMode.h"
 
 #include <QDialog>
+#include <optional>
 
 class CardListReloader;
 struct ComboList;
@@ -14,8 +16,8 @@ class PictureCache;
 class ProgramState;
 class QTimer;
 
-// The card editor: shows one card ("VIEW", stepping through the card list's rows), enters a
-// new one ("NEW") or changes one ("EDIT"). One instance serves every opening; OK and Cancel
+// The card editor: shows one card (View, stepping through the card list's rows), enters a
+// new one (New) or changes one (Edit). One instance serves every opening; OK and Cancel
 // only hide it. Loading and storing are the core's (CardLoader, CardStore): the window copies
 // its controls to and from a CardRecord.
 class frmCardInfo : public QDialog {
@@ -24,24 +26,23 @@ public:
     frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
     ~frmCardInfo() override;
 
-    // The name every opening starts with: no card bears it.
-    static QString sentinelName() { return QStringLiteral("qerd4716"); }
-    static QString caption(const QString& mode);
+    static QString caption(CardEditorMode mode);
     static QString discardQuestion() { return QStringLiteral("Discard the changes to this card?"); }
 
-    // The rows Previous and Next step through in mode "VIEW" (the card list's).
+    // The rows Previous and Next step through in View (the card list's).
     void setRowSource(CardRowSource* rows) { m_rows = rows; }
 
-    // Opens the window in mode "NEW", "EDIT" or "VIEW"; returns when it has been hidden again.
-    void LoadTheForm(const QString& viewType, const QString& cardName = {}, int gridRow = 0);
+    // Opens the window in the given mode; returns when it has been hidden again.
+    void LoadTheForm(CardEditorMode viewType, const QString& cardName = {}, int gridRow = 0);
     // Fills every drop-down list (once, at start-up).
     void LoadCombos();
     // Refills the one list with this code (1..17), keeping what each of its drop-downs shows.
     void RefreshCombo(int code);
 
     const CardInfoLayout& controls() const { return m_ui; }
-    const QString& openMode() const { return m_openMode; }
-    const QString& nameAtOpen() const { return m_nameAtOpen; }
+    CardEditorMode openMode() const { return m_openMode; }
+    // The name the card had when it was opened for a change; none for a new or viewed card.
+    const std::optional<QString>& nameAtOpen() const { return m_nameAtOpen; }
     int gridRow() const { return m_gridRow; }
     const PanelSlide& panel() const { return m_slide; }
     // The card as the controls hold it.
@@ -114,8 +115,8 @@ private:
     QTimer* m_tmrPopUp = nullptr;
     QTimer* m_tmrPopUpCheck = nullptr;
     PanelSlide m_slide;
-    QString m_openMode;
-    QString m_nameAtOpen = sentinelName();
+    CardEditorMode m_openMode = CardEditorMode::View;
+    std::optional<QString> m_nameAtOpen;
     int m_gridRow = 0;
     bool m_fullView = true;
     CardLoader::Result m_loaded;

@@ -424,7 +424,7 @@ void frmCardList::cmbSort_Click(int index) {
 }
 
 void frmCardList::cmdNewCard_Click() {
-    Q_EMIT openCardRequested(QStringLiteral("NEW"), QString(), 0);
+    Q_EMIT openCardRequested(CardEditorMode::New, QString(), 0);
 }
 
 int frmCardList::liveSelectedRow() {
@@ -439,12 +439,12 @@ int frmCardList::liveSelectedRow() {
 
 void frmCardList::cmdEditCard_Click() {
     if (const int row = liveSelectedRow())
-        Q_EMIT openCardRequested(QStringLiteral("EDIT"), cardNameAt(row), 0);
+        Q_EMIT openCardRequested(CardEditorMode::Edit, cardNameAt(row), 0);
 }
 
 void frmCardList::cmdView_Click() {
     if (const int row = liveSelectedRow())
-        Q_EMIT openCardRequested(QStringLiteral("VIEW"), cardNameAt(row), row);
+        Q_EMIT openCardRequested(CardEditorMode::View, cardNameAt(row), row);
 }
 
 void frmCardList::cmdDeleteCard_Click() {

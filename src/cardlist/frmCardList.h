@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/CardEditorMode.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -65,9 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
-    // New, Edit and View hand the card to the card editor: mode "NEW", "EDIT" or "VIEW", the
-    // card's name and, for a view, its row.
-    void openCardRequested(const QString& mode, const QString& cardName, int row);
+    // New, Edit and View hand the card to the card editor: the mode, the card's name and, for a
+    // view, its row.
+    void openCardRequested(CardEditorMode mode, const QString& cardName, int row);
     // The summary changed: a load ended or another card was selected.
     void summaryChanged(const QString& text);
 

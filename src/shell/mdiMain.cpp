@@ -359,7 +359,7 @@ frmCardList* mdiMain::ensureCardList() {
     // Closing the list unloads it; the next command loads it afresh.
     auto* list = new frmCardList(m_shell.state(), *this);
     connect(list, &frmCardList::openCardRequested, m_cardEditor,
-            [this](const QString& mode, const QString& name, int row) {
+            [this](CardEditorMode mode, const QString& name, int row) {
                 m_cardEditor->LoadTheForm(mode, name, row);
             });
     // The list says what it holds in the status bar while it is loaded.

@@ -59,7 +59,7 @@ private:
         return found;
     }
     // Opens the window, active, so that keys and shortcuts reach it as they reach a user's.
-    void open(const QString& mode, const QString& name, std::function<void()> work) {
+    void open(CardEditorMode mode, const QString& name, std::function<void()> work) {
         ModalDialog::setHandler([this, work](QDialog&) {
             QApplication::setActiveWindow(m_form.get());
             if (!QTest::qWaitForWindowActive(m_form.get()))
@@ -133,7 +133,7 @@ void CardEditorKeysTest::enterStoresFromEveryOneLineField_data() {
 
 void CardEditorKeysTest::enterStoresFromEveryOneLineField() {
     QFETCH(QString, field);
-    open(QStringLiteral("NEW"), QString(), [&] {
+    open(CardEditorMode::New, QString(), [&] {
         QTest::keyClicks(child(QStringLiteral("txtCardName")), QStringLiteral("Delta"));
         child(field)->setFocus();
         QTest::keyClick(child(field), Qt::Key_Return);
@@ -144,7 +144,7 @@ void CardEditorKeysTest::enterStoresFromEveryOneLineField() {
 }
 
 void CardEditorKeysTest::ctrlEnterStoresFromNotes() {
-    open(QStringLiteral("NEW"), QString(), [&] {
+    open(CardEditorMode::New, QString(), [&] {
         QTest::keyClicks(child(QStringLiteral("txtCardName")), QStringLiteral("Echo"));
         auto* notes = child<NotesEdit>(QStringLiteral("txtNotes"));
         notes->setFocus();
@@ -163,29 +163,30 @@ void CardEditorKeysTest::ctrlEnterStoresFromNotes() {
 }
 
 void CardEditorKeysTest::leavingAsksOnlyWhenSomethingWasTyped_data() {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<CardEditorMode>("mode");
     QTest::addColumn<bool>("type");
     QTest::addColumn<int>("key"); // Escape, or 0 for the Cancel button
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("staysOpen");
     const int no = QMessageBox::No, yes = QMessageBox::Yes;
-    QTest::newRow("new, untouched, Escape") << "NEW" << false << int(Qt::Key_Escape) << 0 << false;
-    QTest::newRow("new, typed, Escape, No") << "NEW" << true << int(Qt::Key_Escape) << no << true;
-    QTest::newRow("new, typed, Cancel, Yes") << "NEW" << true << 0 << yes << false;
-    QTest::newRow("edit, untouched, Cancel") << "EDIT" << false << 0 << 0 << false;
+    const CardEditorMode add = CardEditorMode::New, change = CardEditorMode::Edit;
+    QTest::newRow("new, untouched, Escape") << add << false << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("new, typed, Escape, No") << add << true << int(Qt::Key_Escape) << no << true;
+    QTest::newRow("new, typed, Cancel, Yes") << add << true << 0 << yes << false;
+    QTest::newRow("edit, untouched, Cancel") << change << false << 0 << 0 << false;
     QTest::newRow("edit, typed, Escape, Yes")
-        << "EDIT" << true << int(Qt::Key_Escape) << yes << false;
-    QTest::newRow("edit, typed, Cancel, No") << "EDIT" << true << 0 << no << true;
+        << change << true << int(Qt::Key_Escape) << yes << false;
+    QTest::newRow("edit, typed, Cancel, No") << change << true << 0 << no << true;
 }
 
 void CardEditorKeysTest::leavingAsksOnlyWhenSomethingWasTyped() {
-    QFETCH(QString, mode);
+    QFETCH(CardEditorMode, mode);
     QFETCH(bool, type);
     QFETCH(int, key);
     QFETCH(int, answer);
     QFETCH(bool, staysOpen);
     const int cardsBefore = cardCount();
-    open(mode, mode == "EDIT" ? QStringLiteral("Bravo") : QString(), [&] {
+    open(mode, mode == CardEditorMode::Edit ? QStringLiteral("Bravo") : QString(), [&] {
         auto* owned = child<EntryEdit>(QStringLiteral("mskOwned0"));
         if (type) {
             owned->setFocus();
@@ -228,7 +229,7 @@ void CardEditorKeysTest::tabFollowsTheLayout() {
         personnel << QStringLiteral("cmbPersSkill%1").arg(i);
     personnel << "txtPersLore";
 
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), [&] {
         QCOMPARE(focusName(), QStringLiteral("txtCardName"));
         const QStringList walked = tabWalk(int(general.size() + owned.size()) + 1);
         QCOMPARE(walked, general + owned + QStringList({"cmdOK", "cmdCancel"}));
@@ -242,7 +243,7 @@ void CardEditorKeysTest::tabFollowsTheLayout() {
 }
 
 void CardEditorKeysTest::altDigitReachesTheOwnedCopies() {
-    open(QStringLiteral("NEW"), QString(), [&] {
+    open(CardEditorMode::New, QString(), [&] {
         for (int slot : {2, 3, 1}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + slot),
                             Qt::AltModifier);
@@ -254,7 +255,7 @@ void CardEditorKeysTest::altDigitReachesTheOwnedCopies() {
 void CardEditorKeysTest::viewedNotesScrollAndSpecialFrameFollows() {
     db().exec(QStringLiteral("UPDATE Card_Info SET Notes = ? WHERE Card_Name = 'Bravo'"),
               {QStringLiteral("line\n").repeated(200)});
-    open(QStringLiteral("VIEW"), QStringLiteral("Bravo"), [&] {
+    open(CardEditorMode::View, QStringLiteral("Bravo"), [&] {
         auto* notes = child<NotesEdit>(QStringLiteral("txtNotes"));
         QVERIFY(notes->isEnabled());
         QVERIFY(notes->isReadOnly());
@@ -267,7 +268,7 @@ void CardEditorKeysTest::viewedNotesScrollAndSpecialFrameFollows() {
         QCOMPARE(m_form->controls().frames->currentWidget(), m_form->controls().fraShip);
     });
     // The next opening to edit has a writable notes box again.
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"),
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"),
          [&] { QVERIFY(!child<NotesEdit>(QStringLiteral("txtNotes"))->isReadOnly()); });
 }
 

@@ -116,7 +116,7 @@ private:
             m_form->cmdOK_Click();
             return int(QDialog::Accepted);
         });
-        m_form->LoadTheForm(QStringLiteral("EDIT"), name, 1);
+        m_form->LoadTheForm(CardEditorMode::Edit, name, 1);
     }
     QVariant stored(const QString& table, const QString& column, const QString& name) {
         return db().scalar(
@@ -220,7 +220,7 @@ private Q_SLOTS:
             seen << entry("mskValue0")->text();
             return int(QDialog::Rejected);
         });
-        m_form->LoadTheForm(QStringLiteral("EDIT"), QStringLiteral("Say \"Hi\""), 1);
+        m_form->LoadTheForm(CardEditorMode::Edit, QStringLiteral("Say \"Hi\""), 1);
         QCOMPARE(seen, (QStringList{QStringLiteral("Say \"Hi\""),
                                     QStringLiteral("Lore \"with\" quotes"), QStringLiteral("-3"),
                                     QStringLiteral("1234"), QStringLiteral("123456.78")}));

@@ -73,7 +73,7 @@ private:
     EntryEdit* entry(const QString& name) { return child<EntryEdit>(name); }
     QWidget* shownFrame() { return m_form->controls().frames->currentWidget(); }
     // Opens the window; `work` runs while it is shown, as the user.
-    void open(const QString& mode, const QString& name, int row, std::function<void()> work) {
+    void open(CardEditorMode mode, const QString& name, int row, std::function<void()> work) {
         ModalDialog::setHandler([work](QDialog&) {
             work();
             return int(QDialog::Accepted);
@@ -142,32 +142,35 @@ void CardEditorWindowTest::cleanup() {
 }
 
 void CardEditorWindowTest::opensInEachMode_data() {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<CardEditorMode>("mode");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("editable");
-    QTest::newRow("new") << "NEW"
+    QTest::newRow("new") << CardEditorMode::New << "NEW"
                          << "" << true;
-    QTest::newRow("edit") << "EDIT"
+    QTest::newRow("edit") << CardEditorMode::Edit << "EDIT"
                           << "Bravo" << true;
-    QTest::newRow("view") << "VIEW"
+    QTest::newRow("view") << CardEditorMode::View << "VIEW"
                           << "Bravo" << false;
 }
 
 void CardEditorWindowTest::opensInEachMode() {
-    QFETCH(QString, mode);
+    QFETCH(CardEditorMode, mode);
+    QFETCH(QString, caption);
     QFETCH(QString, name);
     QFETCH(bool, editable);
     bool shown = false;
     open(mode, name, 2, [&] {
         shown = m_form->isVisible();
         QCOMPARE(m_form->windowTitle(),
-                 QStringLiteral("VELOR Individual Card Information - %1 Card").arg(mode));
-        QCOMPARE(child<QLabel>(QStringLiteral("lblViewType"))->text(), mode + " CARD");
+                 QStringLiteral("VELOR Individual Card Information - %1 Card").arg(caption));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblViewType"))->text(), caption + " CARD");
         QCOMPARE(combo(QStringLiteral("cmbPersSkill3"))->isEnabled(), editable);
         QCOMPARE(entry(QStringLiteral("mskOwned0"))->isEnabled(), editable);
         QCOMPARE(child<QToolButton>(QStringLiteral("cmdNextCard"))->isVisible(), !editable);
         QCOMPARE(shownFrame(), m_form->controls().fraGeneral);
-        QCOMPARE(m_form->nameAtOpen(), mode == "EDIT" ? name : frmCardInfo::sentinelName());
+        QCOMPARE(m_form->nameAtOpen(),
+                 mode == CardEditorMode::Edit ? std::optional<QString>(name) : std::nullopt);
         if (!name.isEmpty()) {
             QCOMPARE(entry(QStringLiteral("txtCardName"))->value(), name);
             QCOMPARE(combo(QStringLiteral("cmbCardSet0"))->currentText(),
@@ -183,7 +186,7 @@ void CardEditorWindowTest::opensInEachMode() {
 }
 
 void CardEditorWindowTest::cardNotFound() {
-    for (const QString& mode : {QStringLiteral("EDIT"), QStringLiteral("VIEW")}) {
+    for (CardEditorMode mode : {CardEditorMode::Edit, CardEditorMode::View}) {
         MessageBox::clearShown();
         bool shown = false;
         open(mode, QStringLiteral("Deleted Meanwhile"), 1, [&] { shown = true; });
@@ -202,14 +205,14 @@ void CardEditorWindowTest::fullAndCompactViews() {
     };
     const QSize room = QApplication::primaryScreen()->availableGeometry().size();
     QSize full;
-    open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] {
+    open(CardEditorMode::View, QStringLiteral("Alpha"), 1, [&] {
         full = page()->size();
         QVERIFY(m_form->width() <= room.width() && m_form->height() <= room.height());
     });
     m_state->setCardEntryView(false);
     QSize compact;
     int tabLeft = -1;
-    open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] {
+    open(CardEditorMode::View, QStringLiteral("Alpha"), 1, [&] {
         compact = page()->size();
         QVERIFY(m_form->width() <= room.width() && m_form->height() <= room.height());
         tabLeft = m_form->controls().tabArea->x();
@@ -229,7 +232,7 @@ void CardEditorWindowTest::fullAndCompactViews() {
 void CardEditorWindowTest::noCaptionIsCut() {
     for (bool fullView : {true, false}) {
         m_state->setCardEntryView(fullView);
-        open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+        open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
             for (int tab : {1, 2}) {
                 m_form->controls().tabCard->setCurrentIndex(tab - 1);
                 for (const QLabel* caption : m_form->findChildren<QLabel*>()) {
@@ -244,7 +247,7 @@ void CardEditorWindowTest::noCaptionIsCut() {
 }
 
 void CardEditorWindowTest::tabsShowTheFrameOfTheType() {
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         QTabBar* tabs = child<QTabBar>(QStringLiteral("tabCard"));
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(1), QStringLiteral("Special Info"));
@@ -268,7 +271,7 @@ void CardEditorWindowTest::tabsShowTheFrameOfTheType() {
 }
 
 void CardEditorWindowTest::steppingStopsAtBothEnds() {
-    open(QStringLiteral("VIEW"), QStringLiteral("Alpha"), 1, [&] {
+    open(CardEditorMode::View, QStringLiteral("Alpha"), 1, [&] {
         auto* previous = child<QToolButton>(QStringLiteral("cmdPreviousCard"));
         auto* next = child<QToolButton>(QStringLiteral("cmdNextCard"));
         m_form->cmdPreviousCard_Click();
@@ -290,12 +293,12 @@ void CardEditorWindowTest::steppingStopsAtBothEnds() {
         // An event card shows no detail of the card shown before it.
         m_form->cmdPreviousCard_Click();
         QCOMPARE(entry(QStringLiteral("mskPersIntegrity"))->value(), QString());
-        QCOMPARE(m_form->openMode(), QStringLiteral("VIEW"));
+        QCOMPARE(m_form->openMode(), CardEditorMode::View);
     });
 }
 
 void CardEditorWindowTest::numberFieldsFilterTypedAndPastedText() {
-    open(QStringLiteral("NEW"), QString(), 0, [&] {
+    open(CardEditorMode::New, QString(), 0, [&] {
         EntryEdit* owned = entry(QStringLiteral("mskOwned0"));
         owned->setFocus();
         QTest::keyClicks(owned, QStringLiteral("1a-,.2345"));
@@ -323,7 +326,7 @@ void CardEditorWindowTest::numberFieldsFilterTypedAndPastedText() {
 }
 
 void CardEditorWindowTest::textFieldsRefuseQuotes() {
-    open(QStringLiteral("NEW"), QString(), 0, [&] {
+    open(CardEditorMode::New, QString(), 0, [&] {
         EntryEdit* name = entry(QStringLiteral("txtCardName"));
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("The \"Bold\" O'Neil"));
@@ -344,7 +347,7 @@ void CardEditorWindowTest::textFieldsRefuseQuotes() {
 }
 
 void CardEditorWindowTest::blankFormStoresDefaults() {
-    open(QStringLiteral("NEW"), QString(), 0, [&] {
+    open(CardEditorMode::New, QString(), 0, [&] {
         QCOMPARE(combo(QStringLiteral("cmbCardSet2"))->currentText(), QStringLiteral("N/A"));
         QCOMPARE(combo(QStringLiteral("cmbCardType"))->currentText(), QStringLiteral("Artifact"));
         QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(), QStringLiteral("N/A"));
@@ -371,7 +374,7 @@ void CardEditorWindowTest::blankFormStoresDefaults() {
 
 void CardEditorWindowTest::editStoresPersonnelAndRefreshesRow() {
     db().exec(QStringLiteral("UPDATE Card_Info SET Notes = 'Old note' WHERE Card_Name = 'Bravo'"));
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         entry(QStringLiteral("mskOwned0"))->setValue(QStringLiteral("4"));
         pick(combo(QStringLiteral("cmbPersAffiliation0")), QStringLiteral("Free Traders"));
         pick(combo(QStringLiteral("cmbPersSkill9")), QStringLiteral("Treachery"));
@@ -388,7 +391,7 @@ void CardEditorWindowTest::editStoresPersonnelAndRefreshesRow() {
 }
 
 void CardEditorWindowTest::caseOnlyRenameAndDuplicates() {
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         entry(QStringLiteral("txtCardName"))->setValue(QStringLiteral("Charlie"));
         m_form->cmdOK_Click();
         QVERIFY(m_form->isVisible());
@@ -407,7 +410,7 @@ void CardEditorWindowTest::caseOnlyRenameAndDuplicates() {
 }
 
 void CardEditorWindowTest::duplicateNewCardKeepsWindowOpen() {
-    open(QStringLiteral("NEW"), QString(), 0, [&] {
+    open(CardEditorMode::New, QString(), 0, [&] {
         entry(QStringLiteral("txtCardName"))->setValue(QStringLiteral("alpha"));
         entry(QStringLiteral("mskPoints"))->setValue(QStringLiteral("9"));
         m_form->cmdOK_Click();
@@ -420,7 +423,7 @@ void CardEditorWindowTest::duplicateNewCardKeepsWindowOpen() {
 }
 
 void CardEditorWindowTest::emptyNameIsRefused() {
-    open(QStringLiteral("NEW"), QString(), 0, [&] {
+    open(CardEditorMode::New, QString(), 0, [&] {
         entry(QStringLiteral("txtCardName"))->setValue(QStringLiteral("   "));
         m_form->cmdOK_Click();
         QVERIFY(m_form->isVisible());
@@ -434,7 +437,7 @@ void CardEditorWindowTest::emptyNameIsRefused() {
 void CardEditorWindowTest::failingStoreKeepsWindowOpen() {
     db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Card_Picture BEGIN "
                              "SELECT RAISE(ABORT, 'picture refused'); END"));
-    open(QStringLiteral("EDIT"), QStringLiteral("Charlie"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Charlie"), 0, [&] {
         entry(QStringLiteral("txtCardName"))->setValue(QStringLiteral("Charlie Renamed"));
         entry(QStringLiteral("mskShipWeapon"))->setValue(QStringLiteral("8"));
         m_form->cmdOK_Click();
@@ -454,7 +457,7 @@ void CardEditorWindowTest::failingStoreKeepsWindowOpen() {
 void CardEditorWindowTest::storedValueMissingFromListIsKept() {
     db().exec(QStringLiteral("UPDATE Card_Info SET Rarity = 'Legendary', Owned_CardSet_2 = "
                              "'Lost Set' WHERE Card_Name = 'Alpha'"));
-    open(QStringLiteral("EDIT"), QStringLiteral("Alpha"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Alpha"), 0, [&] {
         QCOMPARE(combo(QStringLiteral("cmbCardRarity"))->currentText(),
                  QStringLiteral("Legendary"));
         QVERIFY(combo(QStringLiteral("cmbCardRarity"))->showsExtra());
@@ -465,13 +468,13 @@ void CardEditorWindowTest::storedValueMissingFromListIsKept() {
     QCOMPARE(stored("Card_Info", "Owned_CardSet_2", "Alpha").toString(),
              QStringLiteral("Lost Set"));
     // The next card does not inherit the extra entry.
-    open(QStringLiteral("VIEW"), QStringLiteral("Bravo"), 2, [&] {
+    open(CardEditorMode::View, QStringLiteral("Bravo"), 2, [&] {
         QCOMPARE(combo(QStringLiteral("cmbCardRarity"))->findText(QStringLiteral("Legendary")), -1);
     });
 }
 
 void CardEditorWindowTest::typeChangeStoresNewDetail() {
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         pick(combo(QStringLiteral("cmbCardType")), QStringLiteral("Mission"));
         entry(QStringLiteral("mskMissionSpan"))->setValue(QStringLiteral("3"));
         m_form->cmdOK_Click();
@@ -483,7 +486,7 @@ void CardEditorWindowTest::typeChangeStoresNewDetail() {
 }
 
 void CardEditorWindowTest::tipPlacement() {
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         m_form->controls().tabCard->setCurrentIndex(1);
         QFrame* tip = m_form->controls().fraTip;
         PickList* skill = combo(QStringLiteral("cmbPersSkill8")); // rightmost column
@@ -519,7 +522,7 @@ void CardEditorWindowTest::tipPlacement() {
 }
 
 void CardEditorWindowTest::refreshComboRefillsOnlyItsList() {
-    open(QStringLiteral("EDIT"), QStringLiteral("Bravo"), 0, [&] {
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 0, [&] {
         pick(combo(QStringLiteral("cmbPersAffiliation1")), QStringLiteral("Veth Syndicate"));
         pick(combo(QStringLiteral("cmbPersSkill0")), QStringLiteral("Honor"));
         db().exec(QStringLiteral("INSERT INTO CI_Affiliations VALUES ('Amber Court')"));
@@ -548,7 +551,7 @@ void CardEditorWindowTest::pictureShownAndMissing() {
     db().exec(QStringLiteral("UPDATE Card_Picture SET Picture_Location = ? WHERE Card_Name = "
                              "'Bravo'"),
               {path});
-    open(QStringLiteral("VIEW"), QStringLiteral("Bravo"), 2, [&] {
+    open(CardEditorMode::View, QStringLiteral("Bravo"), 2, [&] {
         PictureBox* card = m_form->controls().imgCard;
         QTRY_VERIFY(card->image().width() > 0);
         QVERIFY(card->image().height() <= card->decodeSize().height());
@@ -589,7 +592,7 @@ void CardEditorWindowTest::cardListOpensTheEditor() {
         editor->cmdNextCard_Click();
         return int(QDialog::Accepted);
     });
-    Q_EMIT list->openCardRequested(QStringLiteral("VIEW"), first, 1);
+    Q_EMIT list->openCardRequested(CardEditorMode::View, first, 1);
     QCOMPARE(shown, first);
     QCOMPARE(list->selectedRow(), 2);
 }

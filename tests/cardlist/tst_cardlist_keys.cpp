@@ -52,7 +52,7 @@ private:
         QString mode;
         ModalDialog::setHandler([&](QDialog& dialog) {
             auto* editor = qobject_cast<frmCardInfo*>(&dialog);
-            mode = editor ? editor->openMode() : dialog.objectName();
+            mode = editor ? modeText(editor->openMode()) : dialog.objectName();
             if (editor && work)
                 work(*editor);
             return int(QDialog::Rejected);

@@ -198,7 +198,7 @@ private Q_SLOTS:
             seen << editor->findChild<EntryEdit*>(QStringLiteral("txtCardName"))->value();
             return int(QDialog::Accepted);
         });
-        Q_EMIT list->openCardRequested(QStringLiteral("VIEW"), list->cardNameAt(1), 1);
+        Q_EMIT list->openCardRequested(CardEditorMode::View, list->cardNameAt(1), 1);
         QCOMPARE(seen, etaNames);
         QCOMPARE(list->selectedRow(), 2);
 
@@ -354,14 +354,17 @@ private Q_SLOTS:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.takeFirst(), QVariantList({"VIEW", "Beta", 2}));
+        QCOMPARE(opened.takeFirst(),
+                 QVariantList({QVariant::fromValue(CardEditorMode::View), "Beta", 2}));
 
         list->findChild<QRadioButton*>(QStringLiteral("optOpen1"))->click();
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(opened.takeFirst(), QVariantList({"EDIT", "Beta", 0}));
+        QCOMPARE(opened.takeFirst(),
+                 QVariantList({QVariant::fromValue(CardEditorMode::Edit), "Beta", 0}));
 
         list->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
-        QCOMPARE(opened.takeFirst(), QVariantList({"NEW", "", 0}));
+        QCOMPARE(opened.takeFirst(),
+                 QVariantList({QVariant::fromValue(CardEditorMode::New), "", 0}));
 
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Return);
