@@ -72,8 +72,7 @@ private Q_SLOTS:
             {"#%&vAdUda", "Event", "Set B", "N/A"}, {"Zeta", "Personnel", "Set A", "Blue"},
             {"alpha", "Ship", "Set B", "Red"},      {"Beta", "Personnel", "Set B", "Amber"},
             {"Gamma", "Event", "Set A", "N/A"},     {"Delta", "Personnel", "Set A", "Amber"}};
-        for (const CardFixture::Card& card : cards)
-            CardFixture::add(db(), card);
+        CardFixture::addAll(db(), cards);
         QCOMPARE(namesInOrder(db(), order), expected);
         QCOMPARE(CardListLoader::count(db(), order), expected.size());
     }
@@ -87,8 +86,11 @@ private Q_SLOTS:
     }
     void everyOrderIsReadThroughItsIndex() {
         QFETCH(int, order);
+        QList<CardFixture::Card> cards;
         for (int i = 0; i < 200; ++i)
-            CardFixture::add(db(), {QStringLiteral("Card %1").arg(i), QStringLiteral("Event")});
+            cards.append(
+                CardFixture::Card{QStringLiteral("Card %1").arg(i), QStringLiteral("Event")});
+        CardFixture::addAll(db(), cards);
         db().exec(QStringLiteral("ANALYZE"));
         const QStringList columns{QStringLiteral("Card_Name"), QStringLiteral("Card_Type"),
                                   QStringLiteral("Owned_CardSet_1"), QStringLiteral("Notes")};

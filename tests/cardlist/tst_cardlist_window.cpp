@@ -53,9 +53,9 @@ private:
     }
     void addCards() {
         CardFixture::clearCards(db());
-        CardFixture::add(db(), {"Zeta", "Personnel", "Set A", "Blue"});
-        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
-        CardFixture::add(db(), {"Beta", "Event", "Set A", "Amber"});
+        CardFixture::addAll(db(), {{"Zeta", "Personnel", "Set A", "Blue"},
+                                   {"alpha", "Ship", "Set B", "Red"},
+                                   {"Beta", "Event", "Set A", "Amber"}});
     }
     void chooseSort(frmCardList* list, int index) {
         auto* combo = list->findChild<QComboBox*>(QStringLiteral("cmbSort"));
