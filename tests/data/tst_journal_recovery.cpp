@@ -50,17 +50,7 @@ private Q_SLOTS:
     void foreignJournalLeavesTheCollectionAsItWas() {
         TestProgramDir dir({true, 200});
         const QString path = dir.databasePath();
-        QTemporaryDir other;
-        const QString otherPath = other.filePath(QStringLiteral("other.db"));
-        {
-            Database db(otherPath, Database::Mode::Create);
-            db.exec(QStringLiteral("CREATE TABLE t (x)"));
-            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
-                                   "n WHERE i < 500) INSERT INTO t SELECT randomblob(200) FROM n"));
-        }
-        const CrashedChange foreign =
-            CrashedChange::of(otherPath, QStringLiteral("UPDATE t SET x = randomblob(210)"));
-        CrashedChange::write(path + QStringLiteral("-journal"), foreign.journal);
+        CrashedChange::writeForeignJournal(path + QStringLiteral("-journal"));
         const QByteArray before = fileDigest(path);
         try {
             JournalRecovery::recover(path, &Schema::checkCollection);

@@ -50,17 +50,7 @@ void crashMidChange(const TestProgramDir& dir) {
 
 // The journal of a change to another database, lying beside the collection.
 void foreignJournalBeside(const TestProgramDir& dir) {
-    QTemporaryDir other;
-    const QString otherPath = other.filePath(QStringLiteral("other.db"));
-    {
-        Database db(otherPath, Database::Mode::Create);
-        db.exec(QStringLiteral("CREATE TABLE t (x)"));
-        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                               "WHERE i < 500) INSERT INTO t SELECT randomblob(200) FROM n"));
-    }
-    const CrashedChange foreign =
-        CrashedChange::of(otherPath, QStringLiteral("UPDATE t SET x = randomblob(210)"));
-    CrashedChange::write(dir.databasePath() + QStringLiteral("-journal"), foreign.journal);
+    CrashedChange::writeForeignJournal(dir.databasePath() + QStringLiteral("-journal"));
 }
 
 const QString changedNotes =

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 // The files of a database as a crash in the middle of a change leaves them: the file with some
 // changed pages already written, and its hot journal. Made by copying both while a change that
@@ -36,5 +37,20 @@ struct CrashedChange {
         if (crashed.journal.isEmpty())
             qFatal("no journal was written");
         return crashed;
+    }
+
+    // Writes to `journalPath` the journal of an unfinished change to another database: a journal
+    // that does not belong to the file beside it.
+    static void writeForeignJournal(const QString& journalPath) {
+        QTemporaryDir other;
+        const QString otherPath = other.filePath(QStringLiteral("other.db"));
+        {
+            Database db(otherPath, Database::Mode::Create);
+            db.exec(QStringLiteral("CREATE TABLE t (x)"));
+            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                                   "n WHERE i < 500) INSERT INTO t SELECT randomblob(200) FROM n"));
+        }
+        write(journalPath,
+              of(otherPath, QStringLiteral("UPDATE t SET x = randomblob(210)")).journal);
     }
 };
