@@ -1,7 +1,8 @@
 // Times the card editor on a generated collection (default 100,000 cards), in one run, as
 // medians: opening a card in VIEW, one step Next/Previous without and with a 3000 x 4000 JPEG
-// picture, OK on an edited card until the card list shows it, filling every drop-down list
-// with 1,000 entries per lookup list, and refilling one list.
+// picture, OK on an edited card until the card list shows it, a new card typed and stored by
+// Enter until the list shows its row, filling every drop-down list with 1,000 entries per
+// lookup list, and refilling one list.
 //
 //   cardeditor_bench [CARDS]
 #include "CollectionGenerator.h"
@@ -10,6 +11,7 @@
 #include "cardeditor/PictureCache.h"
 #include "cardeditor/frmCardInfo.h"
 #include "cardlist/CardGridView.h"
+#include "cardlist/CardListModel.h"
 #include "cardlist/frmCardList.h"
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
@@ -27,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -197,6 +200,28 @@ int main(int argc, char* argv[]) {
         editor->LoadTheForm(CardEditorMode::Edit, name, 0);
     }
 
+    // A new card: its name typed, Enter (the last key of a keyboard entry) until the list has
+    // the row and has painted it. A new name is not in the loaded list, so the list reloads.
+    std::vector<double> enters;
+    for (int i = 0; i < 9; ++i) {
+        const QString name = QStringLiteral("Bench Entry %1").arg(i);
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            dialog.show();
+            auto* nameBox = editor->findChild<EntryEdit*>(QStringLiteral("txtCardName"));
+            nameBox->setFocus();
+            QTest::keyClicks(nameBox, name);
+            timer.start();
+            QTest::keyClick(nameBox, Qt::Key_Return);
+            while (list->model()->rowOf(name) < 0 && timer.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            list->grid()->viewport()->repaint();
+            enters.push_back(ms(timer));
+            dialog.hide();
+            return dialog.result();
+        });
+        editor->LoadTheForm(CardEditorMode::New);
+    }
+
     // Every lookup list with 1,000 entries (and 1,000 sets): the start-up fill and one refill.
     fillLookups(db, 1000);
     std::vector<double> loads, refreshSkills, refreshAffiliations;
@@ -218,6 +243,7 @@ int main(int argc, char* argv[]) {
     std::printf("  step with 3000x4000 JPEG, prefetched %7.2f   (< 30)\n", median(pictured));
     std::printf("  (decoding one such JPEG, not prefetched: %.1f)\n", median(cold));
     std::printf("  OK, name unchanged, list shows it    %7.2f   (< 30)\n", median(oks));
+    std::printf("  new card, Enter until the list shows %7.2f   (< 50)\n", median(enters));
     std::printf("  LoadCombos, 1,000 entries per list   %7.2f   (< 100)\n", median(loads));
     std::printf("  RefreshCombo skills (10 drop-downs)  %7.2f   (< 10)\n", median(refreshSkills));
     std::printf("  RefreshCombo ship command (7)        %7.2f   (< 10)\n",

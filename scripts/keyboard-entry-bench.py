@@ -24,15 +24,15 @@ import time
 # Details: key plan for the Special Info tab (None for cards without).
 CARDS = [
     ("Amber Lantern", "Ev", "C", "F", "2", "1.5", None),
-    ("Quiet Harbour", "Ar", "R", "I", "1", "12", None),
+    ("Quiet Harbour", "A", "R", "I", "1", "12", None),
     ("Glass Orchard", "D", "U", "O", "3", "0.25", None),
     ("Rust Meridian", "Eq", "V", "C", "1", "7.5", None),
-    ("Low Tide Signal", "In", "C", "I", "4", "0.1", None),
+    ("Low Tide Signal", "I", "C", "I", "4", "0.1", None),
     ("Paper Compass", "Ev", "F", "F", "2", "3", None),
     ("Cinder Accord", "D", "P", "C", "1", "9.99", None),
-    ("North Gate", "Ar", "U", "O", "2", "2.2", None),
+    ("North Gate", "A", "U", "O", "2", "2.2", None),
     ("Hollow Beacon", "Eq", "R", "F", "1", "4", None),
-    ("Salt Road", "In", "C", "I", "6", "0.05", None),
+    ("Salt Road", "I", "C", "I", "6", "0.05", None),
     ("Winter Ledger", "Ev", "V", "O", "1", "15", None),
     ("Copper Thread", "D", "C", "C", "3", "0.3", None),
     # Personnel: classification, unique, integrity, cunning, strength
@@ -49,10 +49,11 @@ CARDS = [
 ]
 
 
-# What the letters typed into a drop-down choose in the sample collection's lists.
+# What the letters typed into a drop-down choose in the sample collection's lists: as a user
+# learns them, the fewest that pick the entry.
 CHOSEN = {
-    "type": {"Ev": "Event", "Ar": "Artifact", "D": "Dilemma", "Eq": "Equipment",
-             "In": "Interrupt", "P": "Personnel", "S": "Ship", "M": "Mission"},
+    "type": {"Ev": "Event", "A": "Artifact", "D": "Dilemma", "Eq": "Equipment",
+             "I": "Interrupt", "P": "Personnel", "S": "Ship", "M": "Mission"},
     "rarity": {"C": "Common", "U": "Uncommon", "R": "Rare", "V": "Very Rare", "P": "Promo",
                "F": "Fixed"},
     "set": {"F": "First Light", "I": "Iron Tide", "O": "Outer Reaches", "C": "Convention Promos"},

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -442,7 +443,25 @@ QSizeF CardInfoLayout::neededScale() const {
         {&lblOwnedSet, 630}, {&lblOwnedBorder, 555}, {&lblOwnedCount, 555}, {&lblOwnedValue, 510}};
     for (const auto& [labels, designed] : captions)
         sx = std::max(sx, double(labels->at(0)->sizeHint().width()) / px(designed));
+    // The slots' sets and borders whole in their drop-downs, up to a limit: a set named at
+    // great length must not push the window off the screen (its list shows it whole).
+    constexpr double widestForEntries = 1.4;
+    const double entries = std::max(double(widestEntry(cmbCardSet[0])) / px(1800),
+                                    double(widestEntry(cmbBorder[0])) / px(1230));
+    sx = std::max(sx, std::min(entries, widestForEntries));
     return {std::max(1.0, sx), std::max(1.0, sy)};
+}
+
+int CardInfoLayout::widestEntry(const QComboBox* box) {
+    const QFontMetrics metrics = box->fontMetrics();
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), box)
+        .width();
 }
 
 void CardInfoLayout::arrange(QWidget* window, bool fullView) {

@@ -8,6 +8,7 @@ class EntryEdit;
 class NotesEdit;
 class PickList;
 class PictureBox;
+class QComboBox;
 class QDialog;
 class QFrame;
 class QGridLayout;
@@ -130,6 +131,8 @@ private:
     void chainFocus();
     // How much the designed positions stretch (at least 1 each way) so that no caption is cut.
     QSizeF neededScale() const;
+    // The width a drop-down needs to show its longest entry whole.
+    static int widestEntry(const QComboBox* box);
 
     int m_pageHeight = 0;
     QList<PickList*> m_combos;

@@ -138,10 +138,18 @@ void frmReportPreview::resizeEvent(QResizeEvent* event) {
     arrangeToolBars();
 }
 
+void frmReportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The first resize comes before the bar's buttons are laid out, when its width is not yet
+    // known.
+    arrangeToolBars();
+}
+
 void frmReportPreview::arrangeToolBars() {
     if (!m_bar)
         return;
-    const bool split = m_viewBar->isVisible();
+    // Not isVisible(): before the window is shown, no child of it is visible.
+    const bool split = !m_viewBar->isHidden();
     // The one-row width, measured while every command stands in the first bar.
     if (!split)
         m_oneRowWidth = m_bar->sizeHint().width();

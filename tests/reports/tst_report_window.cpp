@@ -338,7 +338,7 @@ private Q_SLOTS:
     // A window too narrow for one row of commands shows them in two rows, none behind the bar's
     // overflow button; widened again, they are one row.
     void aNarrowPreviewShowsEveryCommandInTwoRows() {
-        QStringList narrow, wide;
+        QStringList first, narrow, wide;
         m_handlers << [](QDialog& dialog) -> int {
             child<QRadioButton>(dialog, "optReport3")->click();
             return pressOk(dialog);
@@ -358,6 +358,9 @@ private Q_SLOTS:
                 }
                 return shown;
             };
+            // As first shown on this 800-pixel screen, and after a resize.
+            QCoreApplication::processEvents();
+            first = rows();
             dialog.resize(700, 500);
             QCoreApplication::processEvents();
             narrow = rows();
@@ -367,6 +370,7 @@ private Q_SLOTS:
             return int(QDialog::Accepted);
         };
         clickReports();
+        QCOMPARE(first, narrow);
         QCOMPARE(narrow.size(), 2);
         QCOMPARE(wide.size(), 1);
         const auto count = [](const QString& row) { return row.section(u':', 1).toInt(); };
