@@ -69,8 +69,13 @@ QAction* frmReportPreview::addCommand(QWidget* bar, const QString& name, const Q
                                       const QKeySequence& shortcut) {
     auto* command = new QAction(text, bar);
     command->setObjectName(name);
+    // A tool bar button shows no mnemonic, so Alt+letter is given as a shortcut of its own.
+    QList<QKeySequence> keys;
     if (!shortcut.isEmpty())
-        command->setShortcut(shortcut);
+        keys << shortcut;
+    if (const QKeySequence alt = QKeySequence::mnemonic(text); !alt.isEmpty())
+        keys << alt;
+    command->setShortcuts(keys);
     bar->addAction(command);
     return command;
 }
@@ -84,7 +89,7 @@ void frmReportPreview::createToolBar() {
             &QAction::triggered, this, &frmReportPreview::printReport);
     connect(addCommand(bar, QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF...")),
             &QAction::triggered, this, &frmReportPreview::saveAsPdf);
-    m_cmdSaveCsv = addCommand(bar, QStringLiteral("cmdSaveCsv"), QStringLiteral("Save as &CSV..."));
+    m_cmdSaveCsv = addCommand(bar, QStringLiteral("cmdSaveCsv"), QStringLiteral("Save as CS&V..."));
     m_cmdSaveCsv->setVisible(false);
     connect(m_cmdSaveCsv, &QAction::triggered, this, [this] {
         if (m_saveCsv)

@@ -9,6 +9,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/mdiMain.h"
 #include "support/GuiTestEnvironment.h"
+#include "support/Mnemonics.h"
 #include "support/PdfText.h"
 #include "support/RecordingShell.h"
 #include "support/ReportTestMain.h"
@@ -333,6 +334,25 @@ private Q_SLOTS:
         const QString saved = pdfText(pdf + QStringLiteral(".pdf")).simplified();
         QVERIFY(saved.contains(QStringLiteral("Total Value: $1,234.50")));
         QCOMPARE(pdfText(printed).simplified(), saved);
+    }
+
+    // A tool bar underlines no letter, so each command's Alt letter is a shortcut of its own:
+    // every one there, none claimed twice.
+    void everyPreviewCommandAnswersItsOwnAltLetter() {
+        QStringList clashes, missing;
+        m_handlers << [](QDialog& dialog) -> int { return pressOk(dialog); };
+        m_handlers << [&](QDialog& dialog) -> int {
+            clashes = Mnemonics::clashes(&dialog);
+            for (const QAction* command : dialog.findChildren<QAction*>()) {
+                const QKeySequence alt = QKeySequence::mnemonic(command->text());
+                if (!alt.isEmpty() && !command->shortcuts().contains(alt))
+                    missing << command->objectName();
+            }
+            return int(QDialog::Accepted);
+        };
+        clickReports();
+        QCOMPARE(clashes, QStringList());
+        QCOMPARE(missing, QStringList());
     }
 
     // A window too narrow for one row of commands shows them in two rows, none behind the bar's

@@ -7,11 +7,12 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWidget>
 
 // The Alt letters of one window that more than one control claims ("f: &File, &Find:"): labels,
-// buttons, group boxes, tabs and the menu bar's titles. Two claims make Alt+letter reach only
-// one of them (or, for a menu and a field, type the letter).
+// buttons, group boxes, tabs, tool bar commands and the menu bar's titles. Two claims make
+// Alt+letter reach only one of them (or, for a menu and a field, type the letter).
 class Mnemonics {
 public:
     static QChar letterOf(const QString& text) {
@@ -43,6 +44,9 @@ public:
         for (const QTabBar* tabs : window->findChildren<QTabBar*>())
             for (int i = 0; i < tabs->count(); ++i)
                 claim(tabs->tabText(i));
+        for (const QToolBar* bar : window->findChildren<QToolBar*>())
+            for (const QAction* command : bar->actions())
+                claim(command->text());
         for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
             for (const QAction* title : bar->actions())
                 claim(title->text());
