@@ -1,0 +1,140 @@
+#include "sets/SetsOverview.h"
+
+#include "data/Database.h"
+
+#include <QHash>
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+struct Tally {
+    qint64 owned = 0;
+    double copies = 0;
+    double worth = 0;
+};
+
+// Set names compare as the collection's NOCASE columns do: ASCII letters without regard to
+// case, everything else exactly.
+QByteArray folded(const char* text, int size) {
+    QByteArray key(text, size);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return key;
+}
+
+// The tallies of every set named in a slot, found by the slot's text as stored: the few
+// spellings of each name are folded once, not once per card.
+class SetTallies {
+public:
+    Tally& of(const SQLite::Column& slotSet) {
+        const char* text = slotSet.getText();
+        const int size = slotSet.getBytes();
+        const QByteArray raw = QByteArray::fromRawData(text, size);
+        auto spelled = m_bySpelling.constFind(raw);
+        if (spelled == m_bySpelling.cend()) {
+            const QByteArray key = folded(raw.constData(), size);
+            auto known = m_byKey.constFind(key);
+            const qsizetype index = known != m_byKey.cend() ? *known : m_tallies.size();
+            if (known == m_byKey.cend()) {
+                m_byKey.insert(key, index);
+                m_tallies.emplace_back();
+            }
+            spelled = m_bySpelling.insert(QByteArray(raw.constData(), size), index);
+        }
+        return m_tallies[size_t(*spelled)];
+    }
+
+    const Tally* find(const QString& name) const {
+        const QByteArray utf8 = name.toUtf8();
+        const auto known = m_byKey.constFind(folded(utf8.constData(), int(utf8.size())));
+        return known == m_byKey.cend() ? nullptr : &m_tallies[size_t(*known)];
+    }
+
+private:
+    QHash<QByteArray, qsizetype> m_bySpelling;
+    QHash<QByteArray, qsizetype> m_byKey;
+    std::vector<Tally> m_tallies;
+};
+
+// One pass over the cards: each slot adds its copies and their worth to its set, and a card
+// counts once as owned in each set where one of its slots holds a copy.
+SetTallies tallySlots(Database& db) {
+    SetTallies tallies;
+    auto query = db.statement(
+        QStringLiteral("SELECT Owned_CardSet_1, Owned_1, Owned_Value_1, Owned_CardSet_2, Owned_2, "
+                       "Owned_Value_2, Owned_CardSet_3, Owned_3, Owned_Value_3 FROM Card_Info"));
+    while (Database::step(*query)) {
+        std::array<const Tally*, 3> ownedIn{};
+        for (int slot = 0; slot < 3; ++slot) {
+            Tally& tally = tallies.of(query->getColumn(slot * 3));
+            const double copies = query->getColumn(slot * 3 + 1).getDouble();
+            tally.copies += copies;
+            tally.worth += copies * query->getColumn(slot * 3 + 2).getDouble();
+            if (copies > 0 && std::find(ownedIn.begin(), ownedIn.end(), &tally) == ownedIn.end()) {
+                ++tally.owned;
+                ownedIn[size_t(slot)] = &tally;
+            }
+        }
+    }
+    return tallies;
+}
+
+qint64 whole(double number) {
+    return std::isfinite(number) ? std::llround(number) : 0;
+}
+} // namespace
+
+QList<SetProgress> SetsOverview::load(Database& db) {
+    const SetTallies tallies = tallySlots(db);
+    QList<SetProgress> sets;
+    auto query = db.statement(QStringLiteral("SELECT Card_Set_Name, Release_Date, "
+                                             "Number_Of_Cards FROM Card_Set ORDER BY "
+                                             "Card_Set_Name"));
+    while (Database::step(*query)) {
+        SetProgress set;
+        set.name = Database::text(query->getColumn(0));
+        set.releaseDate = Database::text(query->getColumn(1));
+        set.cardsInSet = std::max<qint64>(0, query->getColumn(2).getInt64());
+        if (const Tally* tally = tallies.find(set.name)) {
+            set.cardsOwned = tally->owned;
+            set.copies = whole(tally->copies);
+            set.valueCents = whole(tally->worth * 100);
+        }
+        sets << set;
+    }
+    return sets;
+}
+
+SetProgress SetsOverview::totals(const QList<SetProgress>& sets) {
+    SetProgress total;
+    total.name = QStringLiteral("Total");
+    for (const SetProgress& set : sets) {
+        total.cardsInSet += set.cardsInSet;
+        total.cardsOwned += set.cardsOwned;
+        total.copies += set.copies;
+        total.valueCents += set.valueCents;
+    }
+    return total;
+}
+
+std::optional<double> SetsOverview::completionOfAll(const QList<SetProgress>& sets) {
+    SetProgress known;
+    for (const SetProgress& set : sets) {
+        if (set.cardsInSet > 0) {
+            known.cardsInSet += set.cardsInSet;
+            known.cardsOwned += set.cardsOwned;
+        }
+    }
+    return known.completion();
+}
+
+QString SetsOverview::completionText(std::optional<double> completion) {
+    if (!completion)
+        return QStringLiteral("\u2014");
+    return QString::number(*completion, 'f', 1) + QLatin1Char('%');
+}
