@@ -91,6 +91,9 @@ void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardR
     card = CardEdits::withDefaultsForEdits(before, card);
     updateGeneral(db, before, card);
     updatePicture(db, before, card);
+    if (card.name != before.name) // the card's wants follow it
+        db.exec(QStringLiteral("UPDATE Card_Wants SET Card_Name = ? WHERE Card_Name = ?"),
+                {card.name, before.name});
     bool detailAdded = false;
     for (CardRecord::Kind kind : CardColumns::detailKinds())
         detailAdded |= updateDetail(db, stored, kind, before, card);

@@ -123,11 +123,26 @@ QStringList Schema::version2Statements() {
     };
 }
 
+QStringList Schema::version3Statements() {
+    // A card's wants follow it by name (renamed and deleted with it); a history row holds one
+    // day's figures of the whole collection (Set_Name '') or of one set, its date as
+    // "YYYY-MM-DD" so that the rows sort by it.
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Card_Wants (Card_Name TEXT COLLATE NOCASE NOT "
+                       "NULL PRIMARY KEY, Wanted INTEGER, Keep INTEGER)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Value_History (Snapshot_Date TEXT NOT NULL, "
+                       "Set_Name TEXT COLLATE NOCASE NOT NULL, Cards INTEGER, Copies INTEGER, "
+                       "Total_Value REAL, PRIMARY KEY (Snapshot_Date, Set_Name))"),
+    };
+}
+
 void Schema::create(Database& db) {
     db.transaction([&] {
         for (const QString& statement : version1Statements())
             db.exec(statement);
         for (const QString& statement : version2Statements())
+            db.exec(statement);
+        for (const QString& statement : version3Statements())
             db.exec(statement);
         db.setUserVersion(currentVersion);
     });
@@ -138,8 +153,12 @@ void Schema::upgrade(Database& db) {
     if (version >= currentVersion)
         return;
     db.transaction([&] {
-        // Version 1 (or an unversioned file) holds the tables; version 2 adds the indexes.
-        for (const QString& statement : version2Statements())
+        // Version 1 (or an unversioned file) holds the tables; version 2 adds the indexes,
+        // version 3 the tables of wants and history. Each step may be run again safely.
+        if (version < 2)
+            for (const QString& statement : version2Statements())
+                db.exec(statement);
+        for (const QString& statement : version3Statements())
             db.exec(statement);
         db.setUserVersion(currentVersion);
     });
@@ -155,7 +174,10 @@ void Schema::checkCollection(Database& db) {
                                 QStringLiteral("The database was written by a newer version of "
                                                "RUVIZIZ than this one."));
     QStringList missing;
-    for (const QString& table : tableNames()) {
+    QStringList required = tableNames();
+    if (db.userVersion() >= 3)
+        required << addedTables();
+    for (const QString& table : required) {
         if (table != QLatin1String("Prog_Options") && !db.tableExists(table))
             missing << table;
     }
@@ -187,7 +209,7 @@ const QHash<QString, QStringList>& expectedColumns() {
         Database model(QStringLiteral(":memory:"), Database::Mode::Create);
         Schema::create(model);
         QHash<QString, QStringList> byTable;
-        for (const QString& table : Schema::tableNames())
+        for (const QString& table : Schema::tableNames() + Schema::addedTables())
             byTable.insert(table, columnsOf(model, table));
         return byTable;
     }();
@@ -197,7 +219,7 @@ const QHash<QString, QStringList>& expectedColumns() {
 
 QStringList Schema::missingColumns(Database& db) {
     QStringList missing;
-    for (const QString& table : tableNames()) {
+    for (const QString& table : tableNames() + addedTables()) {
         const QStringList present = columnsOf(db, table);
         if (present.isEmpty())
             continue; // a missing table is reported as one
@@ -218,6 +240,10 @@ QStringList Schema::tableNames() {
     for (const LookupList& list : LookupCatalogue::all())
         names << list.table;
     return names;
+}
+
+QStringList Schema::addedTables() {
+    return {QStringLiteral("Card_Wants"), QStringLiteral("Value_History")};
 }
 
 QStringList Schema::cardInfoColumns() {

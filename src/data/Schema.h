@@ -9,7 +9,9 @@ class Database;
 class Schema {
 public:
     // Version 1: the tables. Version 2: the indexes the card list orders and the cascades use.
-    static constexpr int currentVersion = 2;
+    // Version 3: the tables of wants and of the value history (addedTables), beside the
+    // others, which stay as they are for the programs and files that rely on them.
+    static constexpr int currentVersion = 3;
 
     static void create(Database& db);
     // Brings an older file up to currentVersion; a file without a version counts as version 1.
@@ -24,7 +26,10 @@ public:
     // The options table; start-up creates it when a file lacks it.
     static QString progOptionsTable();
 
+    // The tables every collection has, of any version.
     static QStringList tableNames();
+    // The tables of version 3 on: an older file lacks them until it is upgraded.
+    static QStringList addedTables();
     // "Table.Column" for every column the CREATE statements make that a table of `db` lacks
     // (a table that is missing altogether is not listed).
     static QStringList missingColumns(Database& db);
@@ -33,4 +38,5 @@ public:
 private:
     static QStringList version1Statements();
     static QStringList version2Statements();
+    static QStringList version3Statements();
 };

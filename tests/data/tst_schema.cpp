@@ -87,6 +87,32 @@ private Q_SLOTS:
         QVERIFY(Schema::isNewer(db));
     }
 
+    // A collection of the previous version (no wants, no history) passes the checks, is
+    // brought forward with its cards kept, and from then on must hold the new tables.
+    void versionTwoGainsTheWantsAndHistoryTables() {
+        TestProgramDir dir;
+        {
+            Database db(dir.databasePath(), Database::Mode::ReadWrite);
+            for (const QString& table : Schema::addedTables())
+                db.exec(QStringLiteral("DROP TABLE %1").arg(table));
+            db.setUserVersion(2);
+            db.exec(QStringLiteral("INSERT INTO Card_Info (Card_Name) VALUES ('Kept')"));
+        }
+        Database db(dir.databasePath(), Database::Mode::ReadWrite);
+        Schema::checkCollection(db);
+        Schema::upgrade(db);
+        QCOMPARE(db.userVersion(), 3);
+        for (const QString& table : Schema::addedTables())
+            QVERIFY2(db.tableExists(table), qPrintable(table));
+        QCOMPARE(columnsOf(db, QStringLiteral("Card_Wants")),
+                 QStringList({"Card_Name", "Wanted", "Keep"}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Card_Name FROM Card_Info")).toString(),
+                 QStringLiteral("Kept"));
+        Schema::checkCollection(db);
+        db.exec(QStringLiteral("DROP TABLE Card_Wants"));
+        QVERIFY_THROWS_EXCEPTION(AppError, Schema::checkCollection(db));
+    }
+
     void starterContent() {
         TestProgramDir dir;
         Database db(dir.databasePath(), Database::Mode::ReadOnly);

@@ -1,0 +1,71 @@
+#include "wants/CardWants.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+const QString defaultKeepOption = QStringLiteral("DefaultKeep");
+
+int bounded(int count) {
+    return std::clamp(count, 0, CardWants::largestCount);
+}
+} // namespace
+
+CardWant CardWants::of(const QString& card) {
+    const QList<QVariantList> rows = m_db.rows(
+        QStringLiteral("SELECT Wanted, Keep FROM Card_Wants WHERE Card_Name = ?"), {card});
+    CardWant want;
+    if (rows.isEmpty())
+        return want;
+    want.wanted = rows.first().at(0).toInt();
+    if (!rows.first().at(1).isNull())
+        want.keep = rows.first().at(1).toInt();
+    return want;
+}
+
+void CardWants::set(const QStringList& cards, const CardWant& want) {
+    m_db.transaction([&] { setWithin(cards, want); });
+}
+
+void CardWants::setWithin(const QStringList& cards, const CardWant& want) {
+    if (want.wanted <= 0 && !want.keep) {
+        auto remove = m_db.statement(QStringLiteral("DELETE FROM Card_Wants WHERE Card_Name = ?"));
+        for (const QString& card : cards) {
+            remove->reset();
+            Database::bind(*remove, 1, card);
+            Database::run(*remove);
+        }
+        return;
+    }
+    // The row takes the card's own spelling of its name; a name of no card adds nothing.
+    auto upsert = m_db.statement(QStringLiteral(
+        "INSERT INTO Card_Wants (Card_Name, Wanted, Keep) SELECT Card_Name, ?, ? FROM Card_Info "
+        "WHERE Card_Name = ? ON CONFLICT (Card_Name) DO UPDATE SET Wanted = excluded.Wanted, "
+        "Keep = excluded.Keep"));
+    const QVariant keep = want.keep ? QVariant(bounded(*want.keep)) : QVariant();
+    for (const QString& card : cards) {
+        upsert->reset();
+        Database::bind(*upsert, 1, bounded(want.wanted));
+        Database::bind(*upsert, 2, keep);
+        Database::bind(*upsert, 3, card);
+        Database::run(*upsert);
+    }
+}
+
+int CardWants::defaultKeep() {
+    const QVariant stored = m_db.scalar(
+        QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = ?"), {defaultKeepOption});
+    bool number = false;
+    const int keep = stored.toString().trimmed().toInt(&number);
+    return number ? bounded(keep) : standardKeep;
+}
+
+void CardWants::setDefaultKeep(int keep) {
+    m_db.exec(QStringLiteral("INSERT INTO Prog_Options (Option, Setting) VALUES (?, ?) ON "
+                             "CONFLICT (Option) DO UPDATE SET Setting = excluded.Setting"),
+              {defaultKeepOption, QString::number(bounded(keep))});
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "wants/CardWant.h"
+
+#include <QStringList>
+
+class Database;
+
+// The wanted and keep counts of the cards (Card_Wants), and the default keep count (the option
+// "DefaultKeep"). A card's counts follow it when it is renamed and go when it is deleted.
+class CardWants {
+public:
+    explicit CardWants(Database& db) : m_db(db) {}
+
+    // Nothing wanted and the default kept when the card has no row. Throws AppError.
+    CardWant of(const QString& card);
+    // Gives every named card that exists these counts, in one transaction; names of no card are
+    // passed over. A card left wanting nothing and keeping the default loses its row.
+    void set(const QStringList& cards, const CardWant& want);
+    // The same inside a transaction the caller holds (a card stored with its counts).
+    void setWithin(const QStringList& cards, const CardWant& want);
+
+    int defaultKeep();
+    void setDefaultKeep(int keep);
+
+    static constexpr int standardKeep = 1;
+    // Counts beyond any collection: a typing slip must not make a want of millions.
+    static constexpr int largestCount = 9999;
+
+private:
+    Database& m_db;
+};

@@ -1,0 +1,82 @@
+// The cards' wanted and keep counts: stored under the card's own name, bounded, dropped when
+// nothing is left to say, kept in step when the card is renamed or deleted, and the default
+// keep count of the collection.
+#include "cardeditor/CardLoader.h"
+#include "cardeditor/CardStore.h"
+#include "cardlist/CardDeletion.h"
+#include "data/Database.h"
+#include "support/CardFixture.h"
+#include "support/TestCollection.h"
+#include "wants/CardWants.h"
+
+#include <QTest>
+
+class CardWantsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestCollection> m_collection;
+    Database& db() { return m_collection->db(); }
+    int rows() { return db().scalar(QStringLiteral("SELECT count(*) FROM Card_Wants")).toInt(); }
+
+private Q_SLOTS:
+    void init() {
+        m_collection = std::make_unique<TestCollection>();
+        CardFixture::clearCards(db());
+        CardFixture::addAll(db(), {{"Amber Lantern"}, {"Quiet Harbour"}, {"Salt Road"}});
+    }
+    void cleanup() { m_collection.reset(); }
+
+    void manyCardsAtOnceUnderTheirOwnNames() {
+        CardWants wants(db());
+        wants.set({QStringLiteral("amber lantern"), QStringLiteral("Quiet Harbour"),
+                   QStringLiteral("No Such Card")},
+                  {4, 1});
+        QCOMPARE(rows(), 2);
+        QCOMPARE(db().texts(QStringLiteral("SELECT Card_Name FROM Card_Wants ORDER BY 1")),
+                 QStringList({"Amber Lantern", "Quiet Harbour"}));
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern")), (CardWant{4, 1}));
+        QCOMPARE(wants.of(QStringLiteral("Salt Road")), CardWant{});
+        // A second change replaces both counts; wanting nothing with the default keep drops
+        // the row.
+        wants.set({QStringLiteral("Amber Lantern")}, {2, std::nullopt});
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern")), (CardWant{2, std::nullopt}));
+        wants.set({QStringLiteral("Amber Lantern"), QStringLiteral("Quiet Harbour")}, {});
+        QCOMPARE(rows(), 0);
+    }
+
+    void countsStayWithinBounds() {
+        CardWants wants(db());
+        wants.set({QStringLiteral("Salt Road")}, {1000000, -3});
+        QCOMPARE(wants.of(QStringLiteral("Salt Road")), (CardWant{CardWants::largestCount, 0}));
+    }
+
+    void theCountsFollowARenameAndGoWithADeletion() {
+        CardWants wants(db());
+        wants.set({QStringLiteral("Amber Lantern"), QStringLiteral("Salt Road")}, {3, 0});
+        const auto stored = CardLoader::load(db(), QStringLiteral("Amber Lantern"));
+        QVERIFY(stored);
+        CardRecord renamed = stored->card;
+        renamed.name = QStringLiteral("Amber Lantern (Reprint)");
+        CardStore::update(db(), *stored, renamed);
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern (Reprint)")), (CardWant{3, 0}));
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern")), CardWant{});
+        CardDeletion::deleteCard(db(), QStringLiteral("Salt Road"));
+        QCOMPARE(rows(), 1);
+    }
+
+    void theDefaultKeepCount() {
+        CardWants wants(db());
+        QCOMPARE(wants.defaultKeep(), CardWants::standardKeep);
+        wants.setDefaultKeep(3);
+        QCOMPARE(wants.defaultKeep(), 3);
+        wants.setDefaultKeep(0);
+        QCOMPARE(wants.defaultKeep(), 0);
+        // A setting another program left unreadable counts as the standard.
+        db().exec(QStringLiteral("UPDATE Prog_Options SET Setting = 'many' WHERE Option = "
+                                 "'DefaultKeep'"));
+        QCOMPARE(wants.defaultKeep(), CardWants::standardKeep);
+    }
+};
+
+QTEST_GUILESS_MAIN(CardWantsTest)
+#include "tst_card_wants.moc"
