@@ -42,6 +42,6 @@ int CardFixture::rowsFor(Database& db, const QString& table, const QString& name
 
 void CardFixture::clearCards(Database& db) {
     for (const char* table : {"Card_Info", "Card_Info_Mission", "Card_Info_Ship",
-                              "Card_Info_Personnel", "Card_Picture"})
+                              "Card_Info_Personnel", "Card_Picture", "Card_Wants"})
         db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
 }
