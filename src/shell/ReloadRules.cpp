@@ -1,35 +1,33 @@
 #include "shell/ReloadRules.h"
 
-bool ReloadRules::reloads(CardListReloader::Change change, const ListState& list) {
+bool ReloadRules::reloads(Change change, const ListState& list) {
     if (!list.loaded)
         return false;
     // After an import or a restore the rows shown say little of what is stored: these bulk
     // changes reload a loaded list even when refreshing is left to the user.
-    if (change == CardListReloader::Change::CollectionReplaced ||
-        change == CardListReloader::Change::CardsImported)
+    if (change == Change::CollectionReplaced || change == Change::CardsImported)
         return true;
     if (list.manualRefresh)
         return false;
     switch (change) {
-    case CardListReloader::Change::LayoutChanged:
+    case Change::LayoutChanged:
         // A hidden list builds its columns anew when it is next shown.
         return list.visible;
     // What the rows show changed: one card, or every card naming a lookup entry or a set that
     // was renamed or deleted.
-    case CardListReloader::Change::CardStored:
-    case CardListReloader::Change::CardDeleted:
-    case CardListReloader::Change::QuickEntryClosed:
-    case CardListReloader::Change::LookupChanged:
-    case CardListReloader::Change::SetChanged:
-    case CardListReloader::Change::CardsImported:
-    case CardListReloader::Change::CollectionReplaced:
+    case Change::CardStored:
+    case Change::CardDeleted:
+    case Change::QuickEntryClosed:
+    case Change::LookupChanged:
+    case Change::SetChanged:
+    case Change::CardsImported:
+    case Change::CollectionReplaced:
         return true;
     }
     return false;
 }
 
-QString ReloadRules::pendingHint(CardListReloader::Change change, const QString& cardName) {
-    using Change = CardListReloader::Change;
+QString ReloadRules::pendingHint(Change change, const QString& cardName) {
     const QString howTo = QStringLiteral("press F5 to show it; Options > Manual Cardlist Refresh "
                                          "turns this off");
     switch (change) {

@@ -77,15 +77,16 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
     setCentralWidget(central);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    m_exchange = new ExchangeCommands(this, m_shell.state(), *this, exchangeHooks());
+    m_exchange = new ExchangeCommands(this, m_shell.state(), m_events, exchangeHooks());
     createMenus();
     syncOptionChecks();
 
     // Start-up fills the editor's drop-down lists once; the window lives hidden until used.
-    m_cardEditor = new frmCardInfo(m_shell.state(), *this, this);
+    m_cardEditor = new frmCardInfo(m_shell.state(), m_events, this);
     m_cardRows = std::make_shared<CardListRows>(*this);
     m_cardEditor->setRowSource(m_cardRows.get());
     m_cardEditor->LoadCombos();
+    followChanges();
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("shortcutHelp"));
@@ -211,15 +212,12 @@ void mdiMain::createEditMenu() {
 
 void mdiMain::showLookupList(const LookupList& list) {
     if (Database* db = m_shell.state().database())
-        frmComboItems::LoadUpTheCombo(
-            this, *db, list.column, list.table, list.caption,
-            [this](const QList<int>& codes) { refreshCombos(codes); }, *this);
+        frmComboItems::LoadUpTheCombo(this, *db, list.column, list.table, list.caption, m_events);
 }
 
 void mdiMain::showCardSets() {
     if (Database* db = m_shell.state().database())
-        frmCardSet::LoadTheForm(
-            this, *db, [this](const QList<int>& codes) { refreshCombos(codes); }, *this);
+        frmCardSet::LoadTheForm(this, *db, m_events);
 }
 
 void mdiMain::showSetPictures() {
@@ -237,7 +235,7 @@ void mdiMain::showQuickPrice() {
 
 void mdiMain::showQuickEntry(const QuickEntryMode& mode) {
     if (Database* db = m_shell.state().database()) {
-        frmQuickEntry window(mode, *db, *this, this);
+        frmQuickEntry window(mode, *db, m_events, this);
         ModalDialog::exec(window);
     }
 }
@@ -357,7 +355,7 @@ frmCardList* mdiMain::ensureCardList() {
     if (frmCardList* list = cardList())
         return list;
     // Closing the list unloads it; the next command loads it afresh.
-    auto* list = new frmCardList(m_shell.state(), *this);
+    auto* list = new frmCardList(m_shell.state(), m_events);
     connect(list, &frmCardList::openCardRequested, m_cardEditor,
             [this](CardEditorMode mode, const QString& name, int row) {
                 m_cardEditor->LoadTheForm(mode, name, row);
@@ -401,6 +399,30 @@ void mdiMain::refreshCardList() {
     ensureCardList()->sortButton()->click();
 }
 
+void mdiMain::followChanges() {
+    const auto reload = [this](Change change) { return [this, change] { changed(change); }; };
+    connect(&m_events, &CollectionEvents::cardStored, this, &mdiMain::cardStored);
+    connect(&m_events, &CollectionEvents::cardDeleted, this, reload(Change::CardDeleted));
+    connect(&m_events, &CollectionEvents::listLayoutChanged, this, reload(Change::LayoutChanged));
+    connect(&m_events, &CollectionEvents::quickEntryStored, this, reload(Change::QuickEntryClosed));
+    connect(&m_events, &CollectionEvents::lookupListChanged, this,
+            [this](const QString&, const QList<int>& codes) { refreshCombos(codes); });
+    connect(&m_events, &CollectionEvents::lookupTextsChangedInCards, this,
+            reload(Change::LookupChanged));
+    connect(&m_events, &CollectionEvents::setsChanged, this, &mdiMain::refreshCombos);
+    connect(&m_events, &CollectionEvents::setNamesChangedInCards, this, reload(Change::SetChanged));
+    // An import may add lookup entries and sets; a restore replaces them and the options.
+    connect(&m_events, &CollectionEvents::cardsImported, this, [this] {
+        m_cardEditor->LoadCombos();
+        changed(Change::CardsImported);
+    });
+    connect(&m_events, &CollectionEvents::collectionReplaced, this, [this] {
+        m_cardEditor->LoadCombos();
+        syncOptionChecks();
+        changed(Change::CollectionReplaced);
+    });
+}
+
 void mdiMain::changed(Change change) {
     changedCard(change, QString());
 }
@@ -435,12 +457,12 @@ void mdiMain::cardStored(const QString& oldName, const QString& newName) {
 }
 
 void mdiMain::showGridSetup() {
-    frmGridSetup setup(m_shell.state(), *this, this);
+    frmGridSetup setup(m_shell.state(), m_events, this);
     ModalDialog::exec(setup);
 }
 
 void mdiMain::showFieldDefinitions() {
-    frmFieldDefinitions definitions(m_shell.state(), *this, this);
+    frmFieldDefinitions definitions(m_shell.state(), m_events, this);
     ModalDialog::exec(definitions);
 }
 
@@ -462,11 +484,6 @@ ExchangeCommands::Hooks mdiMain::exchangeHooks() {
     };
     hooks.reopenCollection = [this](const std::function<void()>& whileClosed) {
         m_shell.reopenCollection(whileClosed);
-    };
-    hooks.entriesChanged = [this] { m_cardEditor->LoadCombos(); };
-    hooks.collectionReplaced = [this] {
-        m_cardEditor->LoadCombos();
-        syncOptionChecks();
     };
     hooks.showStatus = [this](const QString& text) { statusBar()->showMessage(text, 15000); };
     return hooks;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "exchange/ExchangeCommands.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/OptionStore.h"
+#include "shell/ReloadRules.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,8 +21,10 @@ struct LookupList;
 struct QuickEntryMode;
 
 // The main window: the button bar on the left, the card list's room on the right, the menus
-// from which every other window is reached, and the two option toggles.
-class mdiMain : public QMainWindow, public CardListReloader {
+// from which every other window is reached, and the two option toggles. It owns the program's
+// CollectionEvents, lends it to every window that changes the collection, and is the one place
+// that decides what a change means for the card list and the card editor.
+class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit mdiMain(modMain& shell, QWidget* parent = nullptr);
@@ -52,12 +55,16 @@ public:
     // The card editor; created (and its drop-down lists filled) with the main window.
     frmCardInfo* cardEditor() const { return m_cardEditor; }
 
-    // The card list reload entry point every window that changes cards goes through.
-    CardListReloader& cardListReloader() { return *this; }
-    void changed(Change change) override;
-    void cardStored(const QString& oldName, const QString& newName) override;
+    // What changed in the collection, told by every window that changes it.
+    CollectionEvents& collectionEvents() { return m_events; }
 
 private:
+    using Change = ReloadRules::Change;
+    // Connects every change the windows tell to what it means for the list and the editor.
+    void followChanges();
+    void changed(Change change);
+    // A stored card: its one row shown again when it stays in place, else as changed(...).
+    void cardStored(const QString& oldName, const QString& newName);
     // A change to the cards: reloads the list as ReloadRules decide (selecting `cardName` when
     // given), or tells in the status bar that the list does not show it yet.
     void changedCard(Change change, const QString& cardName);
@@ -96,6 +103,7 @@ private:
     ExchangeCommands::Hooks exchangeHooks();
 
     modMain& m_shell;
+    CollectionEvents m_events;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
     QPointer<QMdiSubWindow> m_cardListFrame;

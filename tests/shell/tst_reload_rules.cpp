@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-using Change = CardListReloader::Change;
-Q_DECLARE_METATYPE(CardListReloader::Change)
+using Change = ReloadRules::Change;
+Q_DECLARE_METATYPE(ReloadRules::Change)
 
 class ReloadRulesTest : public QObject {
     Q_OBJECT
