@@ -1,9 +1,9 @@
 #include "lookups/frmComboItems.h"
 
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
-#include "exchange/CollectionBackup.h"
 #include "shell/AppVersion.h"
 #include "shell/BackupQuestion.h"
 #include "shell/CollectionEvents.h"

@@ -1,9 +1,9 @@
 #include "sets/frmCardSet.h"
 
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
-#include "exchange/CollectionBackup.h"
 #include "sets/EntryKeyFilter.h"
 #include "sets/SetFieldText.h"
 #include "shell/BackupQuestion.h"

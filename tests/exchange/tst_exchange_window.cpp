@@ -2,8 +2,8 @@
 // in its order, a CSV file comes in through the mapping window, and the mapping chosen is offered
 // again for a file with the same header.
 #include "cardlist/frmCardList.h"
+#include "collection/CollectionBackup.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
 #include "exchange/ReportCsvSaver.h"
 #include "exchange/frmImport.h"
 #include "shell/FileDialog.h"

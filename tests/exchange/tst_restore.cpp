@@ -1,11 +1,11 @@
 // Restoring a backup: only a sound collection this program can read may replace the collection;
 // the collection in use is kept as a backup first and the program goes on with the restored one.
 #include "cardlist/frmCardList.h"
+#include "collection/CollectionBackup.h"
+#include "collection/CollectionRestore.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
-#include "exchange/CollectionRestore.h"
 #include "exchange/frmRestore.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"

@@ -1,9 +1,9 @@
 // An unfinished change beside a collection is played back only under a kept copy: the
 // collection's own journal recovers it as the engine would; a journal of another file leaves
 // the collection exactly as it was, the journal moved aside.
+#include "collection/JournalRecovery.h"
 #include "data/AppError.h"
 #include "data/Database.h"
-#include "data/JournalRecovery.h"
 #include "data/Schema.h"
 #include "support/CrashedChange.h"
 #include "support/FileDigest.h"

@@ -1,8 +1,8 @@
-#include "exchange/CollectionBackup.h"
+#include "collection/CollectionBackup.h"
 
+#include "collection/Compactor.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
-#include "data/Compactor.h"
 #include "data/Database.h"
 #include "data/UserFileWriter.h"
 

@@ -1,4 +1,4 @@
-#include "data/InstanceLock.h"
+#include "collection/InstanceLock.h"
 
 #include "data/AppError.h"
 

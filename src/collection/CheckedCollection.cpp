@@ -1,11 +1,11 @@
-#include "exchange/CheckedCollection.h"
+#include "collection/CheckedCollection.h"
 
+#include "collection/CollectionCheck.h"
+#include "collection/Compactor.h"
+#include "collection/JournalRecovery.h"
 #include "data/AppError.h"
-#include "data/Compactor.h"
-#include "data/JournalRecovery.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
-#include "exchange/CollectionCheck.h"
 
 #include <QDir>
 #include <QFileInfo>

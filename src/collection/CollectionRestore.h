@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CollectionCheck.h"
+#include "collection/CollectionCheck.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,11 +1,11 @@
-#include "exchange/CollectionRestore.h"
+#include "collection/CollectionRestore.h"
 
+#include "collection/CollectionBackup.h"
+#include "collection/CollectionCheck.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
 #include "data/UserFileWriter.h"
-#include "exchange/CollectionBackup.h"
-#include "exchange/CollectionCheck.h"
 
 #include <QDir>
 #include <QFile>

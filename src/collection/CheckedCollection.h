@@ -1,8 +1,8 @@
 #pragma once
 
+#include "collection/InstanceLock.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
-#include "data/InstanceLock.h"
 
 #include <QString>
 #include <memory>

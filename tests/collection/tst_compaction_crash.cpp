@@ -1,4 +1,4 @@
-#include "data/Compactor.h"
+#include "collection/Compactor.h"
 #include "data/Database.h"
 #include "support/TestProgramDir.h"
 

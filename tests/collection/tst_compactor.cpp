@@ -1,5 +1,5 @@
+#include "collection/Compactor.h"
 #include "data/AppError.h"
-#include "data/Compactor.h"
 #include "data/Database.h"
 #include "support/TestProgramDir.h"
 

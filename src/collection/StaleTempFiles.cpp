@@ -1,4 +1,4 @@
-#include "data/StaleTempFiles.h"
+#include "collection/StaleTempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

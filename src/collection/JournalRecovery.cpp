@@ -1,4 +1,4 @@
-#include "data/JournalRecovery.h"
+#include "collection/JournalRecovery.h"
 
 #include "data/AppError.h"
 #include "data/Database.h"

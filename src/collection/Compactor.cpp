@@ -1,4 +1,4 @@
-#include "data/Compactor.h"
+#include "collection/Compactor.h"
 
 #include "data/AppError.h"
 #include "data/Database.h"

@@ -1,8 +1,8 @@
-#include "exchange/CollectionCheck.h"
+#include "collection/CollectionCheck.h"
 
+#include "collection/JournalRecovery.h"
 #include "data/AppError.h"
 #include "data/Database.h"
-#include "data/JournalRecovery.h"
 #include "data/LookupCatalogue.h"
 #include "data/Schema.h"
 
@@ -10,14 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
-QString counted(qint64 number) {
-    return QLocale(QLocale::English).toString(number);
-}
-
 qint64 rowCount(Database& db, const QString& table) {
     // The table name comes from the schema's own list, never from the file.
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong();
@@ -72,33 +67,6 @@ bool copyInto(const QString& from, const QString& to) {
     return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 } // namespace
-
-QString CollectionCheckResult::text() const {
-    QStringList lines;
-    lines << (sound ? QStringLiteral("The collection is sound.")
-                    : QStringLiteral("The collection is NOT sound."));
-    if (!interruption.isEmpty())
-        lines << interruption;
-    lines << QStringLiteral("Database check: %1").arg(integrity);
-    lines << QStringLiteral("Schema version: %1 (this program: %2)%3")
-                 .arg(schemaVersion)
-                 .arg(Schema::currentVersion)
-                 .arg(schemaVersion > Schema::currentVersion
-                          ? QStringLiteral(" - written by a newer version of RUVIZIZ")
-                          : QString());
-    if (!missingTables.isEmpty())
-        lines << QStringLiteral("Missing tables: %1").arg(missingTables.join(QStringLiteral(", ")));
-    if (!missingColumns.isEmpty())
-        lines
-            << QStringLiteral("Missing columns: %1").arg(missingColumns.join(QStringLiteral(", ")));
-    if (integrity == QLatin1String("ok")) {
-        lines << QStringLiteral("Cards: %1").arg(counted(cards));
-        lines << QStringLiteral("Card sets: %1").arg(counted(sets));
-        for (const auto& [caption, count] : lookupCounts)
-            lines << QStringLiteral("%1: %2").arg(caption, counted(count));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 QStringList CollectionCheck::missingColumns(Database& db) {
     return Schema::missingColumns(db);
