@@ -9,9 +9,9 @@
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "data/SampleCollection.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

@@ -4,9 +4,9 @@
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/mdiMain.h"
 #include "support/FileDigest.h"
 #include "support/RunningProgram.h"
 

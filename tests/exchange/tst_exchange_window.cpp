@@ -6,10 +6,10 @@
 #include "data/Database.h"
 #include "exchange/ReportCsvSaver.h"
 #include "exchange/frmImport.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

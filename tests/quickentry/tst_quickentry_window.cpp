@@ -3,11 +3,11 @@
 // refused amount, and the card list reloaded on closing.
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "quickentry/frmQuickEntry.h"
 #include "shell/CollectionEvents.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "exchange/ExchangeCommands.h"
+#include "mainwindow/ReloadRules.h"
 #include "shell/CollectionEvents.h"
 #include "shell/OptionStore.h"
-#include "shell/ReloadRules.h"
 
 #include <QMainWindow>
 #include <QPointer>

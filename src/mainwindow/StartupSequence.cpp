@@ -1,4 +1,4 @@
-#include "shell/StartupSequence.h"
+#include "mainwindow/StartupSequence.h"
 
 #include "cardlist/FieldDefinitions.h"
 #include "collection/Compactor.h"
@@ -13,10 +13,10 @@
 #include "data/Schema.h"
 #include "data/StarterData.h"
 #include "data/Workgroup.h"
+#include "mainwindow/StartupHost.h"
 #include "shell/AppVersion.h"
 #include "shell/OptionStore.h"
 #include "shell/ProgramState.h"
-#include "shell/StartupHost.h"
 
 #include <QFileInfo>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "shell/frmSplash.h"
+#include "mainwindow/frmSplash.h"
 
+#include "mainwindow/Artwork.h"
 #include "shell/AppVersion.h"
-#include "shell/Artwork.h"
 
 #include <QGuiApplication>
 #include <QLabel>

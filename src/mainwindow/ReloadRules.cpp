@@ -1,4 +1,4 @@
-#include "shell/ReloadRules.h"
+#include "mainwindow/ReloadRules.h"
 
 bool ReloadRules::reloads(Change change, const ListState& list) {
     if (!list.loaded)

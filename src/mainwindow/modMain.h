@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mainwindow/StartupHost.h"
+#include "mainwindow/StartupSequence.h"
 #include "shell/ProgramState.h"
-#include "shell/StartupHost.h"
-#include "shell/StartupSequence.h"
 
 #include <QPointer>
 #include <memory>

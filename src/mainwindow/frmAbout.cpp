@@ -1,9 +1,9 @@
-#include "shell/frmAbout.h"
+#include "mainwindow/frmAbout.h"
 
+#include "mainwindow/Artwork.h"
+#include "mainwindow/SystemInfoViewer.h"
 #include "shell/AppVersion.h"
-#include "shell/Artwork.h"
 #include "shell/MessageBox.h"
-#include "shell/SystemInfoViewer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "cardeditor/frmCardInfo.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/CollectionEvents.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

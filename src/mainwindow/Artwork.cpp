@@ -1,4 +1,4 @@
-#include "shell/Artwork.h"
+#include "mainwindow/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/SystemInfoViewer.h"
+#include "mainwindow/SystemInfoViewer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
-#include "shell/modMain.h"
+#include "mainwindow/modMain.h"
 
 #include "data/ProgramDirectory.h"
+#include "mainwindow/frmSplash.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
-#include "shell/frmSplash.h"
-#include "shell/mdiMain.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "shell/mdiMain.h"
+#include "mainwindow/mdiMain.h"
 
 #include "cardeditor/CardRowSource.h"
 #include "cardeditor/frmCardInfo.h"
@@ -12,22 +12,22 @@
 #include "data/ProgramDirectory.h"
 #include "exchange/ExchangeCommands.h"
 #include "lookups/frmComboItems.h"
+#include "mainwindow/Artwork.h"
+#include "mainwindow/ReloadRules.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/modMain.h"
 #include "quickentry/frmQuickEntry.h"
 #include "reports/frmReportChoose.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
 #include "shell/AppVersion.h"
-#include "shell/Artwork.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/ReloadRules.h"
 #include "shell/Twips.h"
 #include "shell/WindowGeometry.h"
-#include "shell/frmAbout.h"
-#include "shell/frmHelp.h"
-#include "shell/modMain.h"
 
 #include <QCloseEvent>
 #include <QDir>

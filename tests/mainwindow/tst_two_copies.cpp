@@ -1,9 +1,9 @@
 // Two copies of the program started at the same moment on one collection: exactly one opens
 // it, the other is told that it is in use, and the collection stays whole.
 #include "data/Database.h"
+#include "mainwindow/StartupHost.h"
+#include "mainwindow/StartupSequence.h"
 #include "shell/ProgramState.h"
-#include "shell/StartupHost.h"
-#include "shell/StartupSequence.h"
 #include "support/TestProgramDir.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // When a change reloads the card list: manual refresh stops every automatic reload but those after
 // an import or a restore, a list that is not loaded is never loaded for it, and layout changes
 // only reload a shown list.
-#include "shell/ReloadRules.h"
+#include "mainwindow/ReloadRules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "shell/frmHelp.h"
+#include "mainwindow/frmHelp.h"
 
 #include "shell/AppVersion.h"
 
