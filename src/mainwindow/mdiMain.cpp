@@ -11,6 +11,7 @@
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
 #include "exchange/ExchangeCommands.h"
+#include "exchange/ReportCsvSaver.h"
 #include "lookups/frmComboItems.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/ReloadRules.h"
@@ -128,7 +129,7 @@ QWidget* mdiMain::createButtonBar() {
     reports->setEnabled(true);
     connect(reports, &QToolButton::clicked, this, [this] {
         if (Database* db = m_shell.state().database())
-            frmReportChoose::LoadTheForm(this, *db);
+            frmReportChoose::LoadTheForm(this, *db, &ReportCsvSaver::save);
     });
     return bar;
 }
