@@ -1,4 +1,4 @@
-#include "shell/modMain.h"
+#include "mainwindow/modMain.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "data/ProgramDirectory.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
+#include "mainwindow/mdiMain.h"
+#include "mainwindow/modMain.h"
 
 #include <QCoreApplication>
 #include <QProcess>

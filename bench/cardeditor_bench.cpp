@@ -17,10 +17,10 @@
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
 #include "data/ProgramDirectory.h"
+#include "mainwindow/mdiMain.h"
+#include "mainwindow/modMain.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
 
 #include <QApplication>
 #include <QDialog>

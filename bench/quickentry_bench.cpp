@@ -9,12 +9,12 @@
 #include "data/CollectionInitializer.h"
 #include "data/Database.h"
 #include "data/ProgramDirectory.h"
+#include "mainwindow/mdiMain.h"
+#include "mainwindow/modMain.h"
 #include "quickentry/QuickEntryRun.h"
 #include "quickentry/frmQuickEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
-#include "shell/modMain.h"
 
 #include <QAction>
 #include <QApplication>

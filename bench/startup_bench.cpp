@@ -16,9 +16,9 @@
 #include "data/PasswordHash.h"
 #include "data/ProgramDirectory.h"
 #include "data/Workgroup.h"
+#include "mainwindow/StartupHost.h"
+#include "mainwindow/StartupSequence.h"
 #include "shell/ProgramState.h"
-#include "shell/StartupHost.h"
-#include "shell/StartupSequence.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 // (KR_VELOR.mdb-journal) after it, which the check plays back only in a copy elsewhere. Whether
 // refused or accepted, the files are never written.
 #include "FuzzTarget.h"
+#include "collection/CheckedCollection.h"
+#include "collection/CollectionCheck.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/ProgramDirectory.h"
-#include "exchange/CheckedCollection.h"
-#include "exchange/CollectionCheck.h"
 
 #include <QDir>
 

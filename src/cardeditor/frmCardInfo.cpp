@@ -12,7 +12,7 @@
 #include "cardeditor/PictureCache.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
@@ -67,8 +67,8 @@ void read(const std::array<PickList*, N>& combos, std::array<QString, N>& values
 }
 } // namespace
 
-frmCardInfo::frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidget* parent)
-    : QDialog(parent), m_state(state), m_reloader(reloader) {
+frmCardInfo::frmCardInfo(ProgramState& state, CollectionEvents& events, QWidget* parent)
+    : QDialog(parent), m_state(state), m_events(events) {
     setObjectName(QStringLiteral("frmCardInfo"));
     setWindowTitle(caption(modeView));
     // The controls stand on a page of the designed size; on a screen too small for it (a large
@@ -599,7 +599,7 @@ void frmCardInfo::cmdOK_Click() {
         return;
     const QString oldName = m_openMode == modeNew ? QString() : m_nameAtOpen.value_or(QString());
     leave(QDialog::Accepted);
-    m_reloader.cardStored(oldName, card.name);
+    Q_EMIT m_events.cardStored(oldName, card.name);
 }
 
 bool frmCardInfo::hasUnsavedChanges() const {

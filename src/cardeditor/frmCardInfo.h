@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <optional>
 
-class CardListReloader;
+class CollectionEvents;
 struct ComboList;
 class CardRowSource;
 class PictureCache;
@@ -23,7 +23,7 @@ class QTimer;
 class frmCardInfo : public QDialog {
     Q_OBJECT
 public:
-    frmCardInfo(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
+    frmCardInfo(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
     ~frmCardInfo() override;
 
     static QString caption(CardEditorMode mode);
@@ -102,7 +102,7 @@ private:
     void applyPanel();
 
     ProgramState& m_state;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     CardRowSource* m_rows = nullptr;
     void fitToScreen();
     // OK and Cancel on the sliding panel, or in a bar below a page that scrolls.

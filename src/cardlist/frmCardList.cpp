@@ -10,7 +10,7 @@
 #include "cardlist/frmStatus.h"
 #include "data/AppError.h"
 #include "shell/AppVersion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ProgramState.h"
@@ -34,8 +34,8 @@ namespace {
 constexpr int refitDelayMs = 120;
 } // namespace
 
-frmCardList::frmCardList(ProgramState& state, CardListReloader& reloader, QWidget* parent)
-    : QWidget(parent), m_state(state), m_reloader(reloader) {
+frmCardList::frmCardList(ProgramState& state, CollectionEvents& events, QWidget* parent)
+    : QWidget(parent), m_state(state), m_events(events) {
     setObjectName(QStringLiteral("frmCardList"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
@@ -466,7 +466,7 @@ void frmCardList::cmdDeleteCard_Click() {
     // Marked first: a reload (manual refresh off) replaces the rows and the mark with them;
     // without one the row shows at once that its card is gone.
     m_model->markDeleted(row - 1);
-    m_reloader.changed(CardListReloader::Change::CardDeleted);
+    Q_EMIT m_events.cardDeleted(name);
 }
 
 void frmCardList::grdCardList_RequestEdit() {

@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class frmStatus;
-class CardListReloader;
+class CollectionEvents;
 class ProgramState;
 struct GridColumn;
 
@@ -25,7 +25,7 @@ struct GridColumn;
 class frmCardList : public QWidget {
     Q_OBJECT
 public:
-    frmCardList(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
+    frmCardList(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
     ~frmCardList() override;
 
     static QString caption() { return QStringLiteral("VELOR Card List"); }
@@ -103,7 +103,7 @@ private:
     void grdCardList_RequestEdit();
 
     ProgramState& m_state;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     CardListModel* m_model = nullptr;
     CardGridView* m_grid = nullptr;
     QComboBox* m_cmbSort = nullptr;

@@ -3,7 +3,7 @@
 #include "cardlist/FieldDefinitions.h"
 #include "data/AppError.h"
 #include "shell/AppVersion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/OkCancelButtons.h"
@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-frmFieldDefinitions::frmFieldDefinitions(ProgramState& state, CardListReloader& reloader,
+frmFieldDefinitions::frmFieldDefinitions(ProgramState& state, CollectionEvents& events,
                                          QWidget* parent)
-    : QDialog(parent), m_state(state), m_reloader(reloader) {
+    : QDialog(parent), m_state(state), m_events(events) {
     setObjectName(QStringLiteral("frmFieldDefinitions"));
     setWindowTitle(caption());
     auto* grid = new QGridLayout(this);
@@ -97,6 +97,6 @@ void frmFieldDefinitions::cmdOK_Click() {
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadGridDefs"));
     }
-    m_reloader.changed(CardListReloader::Change::LayoutChanged);
+    Q_EMIT m_events.listLayoutChanged();
     accept();
 }

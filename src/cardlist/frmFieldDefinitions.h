@@ -4,14 +4,14 @@
 #include <QList>
 
 class QLineEdit;
-class CardListReloader;
+class CollectionEvents;
 class ProgramState;
 
 // "Grid Field Definitions": the eleven initial widths of the card list's columns.
 class frmFieldDefinitions : public QDialog {
     Q_OBJECT
 public:
-    frmFieldDefinitions(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
+    frmFieldDefinitions(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
 
     static QString caption() { return QStringLiteral("Grid Field Definitions"); }
     static QString emptyBoxText() {
@@ -28,6 +28,6 @@ private:
     void cmdOK_Click();
 
     ProgramState& m_state;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     QList<QLineEdit*> m_boxes;
 };

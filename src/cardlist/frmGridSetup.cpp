@@ -5,7 +5,7 @@
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/LayoutFieldList.h"
 #include "data/AppError.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/OkCancelButtons.h"
 #include "shell/ProgramState.h"
@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-frmGridSetup::frmGridSetup(ProgramState& state, CardListReloader& reloader, QWidget* parent)
-    : QDialog(parent), m_state(state), m_reloader(reloader) {
+frmGridSetup::frmGridSetup(ProgramState& state, CollectionEvents& events, QWidget* parent)
+    : QDialog(parent), m_state(state), m_events(events) {
     setObjectName(QStringLiteral("frmGridSetup"));
     setWindowTitle(caption());
     m_available = new AvailableFieldList(this);
@@ -142,6 +142,6 @@ void frmGridSetup::cmdOK_Click() {
         return;
     }
     hide();
-    m_reloader.changed(CardListReloader::Change::LayoutChanged);
+    Q_EMIT m_events.listLayoutChanged();
     accept();
 }

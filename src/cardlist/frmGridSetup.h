@@ -9,14 +9,14 @@ class AvailableFieldList;
 class LayoutFieldList;
 class QListWidget;
 class QToolButton;
-class CardListReloader;
+class CollectionEvents;
 class ProgramState;
 
 // "Card Grid Setup": which columns the card list shows, and in which order.
 class frmGridSetup : public QDialog {
     Q_OBJECT
 public:
-    frmGridSetup(ProgramState& state, CardListReloader& reloader, QWidget* parent = nullptr);
+    frmGridSetup(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
 
     static QString caption() { return QStringLiteral("Card Grid Setup"); }
     const GridLayoutList& layoutList() const { return m_layout; }
@@ -36,7 +36,7 @@ private:
     void cmdOK_Click();
 
     ProgramState& m_state;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     GridLayoutList m_layout;
     AvailableFieldList* m_available = nullptr;
     LayoutFieldList* m_selected = nullptr;

@@ -1,8 +1,8 @@
 #include "exchange/CardImport.h"
 
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
 #include "exchange/ImportCardWriter.h"
 #include "exchange/ImportEntries.h"
 #include "exchange/ImportEntryTally.h"

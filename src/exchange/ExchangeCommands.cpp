@@ -1,14 +1,14 @@
 #include "exchange/ExchangeCommands.h"
 
 #include "cardlist/CardListModel.h"
+#include "collection/CollectionBackup.h"
+#include "collection/CollectionCheck.h"
+#include "collection/CollectionRestore.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/ProgramDirectory.h"
 #include "exchange/CardExport.h"
 #include "exchange/CardImport.h"
-#include "exchange/CollectionBackup.h"
-#include "exchange/CollectionCheck.h"
-#include "exchange/CollectionRestore.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ExportTable.h"
 #include "exchange/ImportMappingStore.h"
@@ -16,7 +16,7 @@
 #include "exchange/frmRestore.h"
 #include "shell/AppVersion.h"
 #include "shell/BackupQuestion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
@@ -39,9 +39,9 @@ QString native(const QString& file) {
 }
 } // namespace
 
-ExchangeCommands::ExchangeCommands(QWidget* window, ProgramState& state, CardListReloader& reloader,
+ExchangeCommands::ExchangeCommands(QWidget* window, ProgramState& state, CollectionEvents& events,
                                    Hooks hooks)
-    : QObject(window), m_window(window), m_state(state), m_reloader(reloader),
+    : QObject(window), m_window(window), m_state(state), m_events(events),
       m_hooks(std::move(hooks)) {}
 
 ExportTable ExchangeCommands::shownTable(const CardListModel& model) {
@@ -122,7 +122,7 @@ void ExchangeCommands::importCards() {
         return;
     try {
         if (runImport(file))
-            m_reloader.changed(CardListReloader::Change::CardsImported);
+            Q_EMIT m_events.cardsImported();
     } catch (const AppError& error) {
         QApplication::restoreOverrideCursor();
         MessageBox::show(m_window, frmImport::caption(), error.description(),
@@ -169,7 +169,6 @@ bool ExchangeCommands::runImport(const QString& file) {
         summary = import.run(showProgress);
     }
     progress.reset();
-    m_hooks.entriesChanged();
     MessageBox::show(m_window, frmImport::caption(),
                      summary.cancelled
                          ? QStringLiteral("The import was cancelled. Nothing was stored.")
@@ -240,8 +239,7 @@ void ExchangeCommands::restoreCollection() {
         return;
     }
     QApplication::restoreOverrideCursor();
-    m_hooks.collectionReplaced();
-    m_reloader.changed(CardListReloader::Change::CollectionReplaced);
+    Q_EMIT m_events.collectionReplaced();
     m_hooks.showStatus(
         (prepared.keptBackup.isEmpty()
              ? QStringLiteral("Restored %L1 cards from %2")

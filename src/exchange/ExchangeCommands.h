@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CollectionRestore.h"
+#include "collection/CollectionRestore.h"
 #include "exchange/frmExport.h"
 
 #include <QObject>
@@ -8,14 +8,14 @@
 
 class AppError;
 class CardListModel;
-class CardListReloader;
+class CollectionEvents;
 class ProgramState;
 class QWidget;
 struct ExportTable;
 
 // The File menu's commands that move cards and whole collections in and out: export of the card
 // list, import from CSV, back up and restore. The main window owns it and lends it what it
-// needs through the hooks.
+// needs through the hooks; what changed goes out through CollectionEvents.
 class ExchangeCommands : public QObject {
     Q_OBJECT
 public:
@@ -24,14 +24,10 @@ public:
         std::function<CardListModel*()> loadedCardList;
         // Closes the collection, runs the function and opens it again (see modMain).
         std::function<void(const std::function<void()>&)> reopenCollection;
-        // Lookup lists or sets may have changed: the editor's drop-down lists are filled anew.
-        std::function<void()> entriesChanged;
-        // The collection was replaced: everything read from it is read again.
-        std::function<void()> collectionReplaced;
         std::function<void(const QString&)> showStatus;
     };
 
-    ExchangeCommands(QWidget* window, ProgramState& state, CardListReloader& reloader, Hooks hooks);
+    ExchangeCommands(QWidget* window, ProgramState& state, CollectionEvents& events, Hooks hooks);
 
     void exportCardList(frmExport::Format format);
     void importCards();
@@ -53,6 +49,6 @@ private:
 
     QWidget* m_window;
     ProgramState& m_state;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     Hooks m_hooks;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CollectionRestore.h"
+#include "collection/CollectionRestore.h"
 
 #include <QDialog>
 

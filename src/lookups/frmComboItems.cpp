@@ -1,12 +1,12 @@
 #include "lookups/frmComboItems.h"
 
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
-#include "exchange/CollectionBackup.h"
 #include "shell/AppVersion.h"
 #include "shell/BackupQuestion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -74,8 +74,9 @@ void duplicateEdit(QWidget* parent, const QString& text) {
 }
 } // namespace
 
-frmComboItems::frmComboItems(Database& db, LookupList list, ComboRefresh refresh, QWidget* parent)
-    : QDialog(parent), m_db(db), m_store(db, std::move(list)), m_refresh(std::move(refresh)) {
+frmComboItems::frmComboItems(Database& db, LookupList list, CollectionEvents& events,
+                             QWidget* parent)
+    : QDialog(parent), m_db(db), m_store(db, std::move(list)), m_events(events) {
     setObjectName(QStringLiteral("frmComboItems"));
     setWindowTitle(m_store.list().caption);
     m_frames = new QStackedWidget(this);
@@ -215,8 +216,8 @@ QPushButton* frmComboItems::createButton(QWidget* parent, const QString& name,
 
 void frmComboItems::LoadUpTheCombo(QWidget* parent, Database& db, const QString& column,
                                    const QString& table, const QString& caption,
-                                   const ComboRefresh& refresh, CardListReloader& reloader) {
-    frmComboItems editor(db, LookupListStore::forEditor(column, table, caption), refresh, parent);
+                                   CollectionEvents& events) {
+    frmComboItems editor(db, LookupListStore::forEditor(column, table, caption), events, parent);
     if (!editor.LoadItemList()) {
         MessageBox::show(parent, dbErrorTitle(), dbErrorText(), MessageBox::Icon::Exclamation);
         return;
@@ -224,7 +225,7 @@ void frmComboItems::LoadUpTheCombo(QWidget* parent, Database& db, const QString&
     ModalDialog::exec(editor);
     // Told once the window is gone: one reload however many entries were changed.
     if (editor.changedCardList())
-        reloader.changed(CardListReloader::Change::LookupChanged);
+        Q_EMIT events.lookupTextsChangedInCards(table);
 }
 
 bool frmComboItems::LoadItemList() {
@@ -276,8 +277,8 @@ QString frmComboItems::selectedEntry() const {
 void frmComboItems::reloadAndRefresh() {
     if (!LoadItemList())
         MessageBox::show(this, dbErrorTitle(), dbErrorText(), MessageBox::Icon::Exclamation);
-    if (m_refresh)
-        m_refresh(ComboCatalogue::codesForTable(m_store.list().table));
+    const QString& table = m_store.list().table;
+    Q_EMIT m_events.lookupListChanged(table, ComboCatalogue::codesForTable(table));
 }
 
 void frmComboItems::protectedType(const QString& reason) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "lookups/ComboRefresh.h"
 #include "lookups/LookupListStore.h"
 
 #include <QDialog>
 #include <QStyle>
 
-class CardListReloader;
+class CollectionEvents;
 class Database;
 class QLabel;
 class QLineEdit;
@@ -16,19 +15,20 @@ class QStackedWidget;
 class QToolButton;
 
 // The lookup list editor: adds, changes and deletes the entries of one lookup list. A change or
-// deletion is carried into the cards; after each one the card editor's drop-downs fed by the
-// list are refilled through the refresh callback.
+// deletion is carried into the cards; each one is told through CollectionEvents, with the card
+// editor's drop-downs that the list feeds.
 class frmComboItems : public QDialog {
     Q_OBJECT
 public:
-    frmComboItems(Database& db, LookupList list, ComboRefresh refresh, QWidget* parent = nullptr);
+    frmComboItems(Database& db, LookupList list, CollectionEvents& events,
+                  QWidget* parent = nullptr);
 
     // Opens the editor modally for the list with this value column, table and caption. When the
     // list cannot be read the user is told and the window is not shown. When the editor changed
-    // texts the card list shows, the reloader hears of it once, after the window closed.
+    // texts the cards show, that is told once, after the window closed.
     static void LoadUpTheCombo(QWidget* parent, Database& db, const QString& column,
                                const QString& table, const QString& caption,
-                               const ComboRefresh& refresh, CardListReloader& reloader);
+                               CollectionEvents& events);
 
     // True once a rename or deletion changed texts that the card list shows.
     bool changedCardList() const { return m_changedCardList; }
@@ -72,7 +72,7 @@ private:
     Database& m_db;
 
     LookupListStore m_store;
-    ComboRefresh m_refresh;
+    CollectionEvents& m_events;
     bool m_changedCardList = false;
     QString m_oldEntry;
     QStackedWidget* m_frames = nullptr;

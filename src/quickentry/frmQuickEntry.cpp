@@ -4,7 +4,7 @@
 #include "quickentry/AmountBox.h"
 #include "quickentry/QuickAmount.h"
 #include "shell/AppVersion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int dropDownWidth = 200;
@@ -42,9 +43,9 @@ QFont withPointSize(QFont font, double factor, bool bold) {
 }
 } // namespace
 
-frmQuickEntry::frmQuickEntry(const QuickEntryMode& mode, Database& db, CardListReloader& reloader,
+frmQuickEntry::frmQuickEntry(const QuickEntryMode& mode, Database& db, CollectionEvents& events,
                              QWidget* parent)
-    : QDialog(parent), m_mode(mode), m_db(db), m_reloader(reloader) {
+    : QDialog(parent), m_mode(mode), m_db(db), m_events(events) {
     setObjectName(mode.windowName);
     setWindowTitle(mode.caption);
     createControls();
@@ -327,7 +328,9 @@ void frmQuickEntry::cmdNext_Click() {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdNext_Click"));
         return;
     }
-    m_stored = true;
+    const QString stored = m_run.current().name;
+    if (!m_storedCards.contains(stored))
+        m_storedCards << stored;
     if (m_run.forward()) {
         showCurrentCard();
         focusFirstAmount();
@@ -354,8 +357,8 @@ void frmQuickEntry::cmdStop_Click() {
 
 void frmQuickEntry::done(int result) {
     QDialog::done(result);
-    if (!m_stored)
+    if (m_storedCards.isEmpty())
         return;
-    m_stored = false;
-    m_reloader.changed(CardListReloader::Change::QuickEntryClosed);
+    const QStringList stored = std::exchange(m_storedCards, {});
+    Q_EMIT m_events.quickEntryStored(stored);
 }

@@ -4,10 +4,11 @@
 #include "quickentry/QuickEntryRun.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class AmountBox;
-class CardListReloader;
+class CollectionEvents;
 class Database;
 class QComboBox;
 class QLabel;
@@ -20,7 +21,7 @@ class QRadioButton;
 class frmQuickEntry : public QDialog {
     Q_OBJECT
 public:
-    frmQuickEntry(const QuickEntryMode& mode, Database& db, CardListReloader& reloader,
+    frmQuickEntry(const QuickEntryMode& mode, Database& db, CollectionEvents& events,
                   QWidget* parent = nullptr);
 
     const QuickEntryMode& mode() const { return m_mode; }
@@ -61,10 +62,11 @@ private:
 
     const QuickEntryMode& m_mode;
     Database& m_db;
-    CardListReloader& m_reloader;
+    CollectionEvents& m_events;
     QuickEntryRun m_run;
     bool m_running = false;
-    bool m_stored = false;
+    // The cards whose amounts were stored since the window opened, each once.
+    QStringList m_storedCards;
 
     QComboBox* m_chooser = nullptr;
     std::array<QRadioButton*, 2> m_sort{};

@@ -1,7 +1,6 @@
 #include "reports/ReportRunner.h"
 
 #include "data/AppError.h"
-#include "exchange/ReportCsvSaver.h"
 #include "reports/HoldOn.h"
 #include "reports/ReportService.h"
 #include "reports/frmReportPreview.h"
@@ -21,7 +20,8 @@ public:
 };
 } // namespace
 
-void ReportRunner::run(QWidget* parent, Database& db, const ReportRequest& request) {
+void ReportRunner::run(QWidget* parent, Database& db, const ReportRequest& request,
+                       const CsvSave& saveCsv) {
     try {
         PreparedReport report;
         {
@@ -30,9 +30,9 @@ void ReportRunner::run(QWidget* parent, Database& db, const ReportRequest& reque
         }
         frmReportPreview preview(report.document, parent);
         // The rows are read from the report's table, which lives as long as the preview.
-        preview.setCsvSaver([&] {
-            ReportCsvSaver::save(&preview, db, report.document.name, report.document.caption);
-        });
+        if (saveCsv)
+            preview.setCsvSaver(
+                [&] { saveCsv(&preview, db, report.document.name, report.document.caption); });
         ModalDialog::exec(preview);
     } catch (const AppError& error) {
         ErrorBox::showInModule(parent, error, request.procedure());

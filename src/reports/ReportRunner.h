@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class Database;
 class QWidget;
 struct ReportRequest;
@@ -9,5 +12,11 @@ struct ReportRequest;
 // shared error box, and no report is shown from a table that could not be built.
 class ReportRunner {
 public:
-    static void run(QWidget* parent, Database& db, const ReportRequest& request);
+    // Writes a report's rows to a file the user chooses: (preview, database, report name,
+    // caption). Given by the main window, so the reports need not know the file formats.
+    using CsvSave = std::function<void(QWidget*, Database&, const QString&, const QString&)>;
+
+    // The preview offers "Save as CSV..." when saveCsv is given.
+    static void run(QWidget* parent, Database& db, const ReportRequest& request,
+                    const CsvSave& saveCsv);
 };

@@ -227,7 +227,8 @@ ReportRequest frmReportChoose::request() const {
     return request;
 }
 
-void frmReportChoose::LoadTheForm(QWidget* mainWindow, Database& db) {
+void frmReportChoose::LoadTheForm(QWidget* mainWindow, Database& db,
+                                  const ReportRunner::CsvSave& saveCsv) {
     auto* form = mainWindow->findChild<frmReportChoose*>(QStringLiteral("frmReportChoose"),
                                                          Qt::FindDirectChildrenOnly);
     if (!form) {
@@ -240,5 +241,5 @@ void frmReportChoose::LoadTheForm(QWidget* mainWindow, Database& db) {
         form->setObjectName(QString());
         return;
     }
-    ReportRunner::run(mainWindow, db, form->request());
+    ReportRunner::run(mainWindow, db, form->request(), saveCsv);
 }

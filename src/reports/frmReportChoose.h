@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportRequest.h"
+#include "reports/ReportRunner.h"
 
 #include <QDialog>
 
@@ -24,7 +25,8 @@ public:
 
     // Shows the window (the one kept from the last OK, or a new one) modally from the main
     // window; on OK runs the chosen report.
-    static void LoadTheForm(QWidget* mainWindow, Database& db);
+    static void LoadTheForm(QWidget* mainWindow, Database& db,
+                            const ReportRunner::CsvSave& saveCsv);
 
     // The report and parameters as the controls stand.
     ReportRequest request() const;

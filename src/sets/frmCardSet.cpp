@@ -1,13 +1,13 @@
 #include "sets/frmCardSet.h"
 
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "data/ErrorText.h"
-#include "exchange/CollectionBackup.h"
 #include "sets/EntryKeyFilter.h"
 #include "sets/SetFieldText.h"
 #include "shell/BackupQuestion.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -82,8 +82,8 @@ QString deleteRefusal() {
 }
 } // namespace
 
-frmCardSet::frmCardSet(Database& db, ComboRefresh refresh, QWidget* parent)
-    : QDialog(parent), m_db(db), m_store(db), m_refresh(std::move(refresh)) {
+frmCardSet::frmCardSet(Database& db, CollectionEvents& events, QWidget* parent)
+    : QDialog(parent), m_db(db), m_store(db), m_events(events) {
     setObjectName(QStringLiteral("frmCardSet"));
     setWindowTitle(caption());
     createControls();
@@ -220,16 +220,15 @@ QToolButton* frmCardSet::createPictureButton(const QString& name, int icon, cons
     return button;
 }
 
-void frmCardSet::LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh,
-                             CardListReloader& reloader) {
-    frmCardSet window(db, refresh, parent);
+void frmCardSet::LoadTheForm(QWidget* parent, Database& db, CollectionEvents& events) {
+    frmCardSet window(db, events, parent);
     window.fillBorderTypes();
     window.LoadCardSetNameCombo();
     window.LoadCardSetInfo();
     ModalDialog::exec(window);
     // Told once the window is gone: one reload however many sets were renamed.
     if (window.renamedInCards())
-        reloader.changed(CardListReloader::Change::SetChanged);
+        Q_EMIT events.setNamesChangedInCards();
 }
 
 void frmCardSet::fillBorderTypes() {
@@ -464,6 +463,5 @@ void frmCardSet::cmdDelete_Click() {
 }
 
 void frmCardSet::refreshEditorLists() {
-    if (m_refresh)
-        m_refresh(ComboCatalogue::codesForTable(QStringLiteral("Card_Set")));
+    Q_EMIT m_events.setsChanged(ComboCatalogue::codesForTable(QStringLiteral("Card_Set")));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "lookups/ComboRefresh.h"
 #include "sets/CardSetStore.h"
 
 #include <QDialog>
 
-class CardListReloader;
+class CollectionEvents;
 class Database;
 class QButtonGroup;
 class QComboBox;
@@ -14,18 +13,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-// "VELOR Card Set Information": choose, add, change and delete card sets. A stored set or a new
-// name refills the card editor's set drop-downs through the refresh callback.
+// "VELOR Card Set Information": choose, add, change and delete card sets. A stored or deleted
+// set is told through CollectionEvents (setsChanged), so the card editor's set drop-downs follow.
 class frmCardSet : public QDialog {
     Q_OBJECT
 public:
-    frmCardSet(Database& db, ComboRefresh refresh, QWidget* parent = nullptr);
+    frmCardSet(Database& db, CollectionEvents& events, QWidget* parent = nullptr);
 
     // Prepares the window on the alphabetically first set and shows it modally. When a set was
-    // renamed (and the cards' slots with it) the reloader hears of it once, after the window
-    // closed.
-    static void LoadTheForm(QWidget* parent, Database& db, const ComboRefresh& refresh,
-                            CardListReloader& reloader);
+    // renamed (and the cards' slots with it) that is told once, after the window closed.
+    static void LoadTheForm(QWidget* parent, Database& db, CollectionEvents& events);
 
     // True once a rename was carried into the cards.
     bool renamedInCards() const { return m_renamedInCards; }
@@ -71,7 +68,7 @@ private:
 
     Database& m_db;
     CardSetStore m_store;
-    ComboRefresh m_refresh;
+    CollectionEvents& m_events;
     QString m_mode;
     CardSetRecord m_entryStart;
     int m_release = 0;

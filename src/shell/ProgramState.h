@@ -1,7 +1,7 @@
 #pragma once
 
+#include "collection/InstanceLock.h"
 #include "data/Database.h"
-#include "data/InstanceLock.h"
 
 #include <array>
 #include <memory>

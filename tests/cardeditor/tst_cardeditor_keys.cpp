@@ -7,7 +7,7 @@
 #include "cardeditor/PickList.h"
 #include "cardeditor/frmCardInfo.h"
 #include "data/Database.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -24,10 +24,12 @@
 #include <QTest>
 
 namespace {
-class CountingReloader : public CardListReloader {
+class CountingReloader : public CollectionEvents {
 public:
-    void changed(Change) override {}
-    void cardStored(const QString&, const QString& newName) override { stored << newName; }
+    CountingReloader() {
+        connect(this, &CollectionEvents::cardStored, this,
+                [this](const QString&, const QString& newName) { stored << newName; });
+    }
     QStringList stored;
 };
 

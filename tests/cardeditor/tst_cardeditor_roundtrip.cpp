@@ -10,7 +10,7 @@
 #include "cardeditor/PickList.h"
 #include "cardeditor/frmCardInfo.h"
 #include "data/Database.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
@@ -76,11 +76,6 @@ void addAwkwardCards(Database& db) {
     });
 }
 
-class NoReload : public CardListReloader {
-public:
-    void changed(Change) override {}
-    void cardStored(const QString&, const QString&) override {}
-};
 } // namespace
 
 class CardEditorRoundTripTest : public QObject {
@@ -89,7 +84,7 @@ private:
     std::unique_ptr<GuiTestEnvironment> m_gui;
     std::unique_ptr<TestProgramDir> m_dir;
     std::unique_ptr<ProgramState> m_state;
-    NoReload m_reloader;
+    CollectionEvents m_reloader;
     std::unique_ptr<frmCardInfo> m_form;
 
     Database& db() { return *m_state->database(); }

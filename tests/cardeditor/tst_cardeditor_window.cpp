@@ -8,12 +8,12 @@
 #include "cardeditor/frmCardInfo.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
-#include "shell/CardListReloader.h"
+#include "mainwindow/mdiMain.h"
+#include "shell/CollectionEvents.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RunningProgram.h"
@@ -32,13 +32,15 @@
 #include <QToolButton>
 
 namespace {
-class RecordingReloader : public CardListReloader {
+// The cards the editor says it stored, "old->new".
+class RecordingReloader : public CollectionEvents {
 public:
-    void changed(Change) override { ++changes; }
-    void cardStored(const QString& oldName, const QString& newName) override {
-        stored << (oldName + QStringLiteral("->") + newName);
+    RecordingReloader() {
+        connect(this, &CollectionEvents::cardStored, this,
+                [this](const QString& oldName, const QString& newName) {
+                    stored << (oldName + QStringLiteral("->") + newName);
+                });
     }
-    int changes = 0;
     QStringList stored;
 };
 

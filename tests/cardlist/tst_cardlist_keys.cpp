@@ -7,9 +7,9 @@
 #include "cardlist/CardListModel.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

@@ -8,9 +8,9 @@
 #include "cardlist/frmFieldDefinitions.h"
 #include "cardlist/frmGridSetup.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

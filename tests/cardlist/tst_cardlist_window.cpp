@@ -9,9 +9,9 @@
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "data/SampleCollection.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 
@@ -405,20 +405,23 @@ private Q_SLOTS:
         QVERIFY2(summary->text().contains(QStringLiteral(" 3 copies")),
                  qPrintable(summary->text()));
         db().exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = 7 WHERE Card_Name = 'alpha'"));
-        window()->cardListReloader().cardStored(QStringLiteral("alpha"), QStringLiteral("alpha"));
+        Q_EMIT window()->collectionEvents().cardStored(QStringLiteral("alpha"),
+                                                       QStringLiteral("alpha"));
         QVERIFY2(summary->text().contains(QStringLiteral(" 9 copies")),
                  qPrintable(summary->text()));
 
         db().exec(QStringLiteral("UPDATE Card_Info SET Card_Type = 'Tactic' WHERE Card_Name = "
                                  "'Beta'"));
-        window()->cardListReloader().cardStored(QStringLiteral("Beta"), QStringLiteral("Beta"));
+        Q_EMIT window()->collectionEvents().cardStored(QStringLiteral("Beta"),
+                                                       QStringLiteral("Beta"));
         QCOMPARE(listed(list), QStringList({"Zeta", "alpha", "Beta"}));
 
         // With manual refresh on, the list (totals included) waits for F5.
         shell()->state().setManualRefresh(true);
         db().exec(QStringLiteral("UPDATE Card_Info SET Card_Type = 'Action' WHERE Card_Name = "
                                  "'Beta'"));
-        window()->cardListReloader().cardStored(QStringLiteral("Beta"), QStringLiteral("Beta"));
+        Q_EMIT window()->collectionEvents().cardStored(QStringLiteral("Beta"),
+                                                       QStringLiteral("Beta"));
         QCOMPARE(listed(list), QStringList({"Zeta", "alpha", "Beta"}));
         window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
         QCOMPARE(listed(list), QStringList({"Beta", "Zeta", "alpha"}));

@@ -1,9 +1,9 @@
 // Files written for the user: the collection's own files are refused however they are named,
 // and a failed write leaves an existing file as it was.
+#include "collection/InstanceLock.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
-#include "data/InstanceLock.h"
 #include "data/UserFileWriter.h"
 #include "support/FileDigest.h"
 #include "support/FileSizeLimit.h"

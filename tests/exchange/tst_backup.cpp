@@ -1,12 +1,12 @@
 // Backing up the collection: a consistent, checked copy while the program holds it, written
 // whole over an older file, and never onto the collection's own files.
+#include "collection/CollectionBackup.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/mdiMain.h"
 #include "support/FileDigest.h"
 #include "support/RunningProgram.h"
 

@@ -1,11 +1,11 @@
 // Cards from CSV files: what is detected in a file, how values are checked and stored, and
 // that an import stores all of its rows or none.
+#include "collection/CollectionBackup.h"
 #include "data/AmountBounds.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "exchange/CardField.h"
 #include "exchange/CardImport.h"
-#include "exchange/CollectionBackup.h"
 #include "exchange/CsvRecordParser.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"

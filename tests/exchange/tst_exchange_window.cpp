@@ -2,14 +2,14 @@
 // in its order, a CSV file comes in through the mapping window, and the mapping chosen is offered
 // again for a file with the same header.
 #include "cardlist/frmCardList.h"
+#include "collection/CollectionBackup.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
 #include "exchange/ReportCsvSaver.h"
 #include "exchange/frmImport.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 

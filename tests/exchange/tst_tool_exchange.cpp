@@ -2,8 +2,8 @@
 // exit codes (0 done, 1 error, 2 usage).
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/SortOrder.h"
+#include "collection/InstanceLock.h"
 #include "data/Database.h"
-#include "data/InstanceLock.h"
 #include "support/TestProgramDir.h"
 #include "support/ToolProcess.h"
 

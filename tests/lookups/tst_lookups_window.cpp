@@ -4,14 +4,14 @@
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/frmCardList.h"
+#include "collection/CollectionBackup.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
-#include "exchange/CollectionBackup.h"
 #include "lookups/frmComboItems.h"
-#include "shell/CardListReloader.h"
+#include "mainwindow/mdiMain.h"
+#include "shell/CollectionEvents.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RunningProgram.h"
@@ -36,12 +36,14 @@ QStringList entries(const QListWidget* list) {
     return result;
 }
 
-// What the editor tells the card list.
-class RecordingReloader : public CardListReloader {
+// What the editor tells after it closed: the tables whose texts changed in the cards.
+class RecordingEvents : public CollectionEvents {
 public:
-    void changed(Change change) override { changes << change; }
-    void cardStored(const QString&, const QString&) override {}
-    QList<Change> changes;
+    RecordingEvents() {
+        connect(this, &CollectionEvents::lookupTextsChangedInCards, this,
+                [this](const QString& table) { changes << table; });
+    }
+    QStringList changes;
 };
 
 int automaticBackups(Database& db) {
@@ -55,14 +57,14 @@ private:
     std::unique_ptr<GuiTestEnvironment> m_gui;
     std::unique_ptr<TestCollection> m_collection;
     std::unique_ptr<frmComboItems> m_window;
+    std::unique_ptr<CollectionEvents> m_events;
     QList<QList<int>> m_refreshed;
 
     Database& db() { return m_collection->db(); }
     void open(const QString& caption) {
         const LookupList* list = LookupCatalogue::byCaption(caption);
         m_window = std::make_unique<frmComboItems>(
-            db(), LookupListStore::forEditor(list->column, list->table, list->caption),
-            [this](const QList<int>& codes) { m_refreshed << codes; });
+            db(), LookupListStore::forEditor(list->column, list->table, list->caption), *m_events);
         QVERIFY(m_window->LoadItemList());
         m_window->show();
     }
@@ -86,6 +88,10 @@ private Q_SLOTS:
         m_gui = std::make_unique<GuiTestEnvironment>();
         m_collection = std::make_unique<TestCollection>();
         m_refreshed.clear();
+        // The drop-down lists the editor asks the card editor to refill.
+        m_events = std::make_unique<CollectionEvents>();
+        connect(m_events.get(), &CollectionEvents::lookupListChanged, this,
+                [this](const QString&, const QList<int>& codes) { m_refreshed << codes; });
     }
     void cleanup() {
         m_window.reset();
@@ -261,9 +267,9 @@ private Q_SLOTS:
     void unreadableTable_isReportedAndTheWindowNotShown() {
         ModalDialog::setHandler([](QDialog&) { return 0; });
         const int shownBefore = int(ModalDialog::shownNames().size());
-        RecordingReloader reloader;
+        RecordingEvents reloader;
         frmComboItems::LoadUpTheCombo(nullptr, db(), QStringLiteral("Nothing"),
-                                      QStringLiteral("No_Such_Table"), QStringLiteral("Odd"), {},
+                                      QStringLiteral("No_Such_Table"), QStringLiteral("Odd"),
                                       reloader);
         QVERIFY(reloader.changes.isEmpty());
         QCOMPARE(MessageBox::shown().size(), 1);
@@ -399,7 +405,7 @@ private Q_SLOTS:
         QFETCH(QString, newText);
         QFETCH(bool, yes);
         QFETCH(int, told);
-        RecordingReloader reloader;
+        RecordingEvents reloader;
         int changesWhileOpen = -1;
         ModalDialog::setHandler([&](QDialog& dialog) {
             auto* items = dialog.findChild<QListWidget*>(QStringLiteral("lstComboItem"));
@@ -433,12 +439,12 @@ private Q_SLOTS:
             return 0;
         });
         const LookupList* list = LookupCatalogue::byCaption(caption);
-        frmComboItems::LoadUpTheCombo(nullptr, db(), list->column, list->table, list->caption, {},
+        frmComboItems::LoadUpTheCombo(nullptr, db(), list->column, list->table, list->caption,
                                       reloader);
         QCOMPARE(changesWhileOpen, 0);
         QCOMPARE(int(reloader.changes.size()), told);
         if (told)
-            QVERIFY(reloader.changes.first() == CardListReloader::Change::LookupChanged);
+            QCOMPARE(reloader.changes.first(), list->table);
     }
 
     void wideEntries_onlyShowATip() {

@@ -3,10 +3,11 @@
 // refused amount, and the card list reloaded on closing.
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "quickentry/frmQuickEntry.h"
+#include "shell/CollectionEvents.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 
@@ -433,6 +434,22 @@ private Q_SLOTS:
             QVERIFY(!w.isVisible());
         });
         QCOMPARE(sorts.count(), reloads);
+    }
+
+    // Closing tells the cards whose amounts were stored, each once, in the order first stored.
+    void closingTellsTheStoredCardsOnce() {
+        QSignalSpy told(&window()->collectionEvents(), &CollectionEvents::quickEntryStored);
+        open(false, [&](frmQuickEntry& w) {
+            choose(w, QStringLiteral("Set A"), true);
+            typeAndEnter(QStringLiteral("3")); // Alpha
+            QTest::mouseClick(child<QPushButton>(w, QStringLiteral("cmdBack")), Qt::LeftButton);
+            typeAndEnter(QStringLiteral("4")); // Alpha again
+            typeAndEnter(QStringLiteral("5")); // Bravo
+            QCOMPARE(told.count(), 0);
+            w.close();
+        });
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toStringList(), QStringList({"Alpha", "Bravo"}));
     }
 
     void closingWithoutTheCardListLoadedReloadsNothing() {

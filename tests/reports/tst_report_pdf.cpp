@@ -1,8 +1,8 @@
 // Reports end to end: PDF files written by ruviziz-tool and by the engine, read back with
 // pdftotext. Whitespace is collapsed before matching, since column offsets move from page to page.
 #include "ReportCard.h"
+#include "collection/InstanceLock.h"
 #include "data/CollectionFiles.h"
-#include "data/InstanceLock.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/PdfText.h"

@@ -1,5 +1,6 @@
 // The report selection window and the preview, driven as the user drives them.
 #include "ReportCard.h"
+#include "mainwindow/mdiMain.h"
 #include "reports/DropDownComboBox.h"
 #include "reports/ReportDocument.h"
 #include "reports/frmReportChoose.h"
@@ -7,7 +8,6 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/Mnemonics.h"
 #include "support/PdfText.h"

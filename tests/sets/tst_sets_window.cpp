@@ -2,15 +2,15 @@
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/frmCardList.h"
+#include "collection/CollectionBackup.h"
 #include "data/Database.h"
-#include "exchange/CollectionBackup.h"
+#include "mainwindow/mdiMain.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
-#include "shell/CardListReloader.h"
+#include "shell/CollectionEvents.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
-#include "shell/mdiMain.h"
 #include "support/CardFixture.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RunningProgram.h"
@@ -30,12 +30,18 @@
 #include <QToolButton>
 
 namespace {
-// What the set editor tells the card list.
-class RecordingReloader : public CardListReloader {
+// What the set editor tells: the drop-down codes of each stored change, and what it tells once
+// it closed.
+class RecordingEvents : public CollectionEvents {
 public:
-    void changed(Change change) override { changes << change; }
-    void cardStored(const QString&, const QString&) override {}
-    QList<Change> changes;
+    RecordingEvents() {
+        connect(this, &CollectionEvents::setsChanged, this,
+                [this](const QList<int>& codes) { refreshed << codes; });
+        connect(this, &CollectionEvents::setNamesChangedInCards, this,
+                [this] { changes << QStringLiteral("setNamesChangedInCards"); });
+    }
+    QList<QList<int>> refreshed;
+    QStringList changes;
 };
 
 int automaticBackups(Database& db) {
@@ -46,11 +52,11 @@ int automaticBackups(Database& db) {
 class SetWindowTest : public QObject {
     Q_OBJECT
 private:
-    RecordingReloader m_reloader;
+    RecordingEvents m_reloader;
     std::unique_ptr<GuiTestEnvironment> m_gui;
     std::unique_ptr<TestCollection> m_collection;
     std::unique_ptr<QDialog> m_window;
-    QList<QList<int>> m_refreshed;
+    QList<QList<int>>& m_refreshed = m_reloader.refreshed;
 
     Database& db() { return m_collection->db(); }
     void openSets() {
@@ -60,8 +66,7 @@ private:
             m_body();
             return 0;
         });
-        frmCardSet::LoadTheForm(
-            nullptr, db(), [this](const QList<int>& codes) { m_refreshed << codes; }, m_reloader);
+        frmCardSet::LoadTheForm(nullptr, db(), m_reloader);
     }
     QDialog* m_current = nullptr;
     std::function<void()> m_body;
@@ -242,7 +247,7 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("Fan Promos"));
         QCOMPARE(m_reloader.changes.size(), 1);
-        QVERIFY(m_reloader.changes.first() == CardListReloader::Change::SetChanged);
+        QCOMPARE(m_reloader.changes.first(), QStringLiteral("setNamesChangedInCards"));
     }
 
     // Storing a set under its own name changes no card: no backup, nothing to tell.

@@ -1,6 +1,6 @@
 #include "data/Database.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
-#include "shell/mdiMain.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/RecordingShell.h"
 #include "support/TestProgramDir.h"

@@ -1,8 +1,8 @@
 // Window sizes that suit the screen, and window places kept from one run to the next.
 #include "cardlist/frmCardList.h"
 #include "data/ProgramDirectory.h"
+#include "mainwindow/mdiMain.h"
 #include "shell/WindowGeometry.h"
-#include "shell/mdiMain.h"
 #include "support/RunningProgram.h"
 
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/modMain.h"
+#include "mainwindow/modMain.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
-#include "shell/mdiMain.h"
+#include "mainwindow/mdiMain.h"
 
 #include <QToolButton>
 

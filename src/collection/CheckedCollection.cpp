@@ -1,0 +1,63 @@
+#include "collection/CheckedCollection.h"
+
+#include "collection/CollectionCheck.h"
+#include "collection/Compactor.h"
+#include "collection/JournalRecovery.h"
+#include "data/AppError.h"
+#include "data/ProgramDirectory.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+AppError unsound(const QString& path, const QString& problem) {
+    return AppError::program(
+        AppError::DamagedDatabase,
+        QStringLiteral("The collection %1 is damaged (the database check reports: %2). It has "
+                       "been left exactly as it was. Keep a copy of it and see \"A damaged "
+                       "collection\" in the manual's troubleshooting chapter.")
+            .arg(QDir::toNativeSeparators(path), problem));
+}
+} // namespace
+
+CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mode)
+    : m_files(directory), m_lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName())) {
+    const QString path = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    // Before the first open: the engine would play any journal back unchecked.
+    JournalRecovery::recover(path, &Schema::checkCollection);
+    m_db = open(path, mode);
+    checkSound(*m_db);
+}
+
+std::unique_ptr<Database> CheckedCollection::open(const QString& path, Database::Mode mode) {
+    try {
+        return std::make_unique<Database>(path, mode);
+    } catch (const AppError& error) {
+        // Not a database at all, or one the engine cannot read.
+        if (error.isBusy())
+            throw;
+        throw unsound(path, error.description());
+    }
+}
+
+void CheckedCollection::checkSound(Database& db) {
+    QString problem;
+    try {
+        problem = Compactor::damage(db);
+    } catch (const AppError& error) {
+        if (error.isBusy())
+            throw;
+        problem = error.description();
+    }
+    if (!problem.isEmpty())
+        throw unsound(db.path(), problem);
+    Schema::checkCollection(db);
+    const QStringList missing = CollectionCheck::missingColumns(db);
+    if (!missing.isEmpty())
+        throw AppError::program(
+            AppError::NotACollection,
+            QStringLiteral("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
+                           "Nothing in it has been changed.")
+                .arg(QFileInfo(db.path()).fileName(), missing.join(QStringLiteral(", "))));
+}

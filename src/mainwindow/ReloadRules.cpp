@@ -1,0 +1,51 @@
+#include "mainwindow/ReloadRules.h"
+
+bool ReloadRules::reloads(Change change, const ListState& list) {
+    if (!list.loaded)
+        return false;
+    // After an import or a restore the rows shown say little of what is stored: these bulk
+    // changes reload a loaded list even when refreshing is left to the user.
+    if (change == Change::CollectionReplaced || change == Change::CardsImported)
+        return true;
+    if (list.manualRefresh)
+        return false;
+    switch (change) {
+    case Change::LayoutChanged:
+        // A hidden list builds its columns anew when it is next shown.
+        return list.visible;
+    // What the rows show changed: one card, or every card naming a lookup entry or a set that
+    // was renamed or deleted.
+    case Change::CardStored:
+    case Change::CardDeleted:
+    case Change::QuickEntryClosed:
+    case Change::LookupChanged:
+    case Change::SetChanged:
+    case Change::CardsImported:
+    case Change::CollectionReplaced:
+        return true;
+    }
+    return false;
+}
+
+QString ReloadRules::pendingHint(Change change, const QString& cardName) {
+    const QString howTo = QStringLiteral("press F5 to show it; Options > Manual Cardlist Refresh "
+                                         "turns this off");
+    switch (change) {
+    case Change::CardStored:
+        if (!cardName.isEmpty())
+            return QStringLiteral("Stored '%1' \u2014 ").arg(cardName) + howTo;
+        return QStringLiteral("A card was stored \u2014 ") + howTo;
+    case Change::CardDeleted:
+        return QStringLiteral("The card was deleted \u2014 ") + howTo;
+    case Change::QuickEntryClosed:
+    case Change::CardsImported:
+    case Change::LookupChanged:
+    case Change::SetChanged:
+        return QStringLiteral("The card list does not show the latest changes yet \u2014 ") +
+               QString(howTo).replace(QStringLiteral("show it"), QStringLiteral("show them"));
+    case Change::LayoutChanged:
+    case Change::CollectionReplaced:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Whether a change reloads the card list: the rules the windows used to write out each on
+// their own. Pure, so a table of cases tests it.
+class ReloadRules {
+public:
+    // What changed, as far as the card list is concerned (the main window maps each signal of
+    // CollectionEvents to one of these).
+    enum class Change {
+        CardStored,         // the card editor stored a card
+        CardDeleted,        // the card list deleted a card
+        LayoutChanged,      // column set-up or column widths stored
+        QuickEntryClosed,   // a quick entry window closed after storing amounts
+        CardsImported,      // cards were imported from a file
+        CollectionReplaced, // a backup was restored in the collection's place
+        LookupChanged,      // a lookup entry shown in the cards was renamed or deleted
+        SetChanged,         // a card set was renamed, and the cards' slots with it
+    };
+
+    struct ListState {
+        bool manualRefresh = false;
+        bool loaded = false;  // the card list window exists
+        bool visible = false; // and is shown
+    };
+
+    static bool reloads(Change change, const ListState& list);
+    // What the status bar says when a change is not shown because the list reloads only on F5
+    // (empty for changes that do not touch the rows).
+    static QString pendingHint(Change change, const QString& cardName);
+};

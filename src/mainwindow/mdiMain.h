@@ -1,0 +1,113 @@
+#pragma once
+
+#include "exchange/ExchangeCommands.h"
+#include "mainwindow/ReloadRules.h"
+#include "shell/CollectionEvents.h"
+#include "shell/OptionStore.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+class frmCardList;
+class frmCardInfo;
+class CardRowSource;
+class QToolButton;
+class frmHelp;
+class modMain;
+struct LookupList;
+struct QuickEntryMode;
+
+// The main window: the button bar on the left, the card list's room on the right, the menus
+// from which every other window is reached, and the two option toggles. It owns the program's
+// CollectionEvents, lends it to every window that changes the collection, and is the one place
+// that decides what a change means for the card list and the card editor.
+class mdiMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit mdiMain(modMain& shell, QWidget* parent = nullptr);
+
+    static QString caption() { return QStringLiteral("KR VELOR Database 0.9 BETA"); }
+    // Outer width below which the window snaps back (11500 twips).
+    static int minimumOuterWidth();
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QAction* action(const QString& name) const;
+
+    // Opens the manual at its contents page (F1 and Help > Contents).
+    void showHelp();
+    // File > Back Up Collection: a checked copy of the open collection in a chosen file.
+    void backUpCollection();
+
+    // The card list window, or nullptr while it is not loaded.
+    frmCardList* cardList() const;
+    // Loads the card list window (hidden) when it is not loaded yet.
+    frmCardList* ensureCardList();
+    // The card list button: loads the list and shows it.
+    void showCardList();
+    // Refresh Card List (F5): presses the list's Sort button, loading the window hidden first.
+    void refreshCardList();
+    // Shows the card list (loading it when it is not open) and puts the cursor in its find box.
+    void findCards();
+
+    // The card editor; created (and its drop-down lists filled) with the main window.
+    frmCardInfo* cardEditor() const { return m_cardEditor; }
+
+    // What changed in the collection, told by every window that changes it.
+    CollectionEvents& collectionEvents() { return m_events; }
+
+private:
+    using Change = ReloadRules::Change;
+    // Connects every change the windows tell to what it means for the list and the editor.
+    void followChanges();
+    void changed(Change change);
+    // A stored card: its one row shown again when it stays in place, else as changed(...).
+    void cardStored(const QString& oldName, const QString& newName);
+    // A change to the cards: reloads the list as ReloadRules decide (selecting `cardName` when
+    // given), or tells in the status bar that the list does not show it yet.
+    void changedCard(Change change, const QString& cardName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* createButtonBar();
+    QToolButton* createBarButton(QWidget* bar, const QString& name, const QPixmap& picture,
+                                 const QString& tip, int topTwips);
+    void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void createOptionsMenu();
+    void createHelpMenu();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+    void toggleOption(OptionStore::Flag flag, QAction* item, const QString& handler);
+    void showAbout();
+    void showGridSetup();
+    void showFieldDefinitions();
+    void showLookupList(const LookupList& list);
+    void showCardSets();
+    void showSetPictures();
+    void showQuickInventory();
+    void showQuickPrice();
+    void showQuickEntry(const QuickEntryMode& mode);
+    // Has the card editor refill the drop-down lists with these codes.
+    void refreshCombos(const QList<int>& codes);
+    void syncOptionChecks();
+    // Keeps the main window's and the card list's places in ruviziz.ini for the next run.
+    void saveWindowState();
+    ExchangeCommands::Hooks exchangeHooks();
+
+    modMain& m_shell;
+    CollectionEvents m_events;
+    QMdiArea* m_mdiArea = nullptr;
+    frmHelp* m_help = nullptr;
+    QPointer<QMdiSubWindow> m_cardListFrame;
+    frmCardInfo* m_cardEditor = nullptr;
+    ExchangeCommands* m_exchange = nullptr;
+    std::shared_ptr<CardRowSource> m_cardRows;
+};

@@ -1,0 +1,201 @@
+#include "cardeditor/frmCardInfo.h"
+#include "cardlist/frmCardList.h"
+#include "mainwindow/frmHelp.h"
+#include "mainwindow/mdiMain.h"
+#include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
+#include "shell/Twips.h"
+#include "support/GuiTestEnvironment.h"
+#include "support/Mnemonics.h"
+#include "support/RecordingShell.h"
+#include "support/TestProgramDir.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// "name|caption|shortcut|enabled" for every item of a menu, separators as "-".
+QStringList describe(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << QStringLiteral("-");
+            continue;
+        }
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        items << QStringLiteral("%1|%2|%3|%4")
+                     .arg(name, action->text(), action->shortcut().toString(),
+                          action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    return items;
+}
+
+QMenu* menu(mdiMain* window, const char* name) {
+    return window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+bool copyManual(const QString& target) {
+    const QDir source(QStringLiteral(RUVIZIZ_SOURCE_DIR "/docs/manual"));
+    QDir().mkpath(target);
+    for (const QString& file : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(file), QDir(target).filePath(file)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_gui = std::make_unique<GuiTestEnvironment>();
+        m_dir = std::make_unique<TestProgramDir>();
+        m_shell = std::make_unique<RecordingShell>();
+        QVERIFY(m_shell->Main());
+        m_window = m_shell->mainWindow();
+    }
+    void cleanup() {
+        m_shell.reset();
+        m_dir.reset();
+        m_gui.reset();
+    }
+
+    void menusInOrderWithCaptionsAndShortcuts() {
+        QStringList menus;
+        for (QAction* action : m_window->menuBar()->actions())
+            menus << action->menu()->objectName() + '|' + action->text();
+        QCOMPARE(menus, QStringList({"mnuFile|&File", "mnuEdit|&Edit", "mnuView|View",
+                                     "mnuOptions|&Options", "mnuHelp|&Help"}));
+        QCOMPARE(describe(menu(m_window, "mnuFile")),
+                 QStringList({"mnuFileExport|&Export||on", "mnuFileImport|&Import||on", "-",
+                              "mnuFileBackUp|&Back Up Collection...||on",
+                              "mnuFileRestore|&Restore Collection...||on", "-",
+                              "mnuFileExit|E&xit||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuFileExport")),
+                 QStringList({"mnuFileExportCsv|Card List as &CSV...||on",
+                              "mnuFileExportXlsx|Card List as &Spreadsheet (.xlsx)...||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuFileImport")),
+                 QStringList({"mnuFileImportCsv|Cards from &CSV...||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuEdit")),
+                 QStringList(
+                     {"mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",
+                      "mnuEditCardType|Card Type||on", "mnuEditCommandAbility|Command Ability||on",
+                      "mnuEditMissionIcon|Mission Icon||on",
+                      "mnuEditPersClass|Personnel Classification||on", "mnuEditRarity|Rarity||on",
+                      "mnuEditShipClass|Ship Classification||on",
+                      "mnuEditShipEquip|Ship Equipment|F7|on", "mnuEditSkills|Skills|F8|on",
+                      "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on"}));
+        QCOMPARE(
+            describe(menu(m_window, "mnuView")),
+            QStringList({"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|on",
+                         "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
+                         "mnuViewQuick|Quick Inventory|Ctrl+F2|on",
+                         "mnuViewPrice|Quick Price|Ctrl+F3|on", "mnuEditSetPics|Set Pictures||on",
+                         "-", "mnuViewFind|&Find Cards|Ctrl+F|on",
+                         "mnuViewRefresh|Refresh Card List|F5|on"}));
+        QCOMPARE(describe(menu(m_window, "mnuOptions")),
+                 QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
+                              "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
+                              "mnuOptionsSorting|Cardlist Sorting||on"}));
+        QCOMPARE(describe(menu(m_window, "mnuOptionsSorting")),
+                 QStringList({"mnuSortByName|Name Only|Shift+F1|off",
+                              "mnuSortByType|Type Only|Shift+F2|off",
+                              "mnuSortBySetsName|Sets -> Name|Shift+F3|off",
+                              "mnuSortBySetsType|Sets -> Type|Shift+F4|off"}));
+        QCOMPARE(describe(menu(m_window, "mnuHelp")),
+                 QStringList({"mnuHelpContents|Contents||on", "-", "mnuHelpAbout|&About||on"}));
+    }
+
+    // Alt+letter reaches one control only, in the main window with its card list and in every
+    // window its menus, its buttons and the card list open.
+    void everyWindowGivesEachAltLetterOnce() {
+        m_window->showCardList();
+        QVERIFY(m_window->cardList());
+        QCOMPARE(Mnemonics::clashes(m_window), QStringList());
+        QStringList opened;
+        ModalDialog::setHandler([&opened](QDialog& dialog) {
+            opened << dialog.objectName();
+            const QStringList clashes = Mnemonics::clashes(&dialog);
+            if (!clashes.isEmpty())
+                qWarning("%s: %s", qPrintable(dialog.objectName()),
+                         qPrintable(clashes.join(QStringLiteral("; "))));
+            else
+                opened.last() += QStringLiteral(" ok");
+            return int(QDialog::Rejected);
+        });
+        for (const char* item :
+             {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef", "mnuViewGridSetup",
+              "mnuViewQuick", "mnuViewPrice", "mnuEditSetPics", "mnuHelpAbout"})
+            m_window->action(QString::fromLatin1(item))->trigger();
+        m_window->findChild<QToolButton*>(QStringLiteral("cmdViewReport"))->click();
+        m_window->cardList()->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
+        QCOMPARE(opened.size(), 10);
+        for (const QString& window : opened)
+            QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
+    }
+
+    void buttonBarOnTheLeft() {
+        auto* bar = m_window->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QVERIFY(bar);
+        QCOMPARE(bar->width(), Twips::toPixels(1200));
+        QCOMPARE(bar->mapTo(m_window, QPoint(0, 0)).x(), 0);
+        auto* cards = bar->findChild<QToolButton*>(QStringLiteral("cmdViewCardList"));
+        auto* reports = bar->findChild<QToolButton*>(QStringLiteral("cmdViewReport"));
+        QCOMPARE(cards->toolTip(), QStringLiteral("View the card list"));
+        QCOMPARE(reports->toolTip(), QStringLiteral("Generate reports"));
+        QVERIFY(cards->geometry().bottom() < reports->geometry().top());
+        QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("StatusBar1")));
+    }
+
+    void theWindowCannotBeMadeNarrowerThanItsMinimum() {
+        m_window->resize(400, 500);
+        QTRY_VERIFY(m_window->frameGeometry().width() >= mdiMain::minimumOuterWidth());
+        QCOMPARE(m_window->height(), 500);
+        m_window->resize(mdiMain::minimumOuterWidth() + 200, 500);
+        QCOMPARE(m_window->width(), mdiMain::minimumOuterWidth() + 200);
+    }
+
+    void aMinimizedWindowIsLeftAlone() {
+        m_window->showMinimized();
+        m_window->resize(300, 300);
+        if (!m_window->isMinimized())
+            QSKIP("this window system does not minimize windows");
+        QCOMPARE(m_window->width(), 300);
+    }
+
+    void helpOpensTheManualOrSaysItIsMissing() {
+        m_window->action(QStringLiteral("mnuHelpContents"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QLatin1String("help")));
+
+        QVERIFY(copyManual(m_dir->file(QStringLiteral("help"))));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_F1);
+        auto* help = m_window->findChild<frmHelp*>(QStringLiteral("frmHelp"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
+    }
+
+    void exitClosesTheProgram() {
+        m_window->action(QStringLiteral("mnuFileExit"))->trigger();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_shell->state().database());
+    }
+
+private:
+    std::unique_ptr<GuiTestEnvironment> m_gui;
+    std::unique_ptr<TestProgramDir> m_dir;
+    std::unique_ptr<RecordingShell> m_shell;
+    mdiMain* m_window = nullptr;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
