@@ -2,6 +2,7 @@
 #include "ReportCard.h"
 #include "reports/DropDownComboBox.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportTemp.h"
 #include "reports/frmReportChoose.h"
 #include "reports/frmReportPreview.h"
 #include "shell/FileDialog.h"
@@ -246,13 +247,14 @@ private Q_SLOTS:
                 QVERIFY(preview.document().texts(0).contains(shows));
                 QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("frmReportChoose")) == nullptr);
             }();
-            tableWhileShown = database().tableExists(QStringLiteral("ReportTemp"));
+            tableWhileShown = ReportTemp::exists(database());
             trigger(dialog, "cmdClose");
             return dialog.result();
         };
         clickReports();
         QCOMPARE(m_shown, QStringList({"frmReportChoose", report}));
         QCOMPARE(tableWhileShown, report != QLatin1String("drInventory"));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
         QVERIFY(MessageBox::shown().isEmpty());
     }
@@ -417,6 +419,7 @@ private Q_SLOTS:
             QStringLiteral("one of the files of your collection")));
         QCOMPARE(database().scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
                  QStringLiteral("ok"));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
     }
 
@@ -434,6 +437,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("RUVIZIZ"));
         QVERIFY(box.text.startsWith(QStringLiteral("Error: ")));
         QVERIFY(box.text.contains(QStringLiteral("Location: SQLite MODULE.SkillsMatch")));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
     }
 
