@@ -6,35 +6,20 @@
 #include <string>
 #include <vector>
 
-// The folded search text of every row of the card list (lower case, accents removed: "L'Île"
-// becomes "l'ile"), packed in one buffer, so that a word typed in the find box is looked for in
-// every row with a plain byte search.
-class CardSearchIndex {
+// The text the find box searches, folded (lower case, accents removed: "L'Île" becomes
+// "l'ile") when the rows are read, so that a word typed is looked for in a row with a plain
+// byte search of the row's own cell and no second copy of the text is kept.
+class CardSearchText {
 public:
     // Lower case without accents, as UTF-8.
     static std::string fold(QByteArrayView utf8);
+    // The same, appended to out.
+    static void foldInto(QByteArrayView utf8, std::string& out);
     // The words of a find text, folded; empty when there is nothing to look for.
     static std::vector<std::string> words(const QString& findText);
-
-    void clear();
-    // Room for this many rows and bytes of text, so that the buffer is not grown row by row.
-    void reserve(int rows, size_t bytes);
-    // Appends one row's text (rows count from 0 in the order appended).
-    void append(QByteArrayView utf8);
-    // Replaces one row's text.
-    void replace(int row, QByteArrayView utf8);
-    int rowCount() const { return int(m_rows.size()); }
-
-    // True when the row's text holds every word.
-    bool matches(int row, const std::vector<std::string>& words) const;
+    // True when the folded text holds every word.
+    static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
 
 private:
     static const std::string& foldedChar(char16_t c);
-
-    struct Span {
-        size_t start;
-        size_t length;
-    };
-    std::string m_text;
-    std::vector<Span> m_rows;
 };
