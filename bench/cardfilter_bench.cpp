@@ -2,6 +2,9 @@
 // the repainted grid, for each prefix of a few typed words, against the bare engine looking for
 // the same text in the same columns (a LIKE scan, which ignores neither accents nor more than one
 // word, so it is the cheaper task). Both run in the same process, one keystroke after the other.
+// "After the first" leaves out the first key of each word typed into the empty box (which looks
+// at every row); "list bytes per card" is what the list model holds for its rows
+// (CardListModel::memoryBytes) over the cards loaded, with the search text built.
 //
 //   cardfilter_bench [CARDS...]        default: 10000 100000
 #include "BenchProgram.h"
@@ -48,6 +51,7 @@ void runSize(int cards) {
     list->focusFindBox();
     QCoreApplication::processEvents();
     std::vector<double> keystrokes;
+    std::vector<double> later; // every key but the first of a word typed into an empty box
     std::vector<double> bare;
     std::vector<int> shown;
     for (int round = 0; round < 3; ++round) {
@@ -59,6 +63,8 @@ void runSize(int cards) {
                 QCoreApplication::processEvents();
                 list->grid()->viewport()->repaint();
                 keystrokes.push_back(clock.nsecsElapsed() / 1e6);
+                if (length > 1)
+                    later.push_back(keystrokes.back());
                 shown.push_back(list->rowCount());
                 bare.push_back(bareScan(db, text.left(length)));
             }
@@ -68,9 +74,11 @@ void runSize(int cards) {
     }
     const double ours = median(keystrokes);
     const double engine = median(bare);
-    std::printf("%8d | %6.1f | %6.1f | %5.2fx | %6.1f | %6d | %6.1f\n", cards, ours,
-                *std::max_element(keystrokes.begin(), keystrokes.end()), ours / engine, engine,
-                *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes());
+    std::printf("%8d | %6.1f | %6.1f | %6.1f | %5.2fx | %6.1f | %6d | %6.1f | %5.0f\n", cards, ours,
+                median(later), *std::max_element(later.begin(), later.end()), ours / engine, engine,
+                *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes(),
+                double(list->model()->memoryBytes()) /
+                    std::max(1, list->model()->loadedRowCount()));
     std::fflush(stdout);
 }
 } // namespace
@@ -86,8 +94,8 @@ int main(int argc, char* argv[]) {
         sizes << arg.toInt();
     if (sizes.isEmpty())
         sizes = {10000, 100000};
-    std::printf("   cards | key ms median | slowest | ratio to bare scan | bare ms | fewest rows | "
-                "peak MB\n");
+    std::printf("   cards | key ms median | after the first: median | slowest | ratio to bare "
+                "scan | bare ms | fewest rows | peak MB | list bytes per card\n");
     for (int cards : sizes)
         runSize(cards);
     return 0;

@@ -95,6 +95,15 @@ CardListData::Cell CardListData::store(const char* text, qsizetype length) {
 }
 
 void CardListData::appendCell(const char* text, qsizetype length) {
+    // A shown name is the row's hidden name again: the row's first cell names the same bytes.
+    const size_t column = m_columns ? m_cells.size() % size_t(m_columns) : 0;
+    if (column > 0 && length > 0) {
+        const Cell& name = m_cells[m_cells.size() - column];
+        if (view(name) == QByteArrayView(text, length)) {
+            m_cells.push_back(name);
+            return;
+        }
+    }
     m_cells.push_back(store(text, length));
 }
 

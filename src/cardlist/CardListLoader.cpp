@@ -1,5 +1,6 @@
 #include "cardlist/CardListLoader.h"
 
+#include "cardlist/CardSearchText.h"
 #include "cardlist/SortOrder.h"
 #include "data/AppError.h"
 #include "data/Database.h"
@@ -112,6 +113,7 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
     const int total = count(m_db, m_sortIndex);
     data.reserveRows(total);
     char scratch[32];
+    std::string folded;
     int rows = 0;
     for (;;) {
         const int code = sqlite3_step(m_statement.get());
@@ -119,10 +121,16 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
             break;
         if (code != SQLITE_ROW)
             fail(m_db.handle().getHandle(), code, std::source_location::current());
-        for (int column = 0; column <= m_columns; ++column) {
+        for (int column = 0; column < m_columns; ++column) {
             const std::string_view text = cellText(m_statement.get(), column, scratch);
             data.appendCell(text.data(), qsizetype(text.size()));
         }
+        // The search text is kept only folded, as the find box compares it.
+        folded.clear();
+        const std::string_view searched = cellText(m_statement.get(), m_columns, scratch);
+        CardSearchText::foldInto(QByteArrayView(searched.data(), qsizetype(searched.size())),
+                                 folded);
+        data.appendCell(folded.data(), qsizetype(folded.size()));
         data.appendRowTotals(sqlite3_column_double(m_statement.get(), m_columns + 1),
                              sqlite3_column_double(m_statement.get(), m_columns + 2));
         const std::string_view key = cellText(m_statement.get(), m_columns + 3, scratch);
@@ -158,8 +166,11 @@ CardListLoader::Card CardListLoader::loadCard(Database& db, const QString& cardN
         fail(db.handle().getHandle(), code, std::source_location::current());
     char scratch[32];
     const int search = searchColumn(columns);
-    for (int column = 0; column <= search; ++column)
+    for (int column = 0; column < search; ++column)
         card.cells.emplace_back(cellText(statement.get(), column, scratch));
+    const std::string_view searched = cellText(statement.get(), search, scratch);
+    card.cells.push_back(
+        CardSearchText::fold(QByteArrayView(searched.data(), qsizetype(searched.size()))));
     card.copies = sqlite3_column_double(statement.get(), search + 1);
     card.value = sqlite3_column_double(statement.get(), search + 2);
     card.orderKey = cellText(statement.get(), search + 3, scratch);

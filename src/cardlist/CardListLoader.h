@@ -35,7 +35,7 @@ public:
     void fill(CardListData& data, const Progress& progress = {});
 
     // An empty table for the rows of these columns: the shown columns and, after them, the
-    // text the find box searches.
+    // text the find box searches, folded (CardSearchText).
     static CardListData emptyData(const QList<GridColumn>& columns);
     // Column of that text in the table.
     static int searchColumn(const QList<GridColumn>& columns) { return int(columns.size()); }

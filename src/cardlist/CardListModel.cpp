@@ -64,53 +64,56 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     for (WrappedColumn& wrapped : m_wrapped)
         measureColumn(wrapped);
     computeHeights();
-    m_index.clear();
     applyFilter();
     endResetModel();
 }
 
-void CardListModel::applyFilter() {
+void CardListModel::applyFilter(bool narrow) {
     const int loaded = m_data.rowCount();
+    m_rowsFiltered = !m_words.empty();
+    if (narrow) {
+        // A key typed at the end of the text: only the rows shown can still match, so a
+        // keystroke costs in proportion to them, not to the whole list.
+        std::erase_if(m_rows, [&](int row) { return !matches(row); });
+        return;
+    }
     m_rows.clear();
     if (m_words.empty()) {
         m_rows.resize(size_t(loaded));
         std::iota(m_rows.begin(), m_rows.end(), 0);
         return;
     }
-    buildIndex();
     for (int row = 0; row < loaded; ++row) {
-        if (m_index.matches(row, m_words))
+        if (matches(row))
             m_rows.push_back(row);
     }
 }
 
-void CardListModel::buildIndex() {
-    const int loaded = m_data.rowCount();
-    if (m_index.rowCount() == loaded)
-        return;
-    const int searched = CardListLoader::searchColumn(m_columns);
-    m_index.clear();
-    size_t bytes = 0;
-    for (int row = 0; row < loaded; ++row)
-        bytes += size_t(m_data.utf8(row, searched).size());
-    // Folding seldom changes the length by much; a little room avoids a late regrowth.
-    m_index.reserve(loaded, bytes + bytes / 16);
-    for (int row = 0; row < loaded; ++row)
-        m_index.append(m_data.utf8(row, searched));
+bool CardListModel::matches(int row) const {
+    return CardSearchText::matches(m_data.utf8(row, CardListLoader::searchColumn(m_columns)),
+                                   m_words);
 }
 
-void CardListModel::prepareSearch() {
-    buildIndex();
+bool CardListModel::narrows(const std::vector<std::string>& words) const {
+    if (!m_rowsFiltered || m_words.empty())
+        return false;
+    // A row holding every new word holds each word shown now, as it is part of a new word.
+    return std::all_of(m_words.begin(), m_words.end(), [&](const std::string& shown) {
+        return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+            return word.find(shown) != std::string::npos;
+        });
+    });
 }
 
 bool CardListModel::setFilter(const QString& findText) {
-    std::vector<std::string> words = CardSearchIndex::words(findText);
+    std::vector<std::string> words = CardSearchText::words(findText);
     m_filter = findText;
     if (words == m_words)
         return false;
     beginResetModel();
+    const bool narrow = narrows(words);
     m_words = std::move(words);
-    applyFilter();
+    applyFilter(narrow);
     endResetModel();
     return true;
 }
@@ -120,6 +123,15 @@ int CardListModel::rowOf(const QString& cardName) const {
     const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
     return loaded >= 0 && shown != m_rows.end() && *shown == loaded ? int(shown - m_rows.begin())
                                                                     : -1;
+}
+
+qsizetype CardListModel::memoryBytes() const {
+    qsizetype bytes = m_data.memoryBytes() +
+                      qsizetype((m_heights.capacity() + m_rows.capacity()) * sizeof(int)) +
+                      qsizetype(m_deleted.capacity() / 8);
+    for (const WrappedColumn& wrapped : m_wrapped)
+        bytes += qsizetype(wrapped.lines.capacity() * sizeof(quint16));
+    return bytes;
 }
 
 QString CardListModel::summary(const QString& selectedCard) const {
@@ -133,7 +145,7 @@ void CardListModel::clearRows() {
     m_data = CardListLoader::emptyData(m_columns);
     m_deleted.clear();
     m_rows.clear();
-    m_index.clear();
+    m_rowsFiltered = false;
     for (WrappedColumn& wrapped : m_wrapped)
         wrapped.lines = {};
     m_heights = {};
@@ -211,9 +223,9 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
     m_data.replaceRow(loaded, card.cells);
     m_data.replaceRowTotals(loaded, card.copies, card.value);
     measureRow(loaded);
-    if (m_index.rowCount() == m_data.rowCount())
-        m_index.replace(loaded, m_data.utf8(loaded, CardListLoader::searchColumn(m_columns)));
-    // A shown card that no longer matches the find text stays until the rows are next filtered.
+    // A shown card that no longer matches the find text stays until the rows are next filtered;
+    // a card that matches now but is not shown makes that filtering look at every row.
+    m_rowsFiltered = false;
     const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
     if (shown != m_rows.end() && *shown == loaded) {
         const int row = int(shown - m_rows.begin());

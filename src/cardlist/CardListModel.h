@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardlist/CardListData.h"
-#include "cardlist/CardSearchIndex.h"
+#include "cardlist/CardSearchText.h"
 #include "cardlist/GridColumn.h"
 #include "cardlist/TextWrapper.h"
 
@@ -14,8 +14,9 @@ class Database;
 
 // The rows of the card list's last query, only the columns the layout shows (column 0 the hidden
 // card name), with every row's height worked out from its wrapped name and notes. A find text
-// narrows the rows shown to the cards holding every word of it; row numbers are always those of
-// the rows shown, filtered or not.
+// narrows the rows shown to the cards holding every word of it (in the folded search text the
+// loader reads after the shown columns); row numbers are always those of the rows shown,
+// filtered or not.
 class CardListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -46,13 +47,14 @@ public:
     // (case and accents ignored); an empty text shows every row. True when the rows changed.
     bool setFilter(const QString& findText);
     const QString& filterText() const { return m_filter; }
-    // Folds the rows' search text now rather than at the first key typed in the find box.
-    void prepareSearch();
     bool isFiltered() const { return !m_words.empty(); }
     // The shown row of a card (name compared as the database does), or -1.
     int rowOf(const QString& cardName) const;
     // Every row loaded, shown or not.
     int loadedRowCount() const { return m_data.rowCount(); }
+    // Bytes held for the rows: their cells, totals and order keys, the search text, the rows
+    // shown, their heights and wrapped line counts.
+    qsizetype memoryBytes() const;
     // "n cards · copies · value", or "n of N cards · ..." while filtered.
     QString summary(const QString& selectedCard = {}) const;
 
@@ -87,8 +89,12 @@ private:
     enum class Number : quint8 { None, Count, Money };
     static Number numberKind(const GridColumn& column);
     int sourceRow(int row) const { return m_rows[size_t(row)]; }
-    void applyFilter();
-    void buildIndex();
+    // Filters every loaded row, or only the rows shown when narrow is true.
+    void applyFilter(bool narrow = false);
+    // True when every row holding the new words is among the rows shown now: each word shown
+    // now is part of a new word (the text only grew) and no row changed since it was filtered.
+    bool narrows(const std::vector<std::string>& words) const;
+    bool matches(int row) const;
     void measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
     int heightOf(int row) const;
@@ -109,7 +115,7 @@ private:
     std::vector<int> m_rows;
     QString m_filter;
     std::vector<std::string> m_words;
-    // Built when a find text first needs it after a load.
-    CardSearchIndex m_index;
+    // False after a row's text changed while filtered: the next find text scans every row.
+    bool m_rowsFiltered = false;
     int m_plainHeight = 0;
 };

@@ -136,16 +136,11 @@ void frmCardList::createFindBox(QWidget* strip) {
 }
 
 void frmCardList::focusFindBox() {
-    m_model->prepareSearch();
     m_txtFind->setFocus(Qt::ShortcutFocusReason);
     m_txtFind->selectAll();
 }
 
 bool frmCardList::eventFilter(QObject* watched, QEvent* event) {
-    // The rows' search text is folded when the cursor comes into the find box, not after every
-    // load: a list that is never searched never pays for it, and the first key answers at once.
-    if (watched == m_txtFind && event->type() == QEvent::FocusIn)
-        m_model->prepareSearch();
     // Esc in the find box clears it and shows every card again.
     if (watched == m_txtFind && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !m_txtFind->text().isEmpty()) {

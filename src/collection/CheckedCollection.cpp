@@ -4,6 +4,7 @@
 #include "collection/Compactor.h"
 #include "collection/JournalRecovery.h"
 #include "data/AppError.h"
+#include "data/PageCache.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 
@@ -28,6 +29,11 @@ CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mo
     JournalRecovery::recover(path, &Schema::checkCollection);
     m_db = open(path, mode);
     checkSound(*m_db);
+    // Only now, and only for a command that changes the collection: the checks, and a command
+    // that only reads (an export), read each page once, and would fill a large cache for
+    // nothing.
+    if (mode != Database::Mode::ReadOnly)
+        PageCache::sizeForCollection(*m_db);
 }
 
 std::unique_ptr<Database> CheckedCollection::open(const QString& path, Database::Mode mode) {

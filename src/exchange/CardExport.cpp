@@ -13,14 +13,14 @@
 int CardExport::writeCsv(const ExportTable& table, const QString& target, const CsvOptions& options,
                          const CollectionFiles& collection) {
     UserFileWriter file(target, collection);
+    int rows = 0;
     {
         CsvWriter writer(file.device(), options);
         writer.record(table.headers);
-        for (int row = 0; row < table.rowCount; ++row)
-            writer.record(table.row(row));
+        rows = table.eachRow([&](const QStringList& cells) { writer.record(cells); });
     }
     file.commit();
-    return table.rowCount;
+    return rows;
 }
 
 int CardExport::writeXlsx(const ExportTable& table, const QString& target,
@@ -28,10 +28,9 @@ int CardExport::writeXlsx(const ExportTable& table, const QString& target,
     UserFileWriter::checkTarget(target, collection);
     XlsxSheetWriter sheet(target);
     sheet.header(table.headers);
-    for (int row = 0; row < table.rowCount; ++row)
-        sheet.row(table.row(row));
+    const int rows = table.eachRow([&](const QStringList& cells) { sheet.row(cells); });
     sheet.finish(collection);
-    return table.rowCount;
+    return rows;
 }
 
 QStringList CardExport::allFieldHeaders() {

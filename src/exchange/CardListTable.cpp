@@ -28,19 +28,22 @@ ExportTable CardListTable::stored(Database& db) {
         headers << column.header;
         sources << column.source;
     }
-    auto rows = std::make_shared<QList<QStringList>>();
-    if (!sources.isEmpty()) {
-        auto query = db.statement(SortOrder::query(SortOrder::read(db), sources));
-        while (Database::step(*query)) {
-            QStringList cells;
-            for (int i = 0; i < sources.size(); ++i)
-                cells << cellText(query->getColumn(i));
-            rows->append(cells);
-        }
-    }
     ExportTable table;
     table.headers = headers;
-    table.rowCount = int(rows->size());
-    table.row = [rows](int row) { return rows->at(row); };
+    if (sources.isEmpty())
+        return table;
+    // One row at a time from the statement, so that a million cards take no more memory than a
+    // few.
+    auto query = std::shared_ptr<SQLite::Statement>(
+        db.statement(SortOrder::query(SortOrder::read(db), sources)));
+    const auto columns = int(sources.size());
+    table.next = [query, columns](QStringList& cells) {
+        if (!Database::step(*query))
+            return false;
+        cells.clear();
+        for (int i = 0; i < columns; ++i)
+            cells << cellText(query->getColumn(i));
+        return true;
+    };
     return table;
 }

@@ -8,6 +8,7 @@ class Database;
 // columns when none is saved) in the saved sort order. For exports made without the window.
 class CardListTable {
 public:
-    // Reads every row at once. Throws AppError.
+    // Reads the rows one at a time as they are written (ExportTable::next), while db is open.
+    // Throws AppError.
     static ExportTable stored(Database& db);
 };

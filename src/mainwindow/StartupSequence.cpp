@@ -9,6 +9,7 @@
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
+#include "data/PageCache.h"
 #include "data/ProgramDirectory.h"
 #include "data/Schema.h"
 #include "data/StarterData.h"
@@ -98,6 +99,7 @@ void StartupSequence::openOnce() {
     m_host.processEvents();
     auto db = std::make_unique<Database>(database, Database::Mode::ReadWrite);
     db->holdExclusively();
+    PageCache::sizeForCollection(*db);
     m_state.setDatabase(std::move(db), std::move(lock));
 }
 
@@ -112,6 +114,7 @@ void StartupSequence::Reopen(const std::function<void()>& whileClosed) {
     auto db =
         std::make_unique<Database>(ProgramDirectory::databasePath(), Database::Mode::ReadWrite);
     db->holdExclusively();
+    PageCache::sizeForCollection(*db);
     m_state.reopenDatabase(std::move(db));
     CheckUpdates();
     LoadProgOptions();

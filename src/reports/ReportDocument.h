@@ -8,6 +8,7 @@
 #include <memory>
 
 class ReportPageStore;
+class ReportPlainFonts;
 
 // The laid-out report: every page with its positioned text and lines, ready to be painted on a
 // PDF, a printer or the preview. The pages are kept compactly (ReportPageStore) and read one at
@@ -19,6 +20,8 @@ struct ReportDocument {
     int pageHeight = 15840;
     QList<QFont> fonts; // pixel sizes in twips
     std::shared_ptr<const ReportPageStore> pages;
+    // What measuring learnt of the fonts' plain text, for the painting.
+    std::shared_ptr<ReportPlainFonts> plainFonts;
 
     int pageCount() const;
     // One page; the vectors of into are reused, which saves allocations page after page.

@@ -5,19 +5,23 @@
 #include <QTextLayout>
 
 ReportGlyphCache::ReportGlyphCache(const QList<QFont>& fonts)
-    : m_fonts(fonts), m_shaped(size_t(fonts.size())) {}
+    : m_fonts(fonts), m_ids(size_t(fonts.size())), m_shaped(size_t(fonts.size())) {}
 
 const ReportGlyphCache::Shaped& ReportGlyphCache::find(int font, const QString& text) {
     if (text.size() > longestText || font < 0 || size_t(font) >= m_shaped.size())
         return m_none;
-    QHash<QString, Shaped>& shaped = m_shaped[size_t(font)];
-    auto it = shaped.constFind(text);
-    if (it != shaped.constEnd())
-        return it.value();
-    if (m_count >= mostTexts || !m_seen.seenBefore(font, text))
+    std::unique_ptr<ReportTextIds>& ids = m_ids[size_t(font)];
+    if (!ids)
+        ids = std::make_unique<ReportTextIds>();
+    const size_t hash = qHash(text, size_t(font));
+    const int id = ids->find(text, hash);
+    if (id >= 0)
+        return m_shaped[size_t(font)][size_t(id)];
+    if (m_count >= mostTexts || !m_seen.seenBefore(hash))
         return m_none;
     ++m_count;
-    return shaped.insert(text, shape(font, text)).value();
+    ids->add(text, hash);
+    return m_shaped[size_t(font)].emplace_back(shape(font, text));
 }
 
 ReportGlyphCache::Shaped ReportGlyphCache::shape(int font, const QString& text) const {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "reports/ReportSeenTexts.h"
+#include "reports/ReportTextIds.h"
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <deque>
+#include <memory>
 #include <vector>
 
 // Short texts that repeat in a report (rarities, sets, counts, prices, captions) shaped once
@@ -33,7 +36,10 @@ private:
     Shaped shape(int font, const QString& text) const;
 
     const QList<QFont>& m_fonts;
-    std::vector<QHash<QString, Shaped>> m_shaped;
+    // Per font, made when first needed; one hash of a text finds it and tells whether it came
+    // before. The shapes are numbered in the order they were kept.
+    std::vector<std::unique_ptr<ReportTextIds>> m_ids;
+    std::vector<std::deque<Shaped>> m_shaped;
     ReportSeenTexts m_seen;
     int m_count = 0;
     Shaped m_none;

@@ -85,15 +85,11 @@ void ReportPageStore::encodeText(const QString& text) {
     // Values that repeat (rarities, sets, counts, captions) are kept once and named by number;
     // names and notes that stand once are kept as they are.
     if (text.size() <= longestSharedText) {
-        auto it = m_ids.constFind(text);
-        if (it != m_ids.constEnd()) {
-            putUnsigned(m_memory, (quint32(it.value()) << 1) | 1);
-            return;
-        }
-        if (m_shared.size() < mostSharedTexts && m_seen.seenBefore(0, text)) {
-            const int id = int(m_shared.size());
-            m_shared.append(text);
-            m_ids.insert(text, id);
+        const size_t hash = ReportTextIds::hashOf(text);
+        int id = m_shared.find(text, hash);
+        if (id < 0 && m_seen.seenBefore(hash))
+            id = m_shared.add(text, hash);
+        if (id >= 0) {
             putUnsigned(m_memory, (quint32(id) << 1) | 1);
             return;
         }
@@ -106,7 +102,7 @@ void ReportPageStore::encodeText(const QString& text) {
 QString ReportPageStore::decodeText(const char*& data) const {
     const quint32 tag = getUnsigned(data);
     if (tag & 1)
-        return m_shared.at(qsizetype(tag >> 1));
+        return m_shared.text(int(tag >> 1));
     const auto size = qsizetype(tag >> 1);
     const QString text = QString::fromUtf8(data, size);
     data += size;

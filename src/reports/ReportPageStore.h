@@ -2,6 +2,7 @@
 
 #include "reports/ReportPage.h"
 #include "reports/ReportSeenTexts.h"
+#include "reports/ReportTextIds.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -31,7 +32,7 @@ public:
     // Bytes kept in memory before the pages go to a temporary file.
     static constexpr qsizetype memoryLimit = 4 * 1024 * 1024;
     static constexpr qsizetype longestSharedText = 40;
-    static constexpr int mostSharedTexts = 20000;
+    static constexpr int mostSharedTexts = ReportTextIds::mostTexts;
 
 private:
     void encodeText(const QString& text);
@@ -43,8 +44,8 @@ private:
     std::vector<qint64> m_offsets{0}; // where each page starts; the last entry is the end
     std::unique_ptr<QTemporaryFile> m_file;
     qint64 m_fileSize = 0;
-    QHash<QString, int> m_ids;
-    QList<QString> m_shared;
+    // One hash per text finds its number and tells whether it came before.
+    ReportTextIds m_shared;
     ReportSeenTexts m_seen;
     mutable QByteArray m_readBuffer;
 };

@@ -68,6 +68,7 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     finishPage();
     // Condensed forms of the fonts are added while the pages are laid out.
     m_document.fonts = m_measure.fonts();
+    m_document.plainFonts = m_measure.plainFonts();
     m_document.pages = std::move(m_store);
     return std::move(m_document);
 }

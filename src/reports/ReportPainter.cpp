@@ -3,6 +3,7 @@
 #include "reports/ReportGlyphCache.h"
 #include "reports/ReportGlyphLine.h"
 #include "reports/ReportPainterCanvas.h"
+#include "reports/ReportPlainFonts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -11,7 +12,8 @@
 ReportPainter::ReportPainter(const ReportDocument& document, QDate date)
     : m_document(document), m_date(longDate(date)),
       m_glyphs(std::make_unique<ReportGlyphCache>(document.fonts)),
-      m_line(std::make_unique<ReportGlyphLine>()) {}
+      m_line(std::make_unique<ReportGlyphLine>()),
+      m_plain(document.plainFonts ? document.plainFonts : std::make_shared<ReportPlainFonts>()) {}
 
 ReportPainter::~ReportPainter() = default;
 
@@ -54,7 +56,15 @@ void ReportPainter::paintPage(ReportCanvas& canvas, int page) const {
                 m_line->add(canvas, run, text.x, text.baseline);
             continue;
         }
+        // A text that stands once is drawn on its own, from the font's advances when it is
+        // plain, else shaped where it is drawn.
         m_line->flush(canvas);
+        ReportPlainFont& plain = m_plain->at(text.font, m_document.fonts.at(text.font));
+        if (plain.glyphs(text.text, m_plainGlyphs, m_plainPositions)) {
+            canvas.drawGlyphs(plain.rawFont(), m_plainGlyphs, m_plainPositions,
+                              QPointF(text.x, text.baseline));
+            continue;
+        }
         canvas.drawText(m_document.fonts.at(text.font), QPointF(text.x, text.baseline), text.text);
     }
     m_line->flush(canvas);

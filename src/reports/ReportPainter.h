@@ -3,12 +3,15 @@
 #include "reports/ReportDocument.h"
 
 #include <QDate>
+#include <QList>
+#include <QPointF>
 #include <memory>
 
 class QPainter;
 class ReportCanvas;
 class ReportGlyphCache;
 class ReportGlyphLine;
+class ReportPlainFonts;
 
 // Paints the pages of a laid-out report: texts where the layout put them, %D, %p and %P filled
 // in here. The same painter draws the preview and the printer (on a QPainter whose unit is one
@@ -39,4 +42,8 @@ private:
     mutable ReportPage m_page;
     // Cells of a row in one font are drawn together.
     std::unique_ptr<ReportGlyphLine> m_line;
+    // Plain text is drawn from the fonts' advances and kerning; the rest is shaped.
+    std::shared_ptr<ReportPlainFonts> m_plain;
+    mutable QList<quint32> m_plainGlyphs;
+    mutable QList<QPointF> m_plainPositions;
 };

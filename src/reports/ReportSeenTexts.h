@@ -13,6 +13,8 @@ public:
 
     // True when the text (in this font) came before; remembers it either way.
     bool seenBefore(int font, const QString& text);
+    // The same for a text whose hash the caller has already worked out.
+    bool seenBefore(size_t hash);
 
 private:
     std::vector<size_t> m_slots; // 0 is an empty slot

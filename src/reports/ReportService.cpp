@@ -1,6 +1,7 @@
 #include "reports/ReportService.h"
 
 #include "data/Database.h"
+#include "data/PageCache.h"
 #include "reports/ReportDataSource.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportPaginator.h"
@@ -9,6 +10,13 @@
 PreparedReport ReportService::prepare(Database& db, const ReportRequest& request,
                                       const HoldOn& holdOn) {
     PreparedReport report;
+    // A report reads each page of the collection once.
+    PageCache::whileReadingOnce(db, [&] { prepareInto(report, db, request, holdOn); });
+    return report;
+}
+
+void ReportService::prepareInto(PreparedReport& report, Database& db, const ReportRequest& request,
+                                const HoldOn& holdOn) {
     ReportLayout layout = ReportLayoutReader::builtIn(request.reportName());
     const QString label = request.headerLabel();
     if (!label.isEmpty())
@@ -19,7 +27,6 @@ PreparedReport ReportService::prepare(Database& db, const ReportRequest& request
     }
     ReportDataSource rows(db, layout.query, layout.groupBy);
     report.document = ReportPaginator(layout).paginate(rows);
-    return report;
 }
 
 void ReportService::buildTable(Database& db, const ReportRequest& request, const HoldOn& holdOn) {

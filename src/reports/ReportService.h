@@ -19,4 +19,8 @@ public:
                                   const HoldOn& holdOn = {});
     // Builds ReportTemp for the request (the caller owns its removal).
     static void buildTable(Database& db, const ReportRequest& request, const HoldOn& holdOn = {});
+
+private:
+    static void prepareInto(PreparedReport& report, Database& db, const ReportRequest& request,
+                            const HoldOn& holdOn);
 };

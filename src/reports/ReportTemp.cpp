@@ -67,28 +67,36 @@ template <typename Fn> void eachRow(SQLite::Statement& query, Fn&& fn) {
 } // namespace
 
 void ReportTemp::drop(Database& db) {
-    db.exec(QStringLiteral("DROP TABLE IF EXISTS ReportTemp"));
+    // Only the connection's own table: a left-over one in the collection is start-up's to remove.
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.ReportTemp"));
 }
 
+bool ReportTemp::exists(Database& db) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_temp_master WHERE type = "
+                                    "'table' AND name = ? COLLATE NOCASE"),
+                     {tableName()})
+               .toInt() > 0;
+}
+
+// The rows go in in report order and the reports read them by rowid: no key is kept up while
+// the table fills and nothing is sorted while it is read. Card_Info keeps the names unique.
 void ReportTemp::createInventoryRows(Database& db) {
-    QString sql = QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE "
-                                 "CONSTRAINT MyTableConstraint PRIMARY KEY");
+    QString sql = QStringLiteral("CREATE TEMP TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE");
     for (const QString& column : inventoryColumns.split(QStringLiteral(", ")).mid(1))
         sql += QStringLiteral(", ") + column + QStringLiteral(" TEXT COLLATE NOCASE");
     db.exec(sql + QLatin1Char(')'));
 }
 
 void ReportTemp::createPriceRows(Database& db) {
-    db.exec(QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE CONSTRAINT "
-                           "MyTableConstraint PRIMARY KEY, Card_Type TEXT COLLATE NOCASE, Rarity "
-                           "TEXT COLLATE NOCASE, Owned TEXT, CValue DOUBLE, Related_Affiliation "
-                           "TEXT COLLATE NOCASE)"));
+    db.exec(QStringLiteral("CREATE TEMP TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE, Card_Type "
+                           "TEXT COLLATE NOCASE, Rarity TEXT COLLATE NOCASE, Owned TEXT, CValue "
+                           "DOUBLE, Related_Affiliation TEXT COLLATE NOCASE)"));
 }
 
 void ReportTemp::createSkillRows(Database& db) {
-    db.exec(QStringLiteral("CREATE TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE CONSTRAINT "
-                           "MyTableConstraint PRIMARY KEY, Affiliation TEXT COLLATE NOCASE, "
-                           "Rarity TEXT COLLATE NOCASE, Owned TEXT)"));
+    db.exec(QStringLiteral("CREATE TEMP TABLE ReportTemp (Card_Name TEXT COLLATE NOCASE, "
+                           "Affiliation TEXT COLLATE NOCASE, Rarity TEXT COLLATE NOCASE, Owned "
+                           "TEXT)"));
 }
 
 void ReportTemp::fillSingleSet(Database& db, const QString& setName) {

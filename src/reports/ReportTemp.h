@@ -6,13 +6,16 @@
 class Database;
 
 // The scratch table ReportTemp, which holds the rows of one report run in the shape that
-// report needs. Every value reaches it as a bound parameter.
+// report needs. It is a TEMP table, so its pages live in the engine's temporary storage and the
+// collection file never grows by a report. Every value reaches it as a bound parameter.
 class ReportTemp {
 public:
     static QString tableName() { return QStringLiteral("ReportTemp"); }
 
     // Removes the table if it is there (a run that was interrupted may have left it).
     static void drop(Database& db);
+    // Whether this connection holds the table now.
+    static bool exists(Database& db);
 
     static void createInventoryRows(Database& db);
     static void createPriceRows(Database& db);

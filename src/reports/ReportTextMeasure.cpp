@@ -115,7 +115,17 @@ QFont ReportTextMeasure::twipFont(const ReportFontStyle& style) {
     return font;
 }
 
+double ReportTextMeasure::advance(int font, QStringView text) {
+    double plain = 0;
+    if (m_plain->at(font, m_fonts.at(font)).width(text, plain))
+        return plain;
+    return m_metrics.at(size_t(font)).horizontalAdvance(text.toString());
+}
+
 double ReportTextMeasure::width(int font, const QString& text) {
+    double plain = 0;
+    if (m_plain->at(font, m_fonts.at(font)).width(text, plain))
+        return plain;
     if (text.size() > cachedLength)
         return m_metrics.at(size_t(font)).horizontalAdvance(text);
     QHash<QString, double>& cache = m_widths.at(size_t(font));
@@ -174,12 +184,11 @@ QString ReportTextMeasure::fit(int font, const QString& text, double width) {
     if (it != cache.constEnd())
         return it.value();
     // The longest beginning that fits, as a column cut at its edge shows it.
-    const QFontMetricsF& metrics = m_metrics.at(size_t(font));
     qsizetype low = 0;
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(mid)) <= width)
+        if (advance(font, QStringView(text).left(mid)) <= width)
             low = mid;
         else
             high = mid - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportFontStyle.h"
+#include "reports/ReportPlainFonts.h"
 #include "reports/ReportSeenTexts.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <deque>
+#include <memory>
 #include <vector>
 
 // Fonts sized in twips (a point is 20 twips; hinting off) and the measuring of text in them.
@@ -53,16 +55,21 @@ public:
     // The stretch (percent) and size (twips) of a font.
     int stretchOf(int font) const;
     int sizeOf(int font) const { return m_fonts.at(font).pixelSize(); }
+    const std::shared_ptr<ReportPlainFonts>& plainFonts() const { return m_plain; }
 
 private:
     int addFont(const QFont& font);
     // The condensed forms of a font, narrowest last; made when first needed.
     const std::vector<int>& condensedForms(int font);
     QString cutWithEllipsis(int font, const QString& text, double width);
+    // The width of a text that is seldom measured twice (no cache is asked).
+    double advance(int font, QStringView text);
 
     QList<QFont> m_fonts;
     QHash<QString, int> m_indexes;
     std::vector<QFontMetricsF> m_metrics;
+    // Plain text is measured from each font's advances and kerning, with no cache and no hash.
+    std::shared_ptr<ReportPlainFonts> m_plain = std::make_shared<ReportPlainFonts>();
     // Asked for every cell of every row: read from the font once.
     std::vector<double> m_ascents;
     std::vector<double> m_heights;

@@ -195,6 +195,59 @@ private Q_SLOTS:
             QCOMPARE(model.rowOf(shown.last()), shown.size() - 1);
     }
 
+    // Each key typed filters from the rows shown when the text only grew, and from every row
+    // otherwise: at every step the rows shown are those a fresh list shows for that text.
+    void everyFindTextShowsWhatAFreshListShows_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("letters added") << QStringList{"e", "ev", "eve", "even", "event"};
+        QTest::newRow("a second word") << QStringList{"set", "set ", "set a", "set am"};
+        QTest::newRow("letters taken back") << QStringList{"zeta", "zet", "ze", "z", ""};
+        QTest::newRow("a word changed") << QStringList{"blue", "red", "red set", "ed set b"};
+        QTest::newRow("typed in front") << QStringList{"ta", "eta", "zeta", "beta"};
+        QTest::newRow("words swapped") << QStringList{"set b", "b set", "b se", "b sets"};
+    }
+    void everyFindTextShowsWhatAFreshListShows() {
+        QFETCH(QStringList, typed);
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set B", "Blue", "Found near the river"});
+        CardFixture::add(db(), {"alpha", "Ship", "Set B", "Red"});
+        CardFixture::add(db(), {"Beta", "Event", "Set A", "Amber"});
+        CardFixture::add(db(), {"Theta", "Event", "Set B", "Red"});
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        const auto shownBy = [](const CardListModel& model) {
+            QStringList shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown << model.cardName(row);
+            return shown;
+        };
+        CardListModel typing;
+        typing.setContent(columns, CardListLoader::load(db(), 0, columns));
+        for (const QString& text : typed) {
+            typing.setFilter(text);
+            CardListModel fresh;
+            fresh.setFilter(text);
+            fresh.setContent(columns, CardListLoader::load(db(), 0, columns));
+            QCOMPARE(shownBy(typing), shownBy(fresh));
+        }
+    }
+
+    // A card stored while filtered keeps its place until the next key; that key looks at every
+    // row, so a card that matches only since it was stored is found.
+    void aKeyAfterAStoredCardLooksAtEveryRow() {
+        CardFixture::add(db(), {"Zeta", "Personnel", "Set B", "Blue"});
+        CardFixture::add(db(), {"Beta", "Event", "Set A", "Amber"});
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        CardListModel model;
+        model.setContent(columns, CardListLoader::load(db(), 0, columns));
+        model.setFilter(QStringLiteral("riv"));
+        QCOMPARE(model.rowCount(), 0);
+        db().exec(QStringLiteral("UPDATE Card_Info SET Notes = 'by the river' WHERE Card_Name = "
+                                 "'Beta'"));
+        QVERIFY(model.refreshCard(db(), QStringLiteral("Beta")));
+        model.setFilter(QStringLiteral("rive"));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.cardName(0), QStringLiteral("Beta"));
+    }
+
     void anEmptyCollectionGivesNoRows() {
         const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
         const CardListData data = CardListLoader::load(db(), 0, columns);

@@ -1,6 +1,7 @@
 #include "data/AccountSettings.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
+#include "data/PageCache.h"
 #include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "support/CrashedChange.h"
@@ -382,6 +383,15 @@ private Q_SLOTS:
         QVERIFY(shell.Main());
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(!shell.state().database()->tableExists(QStringLiteral("ReportTemp")));
+    }
+
+    // The connection the program works through has a page cache for the collection.
+    void theProgramsConnectionHasACacheForTheCollection() {
+        TestProgramDir dir({true, 10});
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QCOMPARE(shell.state().database()->scalar(QStringLiteral("PRAGMA cache_size")).toInt(),
+                 -PageCache::collectionKibibytes);
     }
 
     // A width row that is missing is reported; start-up goes on with zero widths.

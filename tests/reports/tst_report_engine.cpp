@@ -1,21 +1,25 @@
 // The banded layout engine, checked on the page model it produces.
 #include "ReportCard.h"
 #include "data/AppError.h"
+#include "reports/FontShapingTables.h"
 #include "reports/NumberFormat.h"
 #include "reports/ReportDataSource.h"
 #include "reports/ReportGlyphCache.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportPainter.h"
+#include "reports/ReportPlainFont.h"
 #include "reports/ReportService.h"
 #include "reports/ReportTextMeasure.h"
 #include "support/ReportTestMain.h"
 #include "support/TestCollection.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 
 namespace {
@@ -202,6 +206,76 @@ private Q_SLOTS:
         QVERIFY(!cache.find(0, note).valid);
         QVERIFY(!cache.find(0, note).valid);
         QVERIFY(!cache.find(7, rarity).valid);
+    }
+
+    // Plain text laid out from a font's advances and pair kerning is as wide, and its glyphs
+    // stand exactly where, Qt's own layout puts them, in every form of a report font; any other
+    // text is left to shaping.
+    void plainTextStandsWhereQtLaysItOut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("kerned pairs") << "AVATAR Ty. Wo, r. LT" << true;
+        QTest::newRow("digits and signs alone") << "$1,234.50" << true;
+        QTest::newRow("a count") << " 7" << true;
+        QTest::newRow("Latin-1 letters") << "\u00c9quipe \u00d8rsted Stra\u00dfe" << true;
+        QTest::newRow("blanks at both ends") << "  Two  Blanks  " << true;
+        QTest::newRow("apostrophes, slash") << "O'Dell's Cache - 2/3 (#4)" << true;
+        QTest::newRow("beyond Latin-1") << "\u00c9quipe \u2116 7 \u2014 \u2606" << false;
+        QTest::newRow("soft hyphen") << "co\u00admmand" << false;
+        QTest::newRow("no-break space") << "10\u00a0km" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void plainTextStandsWhereQtLaysItOut() {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        QFont condensed = ReportTextMeasure::twipFont({QStringLiteral("Arial"), 8, false, false});
+        condensed.setStretch(80);
+        const QList<QFont> fonts{
+            ReportTextMeasure::twipFont({QStringLiteral("Arial"), 8, false, false}),
+            ReportTextMeasure::twipFont({QStringLiteral("Arial"), 10, true, false}),
+            ReportTextMeasure::twipFont({QStringLiteral("Arial"), 9, false, true}), condensed};
+        for (const QFont& font : fonts) {
+            ReportPlainFont layout(font);
+            if (!FontShapingTables::onlyPairKerning(layout.rawFont()))
+                QSKIP("the report font substitutes glyphs: all its text is shaped");
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+            double width = -1;
+            QCOMPARE(layout.glyphs(text, glyphs, positions), plain);
+            QCOMPARE(layout.width(text, width), plain);
+            if (!plain)
+                continue;
+            const double expected = QFontMetricsF(font).horizontalAdvance(text);
+            QVERIFY2(width == expected,
+                     qPrintable(QStringLiteral("%1 %2").arg(width).arg(expected)));
+            QTextLayout reference(text, font);
+            reference.beginLayout();
+            const QTextLine line = reference.createLine();
+            reference.endLayout();
+            const QList<QGlyphRun> runs = reference.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            QVERIFY(runs.first().rawFont() == layout.rawFont());
+            QCOMPARE(glyphs, runs.first().glyphIndexes());
+            QList<QPointF> onBaseline = runs.first().positions();
+            for (QPointF& position : onBaseline)
+                position.ry() -= line.ascent();
+            for (qsizetype i = 0; i < positions.size(); ++i)
+                QVERIFY2(positions.at(i) == onBaseline.at(i), qPrintable(QString::number(i)));
+        }
+    }
+
+    // Shaping that substitutes glyphs (ligatures) leaves a font to be shaped for all its text.
+    void aFontWithLigaturesIsShaped() {
+        QFont dejaVu =
+            ReportTextMeasure::twipFont({QStringLiteral("DejaVu Sans"), 8, false, false});
+        const ReportPlainFont layout(dejaVu);
+        if (!layout.rawFont().familyName().startsWith(QLatin1String("DejaVu Sans")))
+            QSKIP("DejaVu Sans is not installed");
+        QVERIFY(!FontShapingTables::onlyPairKerning(layout.rawFont()));
+        ReportPlainFont shaped(dejaVu);
+        double width = 0;
+        QVERIFY(!shaped.width(QStringLiteral("Card"), width));
     }
 
     // Texts drawn from their shaped glyphs look exactly as texts drawn the first time.

@@ -10,6 +10,7 @@
 #include "support/TestProgramDir.h"
 #include "support/ToolProcess.h"
 
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -78,6 +79,32 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("ReportTemp")));
         Database db(m_dir->databasePath(), Database::Mode::ReadOnly);
         QVERIFY(!db.tableExists(QStringLiteral("ReportTemp")));
+    }
+
+    // A report's table lives in the connection's temporary storage: the collection file is
+    // neither grown by it nor left with its pages.
+    void aReportLeavesTheCollectionFileAsItWas_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("price") << QStringList{"price"};
+        QTest::newRow("single set") << QStringList{"set", "--set", "First Light"};
+        QTest::newRow("cards needed") << QStringList{"needed", "--needed", "2"};
+        QTest::newRow("skills") << QStringList{"skills", "--skill", "Honor"};
+    }
+    void aReportLeavesTheCollectionFileAsItWas() {
+        QFETCH(QStringList, arguments);
+        const QString path = m_dir->databasePath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QString pdf = m_dir->file(QStringLiteral("report.pdf"));
+        const ToolRun run =
+            runTool(QStringList{"report"} + arguments + QStringList{"--pdf", pdf, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after == before);
     }
 
     void singleSetWithAnApostropheInThePdf() {

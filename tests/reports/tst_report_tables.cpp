@@ -1,6 +1,7 @@
 // The report tables: which cards each report lists, and what ReportTemp holds for them.
 #include "ReportCard.h"
 #include "data/AppError.h"
+#include "data/PageCache.h"
 #include "reports/LegacyNumber.h"
 #include "reports/ReportService.h"
 #include "reports/ReportTemp.h"
@@ -290,23 +291,32 @@ private Q_SLOTS:
     void reportTempIsGoneAfterEveryReportButTheCompleteInventory() {
         QFETCH(int, kind);
         ReportCard{QStringLiteral("Some Card")}.insert(m_collection->db());
-        // A table left by an interrupted run, in another shape, is replaced.
-        m_collection->db().exec(QStringLiteral("CREATE TABLE ReportTemp (Leftover TEXT)"));
+        // A table left in the connection by an interrupted run, in another shape, is replaced;
+        // one left in the collection by an older program (start-up removes it) is never read.
+        m_collection->db().exec(QStringLiteral("CREATE TEMP TABLE ReportTemp (Leftover TEXT)"));
+        m_collection->db().exec(QStringLiteral("CREATE TABLE main.ReportTemp (Leftover TEXT)"));
         ReportRequest r = request(ReportRequest::Kind(kind));
         r.setName = QStringLiteral("N/A");
+        // The report reads with the engine's small cache; the connection's own is back after.
+        Database& db = m_collection->db();
+        PageCache::sizeForCollection(db);
+        const auto cache = [&] { return db.scalar(QStringLiteral("PRAGMA cache_size")).toInt(); };
         int holdOns = 0;
         {
-            const PreparedReport report =
-                ReportService::prepare(m_collection->db(), r, [&] { ++holdOns; });
+            const PreparedReport report = ReportService::prepare(db, r, [&] {
+                ++holdOns;
+                QCOMPARE(cache(), -PageCache::defaultKibibytes);
+            });
             QVERIFY(report.document.pageCount() >= 1);
-            QVERIFY(m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+            QVERIFY(ReportTemp::exists(m_collection->db()));
         }
+        QCOMPARE(cache(), -PageCache::collectionKibibytes);
         QVERIFY(holdOns > 0);
-        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(!ReportTemp::exists(m_collection->db()));
 
         const PreparedReport inventory =
             ReportService::prepare(m_collection->db(), request(ReportRequest::Kind::Inventory));
-        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(!ReportTemp::exists(m_collection->db()));
     }
 
     void aFailedRunLeavesNoReportTemp() {
@@ -314,7 +324,7 @@ private Q_SLOTS:
         ReportRequest r = request(ReportRequest::Kind::SkillMatch);
         r.skills = QStringList{QStringLiteral("Honor")};
         QVERIFY_THROWS_EXCEPTION(AppError, ReportService::prepare(m_collection->db(), r));
-        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(!ReportTemp::exists(m_collection->db()));
     }
 
     // Amounts beyond what a report can add stop that report with an overflow error; they
@@ -349,7 +359,7 @@ private Q_SLOTS:
             QCOMPARE(error.number(), AppError::Overflow);
             QVERIFY(error.description().contains(QLatin1String("too large")));
         }
-        QVERIFY(!m_collection->db().tableExists(QStringLiteral("ReportTemp")));
+        QVERIFY(!ReportTemp::exists(m_collection->db()));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "mainwindow/mdiMain.h"
 #include "reports/DropDownComboBox.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportTemp.h"
 #include "reports/frmReportChoose.h"
 #include "reports/frmReportPreview.h"
 #include "shell/FileDialog.h"
@@ -247,13 +248,14 @@ private Q_SLOTS:
                 QVERIFY(preview.document().texts(0).contains(shows));
                 QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("frmReportChoose")) == nullptr);
             }();
-            tableWhileShown = database().tableExists(QStringLiteral("ReportTemp"));
+            tableWhileShown = ReportTemp::exists(database());
             trigger(dialog, "cmdClose");
             return dialog.result();
         };
         clickReports();
         QCOMPARE(m_shown, QStringList({"frmReportChoose", report}));
         QCOMPARE(tableWhileShown, report != QLatin1String("drInventory"));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
         QVERIFY(MessageBox::shown().isEmpty());
     }
@@ -441,6 +443,7 @@ private Q_SLOTS:
             QStringLiteral("one of the files of your collection")));
         QCOMPARE(database().scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
                  QStringLiteral("ok"));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
     }
 
@@ -458,6 +461,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("RUVIZIZ"));
         QVERIFY(box.text.startsWith(QStringLiteral("Error: ")));
         QVERIFY(box.text.contains(QStringLiteral("Location: SQLite MODULE.SkillsMatch")));
+        QVERIFY(!ReportTemp::exists(database()));
         QVERIFY(!database().tableExists(QStringLiteral("ReportTemp")));
     }
 

@@ -1,4 +1,4 @@
-#include "cardlist/CardSearchIndex.h"
+#include "cardlist/CardSearchText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,14 +9,19 @@ bool isAscii(QByteArrayView utf8) {
 }
 } // namespace
 
-std::string CardSearchIndex::fold(QByteArrayView utf8) {
+std::string CardSearchText::fold(QByteArrayView utf8) {
     std::string folded;
-    folded.reserve(size_t(utf8.size()));
+    foldInto(utf8, folded);
+    return folded;
+}
+
+void CardSearchText::foldInto(QByteArrayView utf8, std::string& folded) {
+    folded.reserve(folded.size() + size_t(utf8.size()));
     // Most names are plain ASCII: lower-cased byte by byte without a detour through QString.
     if (isAscii(utf8)) {
         for (const char c : utf8)
             folded.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
-        return folded;
+        return;
     }
     const QString text = QString::fromUtf8(utf8);
     for (const QChar c : text) {
@@ -27,10 +32,9 @@ std::string CardSearchIndex::fold(QByteArrayView utf8) {
             folded += foldedChar(c.unicode());
         }
     }
-    return folded;
 }
 
-const std::string& CardSearchIndex::foldedChar(char16_t c) {
+const std::string& CardSearchText::foldedChar(char16_t c) {
     // Each character is decomposed once: its letters without their accents, in lower case
     // ("Î" to "i", "ﬁ" to "fi"). Half of a surrogate pair stays as it is.
     static std::vector<std::string> table(0x10000);
@@ -53,43 +57,15 @@ const std::string& CardSearchIndex::foldedChar(char16_t c) {
     return entry;
 }
 
-std::vector<std::string> CardSearchIndex::words(const QString& findText) {
+std::vector<std::string> CardSearchText::words(const QString& findText) {
     std::vector<std::string> result;
     for (const QString& word : findText.simplified().split(QChar(' '), Qt::SkipEmptyParts))
         result.push_back(fold(word.toUtf8()));
     return result;
 }
 
-void CardSearchIndex::clear() {
-    m_text.clear();
-    m_text.shrink_to_fit();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
-}
-
-void CardSearchIndex::reserve(int rows, size_t bytes) {
-    m_rows.reserve(size_t(rows));
-    m_text.reserve(bytes);
-}
-
-void CardSearchIndex::append(QByteArrayView utf8) {
-    const std::string folded = fold(utf8);
-    m_rows.push_back({m_text.size(), folded.size()});
-    m_text += folded;
-}
-
-void CardSearchIndex::replace(int row, QByteArrayView utf8) {
-    if (row < 0 || row >= rowCount())
-        return;
-    // The old text stays unused in the buffer until the list is next loaded.
-    const std::string folded = fold(utf8);
-    m_rows[size_t(row)] = {m_text.size(), folded.size()};
-    m_text += folded;
-}
-
-bool CardSearchIndex::matches(int row, const std::vector<std::string>& words) const {
-    const Span span = m_rows[size_t(row)];
-    const std::string_view text(m_text.data() + span.start, span.length);
+bool CardSearchText::matches(QByteArrayView folded, const std::vector<std::string>& words) {
+    const std::string_view text(folded.data(), size_t(folded.size()));
     return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
         return text.find(word) != std::string_view::npos;
     });

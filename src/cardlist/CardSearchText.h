@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// The text the find box searches, folded (lower case, accents removed: "L'Île" becomes
+// "l'ile") when the rows are read, so that a word typed is looked for in a row with a plain
+// byte search of the row's own cell and no second copy of the text is kept.
+class CardSearchText {
+public:
+    // Lower case without accents, as UTF-8.
+    static std::string fold(QByteArrayView utf8);
+    // The same, appended to out.
+    static void foldInto(QByteArrayView utf8, std::string& out);
+    // The words of a find text, folded; empty when there is nothing to look for.
+    static std::vector<std::string> words(const QString& findText);
+    // True when the folded text holds every word.
+    static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
+
+private:
+    static const std::string& foldedChar(char16_t c);
+};
