@@ -91,6 +91,10 @@ QMap<QString, qint64> Compactor::rowCounts(Database& db) {
 }
 
 QString Compactor::damage(Database& db) {
+    // The check reads every page once: mapped, the pages are not copied through the engine's
+    // cache (a tenth of the check's time on a large collection). Only this connection maps,
+    // and only while it holds the file locked against every other writer.
+    db.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
     const QString check = db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
     return check == QLatin1String("ok") ? QString() : check;
 }
