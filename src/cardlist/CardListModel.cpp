@@ -70,7 +70,7 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
 
 void CardListModel::applyFilter(bool narrow) {
     const int loaded = m_data.rowCount();
-    m_rowsFiltered = !m_words.empty();
+    m_rowsFiltered = isFiltered();
     if (narrow) {
         // A key typed at the end of the text: only the rows shown can still match, so a
         // keystroke costs in proportion to them, not to the whole list.
@@ -78,7 +78,7 @@ void CardListModel::applyFilter(bool narrow) {
         return;
     }
     m_rows.clear();
-    if (m_words.empty()) {
+    if (!isFiltered()) {
         m_rows.resize(size_t(loaded));
         std::iota(m_rows.begin(), m_rows.end(), 0);
         return;
@@ -90,8 +90,17 @@ void CardListModel::applyFilter(bool narrow) {
 }
 
 bool CardListModel::matches(int row) const {
-    return CardSearchText::matches(m_data.utf8(row, CardListLoader::searchColumn(m_columns)),
-                                   m_words);
+    const QByteArrayView text = m_data.utf8(row, CardListLoader::searchColumn(m_columns));
+    return (m_set.empty() || CardSearchText::holdsSet(text, m_set)) &&
+           CardSearchText::matches(text, m_words);
+}
+
+void CardListModel::setSetFilter(const QString& setName) {
+    beginResetModel();
+    m_setName = setName;
+    m_set = setName.isEmpty() ? std::string() : CardSearchText::fold(setName.toUtf8());
+    applyFilter();
+    endResetModel();
 }
 
 bool CardListModel::narrows(const std::vector<std::string>& words) const {

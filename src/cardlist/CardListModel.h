@@ -46,8 +46,12 @@ public:
     // Shows only the cards whose name, type, rarity, affiliation, sets or notes hold every word
     // (case and accents ignored); an empty text shows every row. True when the rows changed.
     bool setFilter(const QString& findText);
+    // Shows only the cards with a slot in the set (with the find text, if any); an empty name
+    // shows every set again. The set is compared folded, as the find box compares.
+    void setSetFilter(const QString& setName);
+    const QString& setFilterName() const { return m_setName; }
     const QString& filterText() const { return m_filter; }
-    bool isFiltered() const { return !m_words.empty(); }
+    bool isFiltered() const { return !m_words.empty() || !m_set.empty(); }
     // The shown row of a card (name compared as the database does), or -1.
     int rowOf(const QString& cardName) const;
     // Every row loaded, shown or not.
@@ -114,6 +118,8 @@ private:
     // The loaded rows shown, in order.
     std::vector<int> m_rows;
     QString m_filter;
+    QString m_setName;
+    std::string m_set; // folded
     std::vector<std::string> m_words;
     // False after a row's text changed while filtered: the next find text scans every row.
     bool m_rowsFiltered = false;

@@ -19,6 +19,9 @@ public:
     static std::vector<std::string> words(const QString& findText);
     // True when the folded text holds every word.
     static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
+    // True when one of the three slots' sets in the folded text is the folded set name. The
+    // text's lines are the name, type, rarity, affiliation, the three sets and the notes.
+    static bool holdsSet(QByteArrayView folded, std::string_view set);
 
 private:
     static const std::string& foldedChar(char16_t c);

@@ -109,6 +109,12 @@ QWidget* frmCardList::createStrip() {
     m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75), Twips::toPixels(765),
                            Twips::toPixels(285));
     createFindBox(strip);
+    m_cmdSetsOverview =
+        createButton(strip, QStringLiteral("cmdSetsOverview"), QStringLiteral("Se&ts..."),
+                     QStringLiteral("How complete each card set is (View > Sets Overview)"), 10770);
+    m_cmdAllSets = createButton(strip, QStringLiteral("cmdAllSets"), QStringLiteral("&All Sets"),
+                                QStringLiteral("Show the cards of every set again"), 11625);
+    m_cmdAllSets->hide();
     return strip;
 }
 
@@ -153,10 +159,13 @@ bool frmCardList::eventFilter(QObject* watched, QEvent* event) {
 void frmCardList::applyFindText() {
     const int row = selectedRow();
     const QString selected = row ? cardNameAt(row) : QString();
-    if (!m_model->setFilter(m_txtFind->text()))
-        return;
+    if (m_model->setFilter(m_txtFind->text()))
+        showFilteredRows(selected);
+}
+
+void frmCardList::showFilteredRows(const QString& selected) {
     m_grid->refitRows();
-    // The selected card stays selected while the find text still shows it.
+    // The selected card stays selected while the filter still shows it.
     const int shown = selected.isEmpty() ? -1 : m_model->rowOf(selected);
     selectRow(shown >= 0 ? shown + 1 : 1);
     if (shown >= 0)
@@ -185,6 +194,8 @@ void frmCardList::connectCommands() {
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             &frmCardList::scheduleRefit);
     connect(m_refitTimer, &QTimer::timeout, this, &frmCardList::refitNow);
+    connect(m_cmdSetsOverview, &QPushButton::clicked, this, &frmCardList::setsOverviewRequested);
+    connect(m_cmdAllSets, &QPushButton::clicked, this, [this] { showSet({}); });
     connect(m_txtFind, &QLineEdit::textChanged, m_findTimer, qOverload<>(&QTimer::start));
     connect(m_findTimer, &QTimer::timeout, this, &frmCardList::applyFindText);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -238,7 +249,23 @@ void frmCardList::selectAfterReload(const QString& cardName) {
 
 QString frmCardList::summary() const {
     const int row = selectedRow();
-    return m_model->summary(row ? cardNameAt(row) : QString());
+    const QString text = m_model->summary(row ? cardNameAt(row) : QString());
+    const QString set = m_model->setFilterName();
+    return set.isEmpty() ? text : QStringLiteral("Set '%1': ").arg(set) + text;
+}
+
+void frmCardList::showSet(const QString& setName) {
+    const int row = selectedRow();
+    const QString selected = row ? cardNameAt(row) : QString();
+    m_model->setSetFilter(setName);
+    m_cmdAllSets->setVisible(!setName.isEmpty());
+    m_cmdAllSets->setToolTip(setName.isEmpty() ? QString()
+                                               : QStringLiteral("Showing the cards of '%1'; "
+                                                                "show every set again")
+                                                     .arg(setName));
+    showFilteredRows(selected);
+    m_grid->setFocus();
+    emitSummary();
 }
 
 void frmCardList::emitSummary() {

@@ -42,6 +42,9 @@ public:
     // The find box: the list shows only the cards holding every word typed.
     QLineEdit* findBox() const { return m_txtFind; }
     void focusFindBox();
+    // Shows only the cards with a slot in the set (the sets overview's choice); "All Sets" or an
+    // empty name shows every card again.
+    void showSet(const QString& setName);
     CardGridView* grid() const { return m_grid; }
     CardListModel* model() const { return m_model; }
 
@@ -72,12 +75,15 @@ Q_SIGNALS:
     void openCardRequested(CardEditorMode mode, const QString& cardName, int row);
     // The summary changed: a load ended or another card was selected.
     void summaryChanged(const QString& text);
+    // The strip's Sets button: the main window opens the sets overview.
+    void setsOverviewRequested();
 
 private:
     QWidget* createStrip();
     QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
                               const QString& tip, int leftTwips);
     void createFindBox(QWidget* strip);
+    void showFilteredRows(const QString& selected);
     void connectCommands();
     void connectKeys();
     // A click on a column header: the order that sorts by that column, stored, and a reload.
@@ -114,6 +120,8 @@ private:
     QPushButton* m_cmdEditCard = nullptr;
     QPushButton* m_cmdNewCard = nullptr;
     QPushButton* m_cmdDeleteCard = nullptr;
+    QPushButton* m_cmdSetsOverview = nullptr;
+    QPushButton* m_cmdAllSets = nullptr;
     QRadioButton* m_optView = nullptr;
     QRadioButton* m_optEdit = nullptr;
     QTimer* m_refitTimer = nullptr;

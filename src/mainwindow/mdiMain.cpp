@@ -22,6 +22,7 @@
 #include "reports/frmReportChoose.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
+#include "sets/frmSetsOverview.h"
 #include "shell/AppVersion.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
@@ -226,6 +227,18 @@ void mdiMain::showSetPictures() {
         frmSetPicSetup::LoadTheForm(this, *db);
 }
 
+void mdiMain::showSetsOverview() {
+    Database* db = m_shell.state().database();
+    if (!db)
+        return;
+    const QString chosen = frmSetsOverview::LoadTheForm(this, *db);
+    if (chosen.isEmpty())
+        return;
+    if (!m_cardListFrame || !m_cardListFrame->isVisible())
+        showCardList();
+    cardList()->showSet(chosen);
+}
+
 void mdiMain::showQuickInventory() {
     showQuickEntry(QuickEntryMode::inventory());
 }
@@ -277,6 +290,8 @@ void mdiMain::createViewMenu() {
     wire(QStringLiteral("mnuEditSetPics"), &mdiMain::showSetPictures);
     wire(QStringLiteral("mnuViewQuick"), &mdiMain::showQuickInventory);
     wire(QStringLiteral("mnuViewPrice"), &mdiMain::showQuickPrice);
+    connect(addItem(view, QStringLiteral("mnuViewSetsOverview"), QStringLiteral("Sets &Overview")),
+            &QAction::triggered, this, &mdiMain::showSetsOverview);
     view->addSeparator();
     connect(addItem(view, QStringLiteral("mnuViewFind"), QStringLiteral("&Find Cards"),
                     QKeySequence::Find),
@@ -357,6 +372,7 @@ frmCardList* mdiMain::ensureCardList() {
         return list;
     // Closing the list unloads it; the next command loads it afresh.
     auto* list = new frmCardList(m_shell.state(), m_events);
+    connect(list, &frmCardList::setsOverviewRequested, this, &mdiMain::showSetsOverview);
     connect(list, &frmCardList::openCardRequested, m_cardEditor,
             [this](CardEditorMode mode, const QString& name, int row) {
                 m_cardEditor->LoadTheForm(mode, name, row);

@@ -92,6 +92,8 @@ private:
     void showLookupList(const LookupList& list);
     void showCardSets();
     void showSetPictures();
+    // The sets overview; a set chosen there narrows the card list to its cards.
+    void showSetsOverview();
     void showQuickInventory();
     void showQuickPrice();
     void showQuickEntry(const QuickEntryMode& mode);

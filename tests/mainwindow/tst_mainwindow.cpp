@@ -1,9 +1,11 @@
 #include "cardeditor/frmCardInfo.h"
 #include "cardlist/frmCardList.h"
+#include "data/Database.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/ProgramState.h"
 #include "shell/Twips.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/Mnemonics.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -93,12 +96,12 @@ private Q_SLOTS:
                       "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on"}));
         QCOMPARE(
             describe(menu(m_window, "mnuView")),
-            QStringList({"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|on",
-                         "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
-                         "mnuViewQuick|Quick Inventory|Ctrl+F2|on",
-                         "mnuViewPrice|Quick Price|Ctrl+F3|on", "mnuEditSetPics|Set Pictures||on",
-                         "-", "mnuViewFind|&Find Cards|Ctrl+F|on",
-                         "mnuViewRefresh|Refresh Card List|F5|on"}));
+            QStringList(
+                {"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|on",
+                 "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
+                 "mnuViewQuick|Quick Inventory|Ctrl+F2|on", "mnuViewPrice|Quick Price|Ctrl+F3|on",
+                 "mnuEditSetPics|Set Pictures||on", "mnuViewSetsOverview|Sets &Overview||on", "-",
+                 "mnuViewFind|&Find Cards|Ctrl+F|on", "mnuViewRefresh|Refresh Card List|F5|on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
@@ -129,13 +132,13 @@ private Q_SLOTS:
                 opened.last() += QStringLiteral(" ok");
             return int(QDialog::Rejected);
         });
-        for (const char* item :
-             {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef", "mnuViewGridSetup",
-              "mnuViewQuick", "mnuViewPrice", "mnuEditSetPics", "mnuHelpAbout"})
+        for (const char* item : {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef",
+                                 "mnuViewGridSetup", "mnuViewQuick", "mnuViewPrice",
+                                 "mnuEditSetPics", "mnuViewSetsOverview", "mnuHelpAbout"})
             m_window->action(QString::fromLatin1(item))->trigger();
         m_window->findChild<QToolButton*>(QStringLiteral("cmdViewReport"))->click();
         m_window->cardList()->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
-        QCOMPARE(opened.size(), 10);
+        QCOMPARE(opened.size(), 11);
         for (const QString& window : opened)
             QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
     }
@@ -188,6 +191,50 @@ private Q_SLOTS:
         m_window->action(QStringLiteral("mnuFileExit"))->trigger();
         QVERIFY(!m_window->isVisible());
         QVERIFY(!m_shell->state().database());
+    }
+
+    // A set chosen in the sets overview (from the menu or the list's Sets button) narrows the
+    // card list to the cards with a slot in it (not a card named like it, not a set whose name
+    // begins like it); All Sets shows every card again.
+    void aSetChosenInTheOverviewNarrowsTheCardList() {
+        Database& db = *m_shell->state().database();
+        db.transaction([&db] {
+            for (const char* table : {"Card_Set", "Card_Info"})
+                db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            db.exec(QStringLiteral("INSERT INTO Card_Set (Card_Set_Name) VALUES ('Iron Tide'), "
+                                   "('Iron Tide Two')"));
+            db.exec(QStringLiteral("INSERT INTO Card_Info (Card_Name, Owned_CardSet_1, "
+                                   "Owned_CardSet_2) VALUES ('First', 'Iron Tide', 'N/A'), "
+                                   "('Second', 'N/A', 'iron tide'), ('Third', 'Iron Tide Two', "
+                                   "'N/A'), ('Iron Tide', 'N/A', 'N/A')"));
+        });
+        m_shell->state().setManualRefresh(false);
+        ModalDialog::setHandler([](QDialog& dialog) {
+            auto* table = dialog.findChild<QTableView*>(QStringLiteral("tblSets"));
+            table->setCurrentIndex(table->model()->index(0, 0)); // Iron Tide
+            QTest::keyClick(table, Qt::Key_Return);
+            return dialog.result();
+        });
+        m_window->action(QStringLiteral("mnuViewSetsOverview"))->trigger();
+        frmCardList* list = m_window->cardList();
+        QVERIFY(list);
+        const auto shown = [list] {
+            QStringList names;
+            for (int row = 1; row <= list->rowCount(); ++row)
+                names << list->cardNameAt(row);
+            return names;
+        };
+        QCOMPARE(shown(), QStringList({"First", "Second"}));
+        QVERIFY(list->summary().startsWith(QLatin1String("Set 'Iron Tide': 2 of 4 cards")));
+        auto* allSets = list->findChild<QPushButton*>(QStringLiteral("cmdAllSets"));
+        QVERIFY(allSets->isVisibleTo(list));
+        allSets->click();
+        QCOMPARE(shown(), QStringList({"First", "Iron Tide", "Second", "Third"}));
+        QVERIFY(!allSets->isVisibleTo(list));
+        // The list's own button opens the overview as well.
+        ModalDialog::setHandler([](QDialog&) { return int(QDialog::Rejected); });
+        list->findChild<QPushButton*>(QStringLiteral("cmdSetsOverview"))->click();
+        QCOMPARE(ModalDialog::shownNames().last(), QStringLiteral("frmSetsOverview"));
     }
 
 private:
