@@ -1,6 +1,7 @@
 #include "mainwindow/StartupSequence.h"
 
 #include "cardlist/FieldDefinitions.h"
+#include "collection/CollectionBackup.h"
 #include "collection/Compactor.h"
 #include "collection/InstanceLock.h"
 #include "collection/JournalRecovery.h"
@@ -132,10 +133,21 @@ void StartupSequence::CheckUpdates() {
     try {
         CreateProgOptions();
         CheckReportDB();
-        Schema::upgrade(*m_state.database());
+        upgradeSchema();
     } catch (const AppError& error) {
         reportShared(error, QStringLiteral("CheckUpdates"));
     }
+}
+
+void StartupSequence::upgradeSchema() {
+    Database& db = *m_state.database();
+    if (db.userVersion() >= Schema::currentVersion)
+        return;
+    // The collection as it was stays in the backups folder, where the program that wrote it
+    // (which refuses the upgraded file as newer) can still open it. No backup, no upgrade: the
+    // next start tries again.
+    CollectionBackup::automatic(db);
+    Schema::upgrade(db);
 }
 
 void StartupSequence::CreateProgOptions() {

@@ -36,6 +36,8 @@ public:
     void CheckUpdates();
     void CreateProgOptions();
     void CheckReportDB();
+    // An older collection is backed up and brought to the current version. Throws AppError.
+    void upgradeSchema();
     void LoadProgOptions();
     void LoadGridDefs();
 

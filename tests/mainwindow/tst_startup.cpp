@@ -1,7 +1,9 @@
+#include "collection/CollectionBackup.h"
 #include "data/AccountSettings.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
 #include "data/PageCache.h"
+#include "data/Schema.h"
 #include "mainwindow/mdiMain.h"
 #include "shell/MessageBox.h"
 #include "support/CrashedChange.h"
@@ -96,6 +98,30 @@ private Q_SLOTS:
         QVERIFY(shell.state().manualRefresh());
         QCOMPARE(shell.state().columnWidth(0), 220);
         QCOMPARE(shell.state().columnWidth(10), 130);
+    }
+
+    // A collection of the previous version is kept, as it was, in the backups folder and then
+    // gains the new tables; the copy is still a file of that version, cards and all.
+    void anOlderCollectionIsBackedUpBeforeItsUpgrade() {
+        TestProgramDir dir({true, 5});
+        execute(dir.databasePath(), QStringLiteral("DROP TABLE Card_Wants; DROP TABLE "
+                                                   "Value_History; PRAGMA user_version = 2;"));
+        QString folder;
+        for (int start = 0; start < 2; ++start) { // the second start writes no further copy
+            RecordingShell shell;
+            QVERIFY(shell.Main());
+            QVERIFY(MessageBox::shown().isEmpty());
+            Database& db = *shell.state().database();
+            QCOMPARE(db.userVersion(), Schema::currentVersion);
+            QVERIFY(db.tableExists(QStringLiteral("Card_Wants")));
+            folder = CollectionBackup::automaticFolder(db);
+        }
+        const QStringList copies = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        Database kept(QDir(folder).filePath(copies.first()), Database::Mode::ReadOnly);
+        QCOMPARE(kept.userVersion(), 2);
+        QVERIFY(!kept.tableExists(QStringLiteral("Card_Wants")));
+        QCOMPARE(kept.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toInt(), 5);
     }
 
     void missingFilesEndStartUpWithTheirBox_data() {
