@@ -17,6 +17,8 @@
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
 #include "exchange/ToolArguments.h"
+#include "history/ValueHistory.h"
+#include "reports/NumberFormat.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 
@@ -60,6 +62,9 @@ int usage(const QString& problem = {}) {
                "            add sets and list entries that are not in the collection, or\n"
                "            store N/A for them; with neither (and no \"missing\" in the\n"
                "            mapping) such a file is not imported and they are listed\n"
+               "usage: ruviziz-tool snapshot DIR\n"
+               "  snapshot  record today's value of the collection in DIR and of each of its\n"
+               "            sets in its value history (again today: replaces today's)\n"
                "usage: ruviziz-tool check DIR\n"
                "  check     check the collection in DIR: database check, version, tables, counts\n",
                stderr);
@@ -178,6 +183,37 @@ int report(QStringList args) {
 
 // A name without a suffix gets ".mdb", as in the program's save dialog: restoring offers only
 // such files.
+int snapshot(const QStringList& args) {
+    ToolArguments line;
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(1, QStringLiteral("snapshot needs DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    return withCollection(
+        {line.plain().at(0), Database::Mode::ReadWrite, QStringLiteral("snapshot"), {}}, {},
+        [](CheckedCollection& collection) {
+            Database& db = collection.db();
+            // The program adds the history table, after a backup, when it first opens an older
+            // collection; the tool never changes a collection's version.
+            if (!db.tableExists(QStringLiteral("Value_History"))) {
+                std::fputs("ruviziz-tool: this collection has no value history yet: start "
+                           "RUVIZIZ once to bring it up to date\n",
+                           stderr);
+                return 1;
+            }
+            ValueHistory history(db);
+            const QDate today = QDate::currentDate();
+            history.record(today);
+            const ValuePoint all = history.series().last();
+            static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
+            std::printf("Recorded %s: %lld card(s), %lld copies, %s\n",
+                        qPrintable(ValueHistory::dayText(today)), all.cards, all.copies,
+                        qPrintable(money.formatScaled(all.valueCents)));
+            return 0;
+        });
+}
+
 QString backupTarget(const QString& file) {
     return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".mdb") : file;
 }
@@ -436,6 +472,8 @@ int main(int argc, char* argv[]) {
         return exportCards(args);
     if (command == QLatin1String("import"))
         return importCards(args);
+    if (command == QLatin1String("snapshot"))
+        return snapshot(args);
     if (command == QLatin1String("check"))
         return check(args);
     return usage(QStringLiteral("unknown command '%1'").arg(command));

@@ -12,6 +12,7 @@
 #include "data/ProgramDirectory.h"
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ReportCsvSaver.h"
+#include "history/ValueHistory.h"
 #include "lookups/frmComboItems.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/ReloadRules.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/modMain.h"
 #include "quickentry/frmQuickEntry.h"
+#include "reports/NumberFormat.h"
 #include "reports/frmReportChoose.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
@@ -193,6 +195,9 @@ void mdiMain::createFileMenu() {
     connect(
         addItem(file, QStringLiteral("mnuFileRestore"), QStringLiteral("&Restore Collection...")),
         &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
+    connect(
+        addItem(file, QStringLiteral("mnuFileSnapshot"), QStringLiteral("Record &Value Snapshot")),
+        &QAction::triggered, this, [this] { recordValueSnapshot(true); });
     file->addSeparator();
     connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &QWidget::close);
@@ -433,7 +438,14 @@ void mdiMain::followChanges() {
         m_cardEditor->LoadCombos();
         changed(Change::CardsImported);
     });
+    // A run that changed what cards are worth leaves a snapshot of the value when it ends.
+    const auto valuesChanged = [this] { m_valuesChanged = true; };
+    connect(&m_events, &CollectionEvents::cardStored, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::cardDeleted, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::quickEntryStored, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::cardsImported, this, valuesChanged);
     connect(&m_events, &CollectionEvents::collectionReplaced, this, [this] {
+        m_valuesChanged = true;
         m_cardEditor->LoadCombos();
         syncOptionChecks();
         changed(Change::CollectionReplaced);
@@ -526,7 +538,29 @@ void mdiMain::closeEvent(QCloseEvent* event) {
     // Closing cannot be cancelled: the program ends here, whatever else is open.
     event->accept();
     saveWindowState();
+    if (m_valuesChanged)
+        recordValueSnapshot(false);
     m_shell.ExitProgram();
+}
+
+void mdiMain::recordValueSnapshot(bool asked) {
+    Database* db = m_shell.state().database();
+    if (!db)
+        return;
+    try {
+        ValueHistory history(*db);
+        history.record();
+        m_valuesChanged = false;
+        if (asked) {
+            static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
+            statusBar()->showMessage(
+                QStringLiteral("Recorded today's value of the collection: %1")
+                    .arg(money.formatScaled(history.series().last().valueCents)),
+                10000);
+        }
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("mnuFileSnapshot_Click"));
+    }
 }
 
 void mdiMain::saveWindowState() {

@@ -71,6 +71,9 @@ private:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Today's value of the collection and of each set into the value history (File > Record
+    // Value Snapshot, asked; or when a run that changed values ends).
+    void recordValueSnapshot(bool asked);
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -106,6 +109,7 @@ private:
 
     modMain& m_shell;
     CollectionEvents m_events;
+    bool m_valuesChanged = false;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
     QPointer<QMdiSubWindow> m_cardListFrame;

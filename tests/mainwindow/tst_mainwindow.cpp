@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -78,7 +79,8 @@ private Q_SLOTS:
         QCOMPARE(describe(menu(m_window, "mnuFile")),
                  QStringList({"mnuFileExport|&Export||on", "mnuFileImport|&Import||on", "-",
                               "mnuFileBackUp|&Back Up Collection...||on",
-                              "mnuFileRestore|&Restore Collection...||on", "-",
+                              "mnuFileRestore|&Restore Collection...||on",
+                              "mnuFileSnapshot|Record &Value Snapshot||on", "-",
                               "mnuFileExit|E&xit||on"}));
         QCOMPARE(describe(menu(m_window, "mnuFileExport")),
                  QStringList({"mnuFileExportCsv|Card List as &CSV...||on",
@@ -235,6 +237,35 @@ private Q_SLOTS:
         ModalDialog::setHandler([](QDialog&) { return int(QDialog::Rejected); });
         list->findChild<QPushButton*>(QStringLiteral("cmdSetsOverview"))->click();
         QCOMPARE(ModalDialog::shownNames().last(), QStringLiteral("frmSetsOverview"));
+    }
+
+    // File > Record Value Snapshot records today's value at once; a run that stored a card
+    // records it again as it ends, and a run that changed nothing leaves the history alone.
+    void theValueIsRecordedOnRequestAndAfterAChange() {
+        const QString path = m_shell->state().database()->path();
+        const auto snapshots = [&path] {
+            Database db(path, Database::Mode::ReadOnly);
+            return db
+                .scalar(QStringLiteral("SELECT count(*) FROM Value_History WHERE Set_Name "
+                                       "= ''"))
+                .toInt();
+        };
+        m_window->action(QStringLiteral("mnuFileSnapshot"))->trigger();
+        QVERIFY(m_window->statusBar()->currentMessage().startsWith(
+            QLatin1String("Recorded today's value of the collection: $")));
+        Database& db = *m_shell->state().database();
+        db.exec(QStringLiteral("DELETE FROM Value_History"));
+        m_window->close(); // nothing changed in this run
+        m_shell.reset();
+        QCOMPARE(snapshots(), 0);
+
+        m_shell = std::make_unique<RecordingShell>();
+        QVERIFY(m_shell->Main());
+        m_window = m_shell->mainWindow();
+        Q_EMIT m_window->collectionEvents().cardStored(QString(), QStringLiteral("Any"));
+        m_window->close();
+        m_shell.reset();
+        QCOMPARE(snapshots(), 1);
     }
 
 private:
