@@ -1,11 +1,13 @@
 // Times the sets overview's figures on a generated collection (default 100,000 cards spread
 // over 300 sets) against the same query printed by the sqlite3 shell, interleaved, medians:
-// what a user running the bare aggregate by hand would wait for.
+// what a user running the bare aggregate by hand would wait for; and a value snapshot (the
+// collection and every set into the value history, one transaction).
 //
 //   sets_bench [CARDS] [SETS]
 #include "AbTiming.h"
 #include "CollectionGenerator.h"
 #include "data/Database.h"
+#include "history/ValueHistory.h"
 #include "sets/SetsOverview.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 
 namespace {
 // The overview's own query, as SetsOverview runs it (kept in step by hand: a bench, not a test).
@@ -86,5 +89,15 @@ int main(int argc, char* argv[]) {
     std::printf("  SetsOverview::load and totals     %8.1f   (< 150)\n", result.subjectMedian);
     std::printf("  ratio %.2f (pairs %.2f-%.2f; target <= 2)\n", result.ratio, result.lowestRatio,
                 result.highestRatio);
+    std::vector<double> snapshots;
+    ValueHistory history(*db);
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        history.record(QDate(2026, 1, 1).addDays(i));
+        snapshots.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("  value snapshot                    %8.1f   (< 200)\n",
+                AbTiming::median(snapshots));
     return 0;
 }
