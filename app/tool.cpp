@@ -43,8 +43,9 @@ int usage(const QString& problem = {}) {
                "            no cards, no card sets, short neutral lookup lists\n"
                "  --sample  add invented card sets and factions and an invented sample\n"
                "            collection (default 72 cards)\n"
-               "usage: ruviziz-tool report <inventory|set|needed|price|skills> [--set NAME]\n"
-               "           [--needed N] [--skill A --skill B --skill C] --pdf FILE DIR\n"
+               "usage: ruviziz-tool report <inventory|set|needed|price|skills|wants|trades>\n"
+               "           [--set NAME] [--needed N] [--skill A --skill B --skill C] --pdf FILE\n"
+               "           DIR\n"
                "  report    write a report of the collection in DIR to a PDF file\n"
                "usage: ruviziz-tool backup FILE DIR\n"
                "  backup    write a checked copy of the collection in DIR to FILE (FILE.mdb\n"
@@ -77,7 +78,9 @@ bool reportKind(const QString& name, ReportRequest::Kind& kind) {
         {QStringLiteral("set"), ReportRequest::Kind::SingleSet},
         {QStringLiteral("needed"), ReportRequest::Kind::CardsNeeded},
         {QStringLiteral("price"), ReportRequest::Kind::PriceDetail},
-        {QStringLiteral("skills"), ReportRequest::Kind::SkillMatch}};
+        {QStringLiteral("skills"), ReportRequest::Kind::SkillMatch},
+        {QStringLiteral("wants"), ReportRequest::Kind::WantList},
+        {QStringLiteral("trades"), ReportRequest::Kind::TradeList}};
     if (!kinds.contains(name))
         return false;
     kind = kinds.value(name);

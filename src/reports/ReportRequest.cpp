@@ -19,6 +19,10 @@ KindNames namesOf(ReportRequest::Kind kind) {
         return {"drPriceDetail", "PriceDetail", "Label4"};
     case ReportRequest::Kind::SkillMatch:
         return {"drSkills", "SkillsMatch", "Label3"};
+    case ReportRequest::Kind::WantList:
+        return {"drWantList", "WantList", ""};
+    case ReportRequest::Kind::TradeList:
+        return {"drTradeList", "TradeList", ""};
     case ReportRequest::Kind::Inventory:
         break;
     }
@@ -51,6 +55,8 @@ QString ReportRequest::headerCaption() const {
     case Kind::SkillMatch:
         return SkillMatchQuery::caption(skills);
     case Kind::Inventory:
+    case Kind::WantList:
+    case Kind::TradeList:
         break;
     }
     return {};

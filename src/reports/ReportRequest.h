@@ -5,7 +5,19 @@
 
 // What the user asked for in the report selection (or on the command line).
 struct ReportRequest {
-    enum class Kind { Inventory, SingleSet, CardsNeeded, PriceDetail, SkillMatch };
+    enum class Kind {
+        Inventory,
+        SingleSet,
+        CardsNeeded,
+        PriceDetail,
+        SkillMatch,
+        WantList,
+        TradeList
+    };
+    // Whether the report's layout reads the collection's tables itself, with no report table.
+    bool readsCardsDirectly() const {
+        return kind == Kind::Inventory || kind == Kind::WantList || kind == Kind::TradeList;
+    }
 
     Kind kind = Kind::Inventory;
     QString setName; // the single set report, and the price report by set

@@ -21,7 +21,7 @@ void ReportService::prepareInto(PreparedReport& report, Database& db, const Repo
     const QString label = request.headerLabel();
     if (!label.isEmpty())
         layout.setHeaderCaption(label, request.headerCaption());
-    if (request.kind != ReportRequest::Kind::Inventory) {
+    if (!request.readsCardsDirectly()) {
         report.temp = std::make_unique<ReportTempScope>(db);
         buildTable(db, request, holdOn);
     }
@@ -36,6 +36,8 @@ void ReportService::buildTable(Database& db, const ReportRequest& request, const
     };
     switch (request.kind) {
     case ReportRequest::Kind::Inventory:
+    case ReportRequest::Kind::WantList:
+    case ReportRequest::Kind::TradeList:
         return;
     case ReportRequest::Kind::SingleSet:
         ReportTemp::createInventoryRows(db);

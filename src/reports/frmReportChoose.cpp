@@ -71,9 +71,12 @@ QWidget* frmReportChoose::createGeneralTab() {
     page->setObjectName(QStringLiteral("fraGeneral"));
     auto* layout = new QVBoxLayout(page);
     m_reports = new QButtonGroup(this);
-    const QStringList captions{
-        QStringLiteral("Complete Inventory Report"), QStringLiteral("Single Set Inventory Report"),
-        QStringLiteral("Cards Needed Report"), QStringLiteral("Price Detail Report")};
+    const QStringList captions{QStringLiteral("Complete Inventory Report"),
+                               QStringLiteral("Single Set Inventory Report"),
+                               QStringLiteral("Cards Needed Report"),
+                               QStringLiteral("Price Detail Report"),
+                               QStringLiteral("Want List (cards owned fewer times than wanted)"),
+                               QStringLiteral("Trade List (cards owned more times than kept)")};
     for (int i = 0; i < captions.size(); ++i)
         m_reports->addButton(option(page, QStringLiteral("optReport%1").arg(i), captions.at(i)), i);
     m_reports->button(0)->setChecked(true);
@@ -125,6 +128,8 @@ QWidget* frmReportChoose::createGeneralTab() {
         m_priceScope->button(1)->setChecked(true);
         selectReport(3);
     });
+    layout->addWidget(m_reports->button(4));
+    layout->addWidget(m_reports->button(5));
     layout->addStretch();
     return page;
 }
@@ -216,8 +221,9 @@ ReportRequest frmReportChoose::request() const {
         return request;
     }
     static const ReportRequest::Kind kinds[] = {
-        ReportRequest::Kind::Inventory, ReportRequest::Kind::SingleSet,
-        ReportRequest::Kind::CardsNeeded, ReportRequest::Kind::PriceDetail};
+        ReportRequest::Kind::Inventory,   ReportRequest::Kind::SingleSet,
+        ReportRequest::Kind::CardsNeeded, ReportRequest::Kind::PriceDetail,
+        ReportRequest::Kind::WantList,    ReportRequest::Kind::TradeList};
     request.kind = kinds[std::max(0, m_reports->checkedId())];
     request.needed = m_needed->text().toInt();
     request.priceBySet = m_priceScope->checkedId() == 1;
