@@ -12,6 +12,7 @@
 #include "reports/ReportService.h"
 #include "reports/ReportTextMeasure.h"
 #include "support/ReportTestMain.h"
+#include "support/ReportTexts.h"
 #include "support/TestCollection.h"
 
 #include <QFontMetricsF>
@@ -23,13 +24,6 @@
 #include <memory>
 
 namespace {
-QStringList allTexts(const ReportDocument& document) {
-    QStringList texts;
-    for (int page = 0; page < document.pageCount(); ++page)
-        texts << document.texts(page);
-    return texts;
-}
-
 // A small layout: a title, a page header, a detail band with the card's name and notes, and
 // the page footer with its number.
 QByteArray notesLayout(bool notesGrow, int detailHeight) {

@@ -5,19 +5,13 @@
 #include "reports/ReportService.h"
 #include "support/CardFixture.h"
 #include "support/ReportTestMain.h"
+#include "support/ReportTexts.h"
 #include "support/TestCollection.h"
 #include "wants/CardWants.h"
 
 #include <QTest>
 
 namespace {
-QStringList allTexts(const ReportDocument& document) {
-    QStringList texts;
-    for (int page = 0; page < document.pageCount(); ++page)
-        texts << document.texts(page);
-    return texts;
-}
-
 // The texts of the report from the first card's name on, up to the page footer.
 QStringList body(ReportRequest::Kind kind, Database& db, const QString& first) {
     ReportRequest request;
