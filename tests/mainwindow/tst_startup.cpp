@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/time.h>
+
+#include <ctime>
+
 namespace {
 QStringList listing(const QString& path) {
     return QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -390,6 +394,13 @@ private Q_SLOTS:
         make(dir.file(QStringLiteral(".ruviziz-backup-x1y2z3.mdb")), 3600);
         make(dir.file(QStringLiteral(".ruviziz-restore.mdb")), 3600);
         make(dir.file(QStringLiteral("backups/.ruviziz-new-abc123/KR_VELOR.mdb")), 3600);
+        // The folder, too, was left an hour ago: written just now, it could share the start's
+        // millisecond and count as another program's folder in the making.
+        const QByteArray folder =
+            QFile::encodeName(dir.file(QStringLiteral("backups/.ruviziz-new-abc123")));
+        const struct timeval hourAgo[2] = {{std::time(nullptr) - 3600, 0},
+                                           {std::time(nullptr) - 3600, 0}};
+        QCOMPARE(::utimes(folder.constData(), hourAgo), 0);
         // One still being written by another program is left alone.
         make(dir.file(QStringLiteral(".ruviziz-backup-newer.mdb")), -3600);
         make(dir.file(QStringLiteral("my-own-notes.mdb")), 3600);
