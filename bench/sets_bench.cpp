@@ -19,7 +19,8 @@
 #include <vector>
 
 namespace {
-// The overview's own query, as SetsOverview runs it (kept in step by hand: a bench, not a test).
+// The same figures as one SQL aggregate: the floor a user would run by hand (SetsOverview tallies
+// the slots in one pass instead).
 const char* const bareQuery =
     "WITH Slots (Card, SetName, Copies, Worth) AS ("
     " SELECT Card_Name, Owned_CardSet_1, Owned_1, Owned_1 * Owned_Value_1 FROM Card_Info"
