@@ -14,6 +14,9 @@ packages=(
     libssl-dev
     # HarfBuzz reads and subsets the fonts embedded in the reports' PDF files
     libharfbuzz-dev
+    # Qt Charts draws the value history; its CMake package needs Qt's OpenGL one, which
+    # qt6-base-dev only recommends
+    qt6-charts-dev libqt6opengl6-dev
     # the fonts reports are drawn with, and fontconfig's fc-match that the PDF tests ask
     fontconfig fonts-liberation fonts-dejavu-core
     # the tests read PDFs, spreadsheets and the collection with these

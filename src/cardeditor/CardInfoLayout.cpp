@@ -220,8 +220,13 @@ void CardInfoLayout::setupGeneral() {
     mskPoints = make<EntryEdit>(f, QStringLiteral("mskPoints"), Kind::Count, 3);
     txtNotes = make<NotesEdit>(f, QStringLiteral("txtNotes"));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mskWanted = make<EntryEdit>(f, QStringLiteral("mskWanted"), Kind::Count, 4);
+    mskWanted->setToolTip(QStringLiteral("How many copies of this card you want"));
+    mskKeep = make<EntryEdit>(f, QStringLiteral("mskKeep"), Kind::Count, 4);
+    mskKeep->setToolTip(QStringLiteral("How many copies you keep before the rest may be traded; "
+                                       "empty keeps the default of Options > Default Keep Count"));
     m_combos << cmbCardType << cmbCardRarity;
-    m_entries << txtCardName << txtCardPic << mskPoints;
+    m_entries << txtCardName << txtCardPic << mskPoints << mskWanted << mskKeep;
 
     QGridLayout* grid = frameGrid(f);
     addPair(grid, 0, 0, QStringLiteral("Name"), txtCardName, 3);
@@ -238,9 +243,11 @@ void CardInfoLayout::setupGeneral() {
         m_combos << cmbIcon[i];
         addPair(grid, 3 + i / 3, i % 3, QStringLiteral("Icon%1").arg(i + 1), cmbIcon[i]);
     }
-    grid->addWidget(label(f, QStringLiteral("Notes"), txtNotes), 5, 0, Qt::AlignTop);
-    grid->addWidget(txtNotes, 5, 1, 1, 5);
-    grid->setRowStretch(5, 1);
+    addPair(grid, 5, 0, QStringLiteral("Wanted"), mskWanted);
+    addPair(grid, 5, 1, QStringLiteral("Keep"), mskKeep);
+    grid->addWidget(label(f, QStringLiteral("Notes"), txtNotes), 6, 0, Qt::AlignTop);
+    grid->addWidget(txtNotes, 6, 1, 1, 5);
+    grid->setRowStretch(6, 1);
 }
 
 void CardInfoLayout::setupMission() {

@@ -83,6 +83,8 @@ public:
     EntryEdit* mskPoints = nullptr;
     std::array<PickList*, 6> cmbIcon{};
     NotesEdit* txtNotes = nullptr;
+    EntryEdit* mskWanted = nullptr;
+    EntryEdit* mskKeep = nullptr;
 
     // Mission
     PickList* cmbMissionType = nullptr;

@@ -2,6 +2,7 @@
 
 #include "cardeditor/CardColumns.h"
 #include "data/Database.h"
+#include "wants/CardWants.h"
 
 bool CardLoader::exists(Database& db, const QString& name) {
     return db.scalar(QStringLiteral("SELECT 1 FROM Card_Info WHERE Card_Name = ?"), {name})
@@ -32,6 +33,9 @@ std::optional<CardLoader::Result> CardLoader::load(Database& db, const QString& 
     const CardRecord::Kind kind = result.card.kind();
     result.detailMissing = kind != CardRecord::Kind::Other && !result.hasDetail(kind);
     result.card.picturePath = picturePath(db, name);
+    const CardWant want = CardWants(db).of(name);
+    result.card.wanted = QString::number(want.wanted);
+    result.card.keep = want.keep ? QString::number(*want.keep) : QString();
     result.setPicturePath = setPicturePath(db, result.card.slots[0].cardSet);
     return result;
 }

@@ -64,6 +64,10 @@ struct CardRecord {
     std::array<QString, 6> specialIcons;
     std::array<OwnedSlot, 3> slots;
     QString picturePath;
+    // How many copies the collector wants, and keeps before the rest may go (empty: the
+    // collection's default). Held in Card_Wants, not in the card's own tables.
+    QString wanted;
+    QString keep;
     MissionDetail mission;
     PersonnelDetail personnel;
     ShipDetail ship;

@@ -4,6 +4,7 @@
 #include "cardeditor/CardEdits.h"
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "wants/CardWants.h"
 
 namespace {
 struct LabelledTable {
@@ -37,6 +38,21 @@ QList<CardColumn> changedColumns(const QList<CardColumn>& columns, CardRecord& b
     return changed;
 }
 
+CardWant wantOf(const CardRecord& card) {
+    CardWant want;
+    want.wanted = card.wanted.trimmed().toInt();
+    if (!card.keep.trimmed().isEmpty())
+        want.keep = card.keep.trimmed().toInt();
+    return want;
+}
+
+// The card's counts, when they say anything other than what `before` said (nothing for a new
+// card); written after the card's own row, so the counts take its name.
+void writeWant(Database& db, const CardRecord& card, const CardWant& before = {}) {
+    const CardWant want = wantOf(card);
+    if (want != before)
+        CardWants(db).setWithin({card.name}, want);
+}
 } // namespace
 
 QStringList CardStore::duplicatesOf(Database& db, const QString& name, const QString& ownName) {
@@ -84,6 +100,7 @@ void CardStore::insertRows(Database& db, CardRecord card) {
     if (card.kind() != CardRecord::Kind::Other)
         insertDetail(db, card.kind(), card);
     writeRelatedAffiliation(db, card);
+    writeWant(db, card);
 }
 
 void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card) {
@@ -104,6 +121,7 @@ void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardR
     if (related && (kind != before.kind() || detailAdded ||
                     card.firstAffiliation(kind) != before.firstAffiliation(kind)))
         writeRelatedAffiliation(db, card);
+    writeWant(db, card, wantOf(before));
 }
 
 void CardStore::updateGeneral(Database& db, CardRecord& before, CardRecord& card) {

@@ -19,6 +19,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/Twips.h"
+#include "wants/CardWants.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -169,6 +170,9 @@ void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, 
                              MessageBox::Icon::Exclamation);
             return;
         }
+        // An empty keep count stands for the collection's default: the field says which.
+        m_ui.mskKeep->setPlaceholderText(
+            QStringLiteral("default (%1)").arg(CardWants(*m_state.database()).defaultKeep()));
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheForm"));
         return;
@@ -387,6 +391,8 @@ void frmCardInfo::showRecord(const CardLoader::Result& loaded) {
     m_ui.mskPoints->setValue(card.points);
     showAll(m_ui.cmbIcon, card.specialIcons);
     m_ui.txtNotes->setValue(card.notes);
+    m_ui.mskWanted->setValue(card.wanted);
+    m_ui.mskKeep->setValue(card.keep);
     clearDetails();
     // Every detail the card has: after a change of type in the editor, the card's own details
     // of the new type show, never blanks over them.
@@ -496,6 +502,8 @@ CardRecord frmCardInfo::readControls() const {
                       m_ui.mskOwned[i]->value(), m_ui.mskValue[i]->value()};
     }
     card.picturePath = m_ui.txtCardPic->value();
+    card.wanted = m_ui.mskWanted->value();
+    card.keep = m_ui.mskKeep->value();
     card.mission.missionIcon = m_ui.cmbMissionType->currentText();
     read(m_ui.cmbMissionAffiliation, card.mission.affiliations);
     card.mission.span = m_ui.mskMissionSpan->value();

@@ -17,7 +17,9 @@ CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsMovable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl select many cards (for the commands on a selection); the commands on one
+    // card take the current row.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Arrow keys move between cells; Tab leaves the grid for the next control.
     setTabKeyNavigation(false);

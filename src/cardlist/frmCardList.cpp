@@ -412,8 +412,20 @@ QString frmCardList::cardNameAt(int row) const {
 }
 
 int frmCardList::selectedRow() const {
+    const QModelIndex current = m_grid->currentIndex();
+    if (current.isValid() && m_grid->selectionModel()->isRowSelected(current.row()))
+        return current.row() + 1;
     const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
     return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+QStringList frmCardList::selectedCardNames() const {
+    QStringList names;
+    for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            names << m_model->cardName(row);
+    }
+    return names;
 }
 
 void frmCardList::selectRow(int row) {

@@ -3,6 +3,7 @@
 #include "shell/CardEditorMode.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class CardGridView;
@@ -51,8 +52,10 @@ public:
     // Rows count from 1, as the card editor steps through them.
     int rowCount() const;
     QString cardNameAt(int row) const;
-    // 0 when no row is selected.
+    // The current row when it is selected, else the first selected; 0 when none is.
     int selectedRow() const;
+    // Every selected card, in the list's order within each selected range.
+    QStringList selectedCardNames() const;
     void selectRow(int row);
 
     // A load shorter than this shows no progress window at all.

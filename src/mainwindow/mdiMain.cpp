@@ -13,6 +13,7 @@
 #include "exchange/ExchangeCommands.h"
 #include "exchange/ReportCsvSaver.h"
 #include "history/ValueHistory.h"
+#include "history/frmValueHistory.h"
 #include "lookups/frmComboItems.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/ReloadRules.h"
@@ -32,6 +33,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/Twips.h"
 #include "shell/WindowGeometry.h"
+#include "wants/frmWants.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -215,6 +217,34 @@ void mdiMain::createEditMenu() {
         connect(addItem(edit, list.menuName, list.menuCaption, shortcut), &QAction::triggered, this,
                 [this, &list] { showLookupList(list); });
     }
+    edit->addSeparator();
+    connect(addItem(edit, QStringLiteral("mnuEditWants"),
+                    QStringLiteral("&Wants of Selected Cards..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
+            &QAction::triggered, this, &mdiMain::setWantsOfSelectedCards);
+}
+
+void mdiMain::setWantsOfSelectedCards() {
+    Database* db = m_shell.state().database();
+    if (!db)
+        return;
+    const QStringList cards = m_cardListFrame && m_cardListFrame->isVisible()
+                                  ? cardList()->selectedCardNames()
+                                  : QStringList();
+    if (cards.isEmpty()) {
+        MessageBox::show(this, frmWants::caption(),
+                         QStringLiteral("Select the cards in the card list first (Shift or Ctrl "
+                                        "with a click or an arrow key selects many)."),
+                         MessageBox::Icon::Information);
+        return;
+    }
+    const int changed = frmWants::LoadTheForm(this, *db, cards);
+    if (changed > 0) {
+        Q_EMIT m_events.wantsChanged(cards);
+        statusBar()->showMessage(
+            QStringLiteral("Changed the wants of %L1 of %L2 cards").arg(changed).arg(cards.size()),
+            15000);
+    }
 }
 
 void mdiMain::showLookupList(const LookupList& list) {
@@ -297,6 +327,11 @@ void mdiMain::createViewMenu() {
     wire(QStringLiteral("mnuViewPrice"), &mdiMain::showQuickPrice);
     connect(addItem(view, QStringLiteral("mnuViewSetsOverview"), QStringLiteral("Sets &Overview")),
             &QAction::triggered, this, &mdiMain::showSetsOverview);
+    connect(addItem(view, QStringLiteral("mnuViewValueHistory"), QStringLiteral("Value &History")),
+            &QAction::triggered, this, [this] {
+                if (Database* db = m_shell.state().database())
+                    frmValueHistory::LoadTheForm(this, *db);
+            });
     view->addSeparator();
     connect(addItem(view, QStringLiteral("mnuViewFind"), QStringLiteral("&Find Cards"),
                     QKeySequence::Find),
@@ -340,6 +375,13 @@ void mdiMain::createOptionsMenu() {
     };
     for (const auto& [name, text, shortcut] : orders)
         addItem(sorting, name, text, shortcut)->setEnabled(false);
+    options->addSeparator();
+    connect(addItem(options, QStringLiteral("mnuOptionsDefaultKeep"),
+                    QStringLiteral("Default &Keep Count...")),
+            &QAction::triggered, this, [this] {
+                if (Database* db = m_shell.state().database())
+                    frmWants::editDefaultKeep(this, *db);
+            });
 }
 
 void mdiMain::createHelpMenu() {

@@ -97,6 +97,7 @@ private:
     void showSetPictures();
     // The sets overview; a set chosen there narrows the card list to its cards.
     void showSetsOverview();
+    void setWantsOfSelectedCards();
     void showQuickInventory();
     void showQuickPrice();
     void showQuickEntry(const QuickEntryMode& mode);

@@ -44,6 +44,9 @@ Q_SIGNALS:
     // A quick entry window closed after storing the amounts of these cards (each named once,
     // in the order first stored).
     void quickEntryStored(const QStringList& cardNames);
+    // The wanted or keep counts of these cards changed (the card editor tells it as a stored
+    // card).
+    void wantsChanged(const QStringList& cardNames);
     // A backup was restored in the collection's place and opened: everything read from the
     // collection, the options included, is stale.
     void collectionReplaced();

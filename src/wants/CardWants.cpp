@@ -56,6 +56,28 @@ void CardWants::setWithin(const QStringList& cards, const CardWant& want) {
     }
 }
 
+int CardWants::change(const QStringList& cards, const CardWantChange& change) {
+    int changed = 0;
+    if (change.isEmpty())
+        return changed;
+    m_db.transaction([&] {
+        for (const QString& card : cards) {
+            const CardWant before = of(card);
+            const CardWant after = change.appliedTo(before);
+            // Bounded as stored, so a count beyond the bounds is no change when already there.
+            CardWant stored = after;
+            stored.wanted = bounded(after.wanted);
+            if (stored.keep)
+                stored.keep = bounded(*stored.keep);
+            if (stored == before)
+                continue;
+            setWithin({card}, stored);
+            ++changed;
+        }
+    });
+    return changed;
+}
+
 int CardWants::defaultKeep() {
     const QVariant stored = m_db.scalar(
         QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = ?"), {defaultKeepOption});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wants/CardWant.h"
+#include "wants/CardWantChange.h"
 
 #include <QStringList>
 
@@ -19,6 +20,9 @@ public:
     void set(const QStringList& cards, const CardWant& want);
     // The same inside a transaction the caller holds (a card stored with its counts).
     void setWithin(const QStringList& cards, const CardWant& want);
+    // Changes only what `change` sets, for every named card, in one transaction; returns how
+    // many cards' counts changed.
+    int change(const QStringList& cards, const CardWantChange& change);
 
     int defaultKeep();
     void setDefaultKeep(int keep);

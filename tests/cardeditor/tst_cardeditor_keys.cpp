@@ -217,7 +217,9 @@ void CardEditorKeysTest::tabFollowsTheLayout() {
                         "mskPoints",   "txtCardPic",  "cmdBrowse"};
     for (int i = 0; i < 6; ++i)
         general << QStringLiteral("cmbIcon%1").arg(i);
-    general << "txtNotes";
+    general << "mskWanted"
+            << "mskKeep"
+            << "txtNotes";
     QStringList owned;
     for (int i = 0; i < 3; ++i)
         owned << QStringLiteral("cmbCardSet%1").arg(i) << QStringLiteral("cmbBorder%1").arg(i)

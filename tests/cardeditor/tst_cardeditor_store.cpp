@@ -80,6 +80,8 @@ private Q_SLOTS:
     void missingDetailIsReported();
     void namesKeepEveryCharacter_data();
     void namesKeepEveryCharacter();
+    void wantsAreStoredWithTheCard();
+    void untouchedWantsAreNotWritten();
 };
 
 void CardEditorStoreTest::storedColumns_data() {
@@ -330,6 +332,57 @@ void CardEditorStoreTest::namesKeepEveryCharacter() {
     QCOMPARE(loaded->card.name, name);
     QCOMPARE(loaded->card.personnel.loreWords, QStringLiteral("brave; 100% loyal"));
     QVERIFY(CardStore::duplicatesOf(collection.db(), QStringLiteral("100%")).isEmpty());
+}
+
+void CardEditorStoreTest::wantsAreStoredWithTheCard() {
+    TestCollection collection;
+    Database& db = collection.db();
+    const auto wantRow = [&db](const QString& name) {
+        return db.rows(QStringLiteral("SELECT Card_Name, Wanted, Keep FROM Card_Wants WHERE "
+                                      "Card_Name = ?"),
+                       {name});
+    };
+    CardRecord card = fullCard(QStringLiteral("Wished"), QStringLiteral("Event"));
+    card.wanted = QStringLiteral("4");
+    CardStore::insert(db, card);
+    QCOMPARE(wantRow(card.name), (QList<QVariantList>{{card.name, 4, QVariant()}}));
+    auto loaded = CardLoader::load(db, card.name);
+    QCOMPARE(loaded->card.wanted, QStringLiteral("4"));
+    QCOMPARE(loaded->card.keep, QString()); // the collection's default
+
+    // A rename carries the counts; a keep count of its own is stored beside them.
+    CardRecord renamed = loaded->card;
+    renamed.name = QStringLiteral("Wished Again");
+    renamed.keep = QStringLiteral("2");
+    CardStore::update(db, *loaded, renamed);
+    QVERIFY(wantRow(card.name).isEmpty());
+    QCOMPARE(wantRow(renamed.name), (QList<QVariantList>{{renamed.name, 4, 2}}));
+
+    // Nothing wanted and the default kept: nothing left to say, the row goes.
+    loaded = CardLoader::load(db, renamed.name);
+    CardRecord cleared = loaded->card;
+    cleared.wanted = QStringLiteral("0");
+    cleared.keep.clear();
+    CardStore::update(db, *loaded, cleared);
+    QVERIFY(wantRow(renamed.name).isEmpty());
+    QCOMPARE(CardLoader::load(db, renamed.name)->card.wanted, QStringLiteral("0"));
+}
+
+void CardEditorStoreTest::untouchedWantsAreNotWritten() {
+    TestCollection collection;
+    Database& db = collection.db();
+    CardRecord card = fullCard(QStringLiteral("Steady"), QStringLiteral("Event"));
+    card.wanted = QStringLiteral("2");
+    card.keep = QStringLiteral("1");
+    CardStore::insert(db, card);
+    db.exec(QStringLiteral("CREATE TRIGGER no_want_change BEFORE UPDATE ON Card_Wants BEGIN "
+                           "SELECT RAISE(ABORT, 'wants rewritten'); END"));
+    const auto loaded = CardLoader::load(db, card.name);
+    CardRecord edited = loaded->card;
+    edited.rarity = QStringLiteral("Common");
+    CardStore::update(db, *loaded, edited); // throws if the untouched counts were written
+    QCOMPARE(column(db, QStringLiteral("Card_Info"), card.name, QStringLiteral("Rarity")),
+             QVariant(QStringLiteral("Common")));
 }
 
 QTEST_GUILESS_MAIN(CardEditorStoreTest)

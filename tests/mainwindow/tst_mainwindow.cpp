@@ -7,6 +7,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
 #include "shell/Twips.h"
+#include "support/CardFixture.h"
 #include "support/GuiTestEnvironment.h"
 #include "support/Mnemonics.h"
 #include "support/RecordingShell.h"
@@ -95,19 +96,22 @@ private Q_SLOTS:
                       "mnuEditPersClass|Personnel Classification||on", "mnuEditRarity|Rarity||on",
                       "mnuEditShipClass|Ship Classification||on",
                       "mnuEditShipEquip|Ship Equipment|F7|on", "mnuEditSkills|Skills|F8|on",
-                      "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on"}));
+                      "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on", "-",
+                      "mnuEditWants|&Wants of Selected Cards...|Ctrl+Shift+W|on"}));
         QCOMPARE(
             describe(menu(m_window, "mnuView")),
             QStringList(
                 {"mnuViewCardList|Card List||on", "mnuEditCardSet|Card Set|Ctrl+F1|on",
                  "mnuViewFieldDef|Field Definitions||on", "mnuViewGridSetup|Grid Setup||on",
                  "mnuViewQuick|Quick Inventory|Ctrl+F2|on", "mnuViewPrice|Quick Price|Ctrl+F3|on",
-                 "mnuEditSetPics|Set Pictures||on", "mnuViewSetsOverview|Sets &Overview||on", "-",
-                 "mnuViewFind|&Find Cards|Ctrl+F|on", "mnuViewRefresh|Refresh Card List|F5|on"}));
+                 "mnuEditSetPics|Set Pictures||on", "mnuViewSetsOverview|Sets &Overview||on",
+                 "mnuViewValueHistory|Value &History||on", "-", "mnuViewFind|&Find Cards|Ctrl+F|on",
+                 "mnuViewRefresh|Refresh Card List|F5|on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
-                              "mnuOptionsSorting|Cardlist Sorting||on"}));
+                              "mnuOptionsSorting|Cardlist Sorting||on", "-",
+                              "mnuOptionsDefaultKeep|Default &Keep Count...||on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptionsSorting")),
                  QStringList({"mnuSortByName|Name Only|Shift+F1|off",
                               "mnuSortByType|Type Only|Shift+F2|off",
@@ -120,6 +124,7 @@ private Q_SLOTS:
     // Alt+letter reaches one control only, in the main window with its card list and in every
     // window its menus, its buttons and the card list open.
     void everyWindowGivesEachAltLetterOnce() {
+        CardFixture::add(*m_shell->state().database(), {"Alpha"}); // a card to select
         m_window->showCardList();
         QVERIFY(m_window->cardList());
         QCOMPARE(Mnemonics::clashes(m_window), QStringList());
@@ -134,13 +139,16 @@ private Q_SLOTS:
                 opened.last() += QStringLiteral(" ok");
             return int(QDialog::Rejected);
         });
-        for (const char* item : {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef",
-                                 "mnuViewGridSetup", "mnuViewQuick", "mnuViewPrice",
-                                 "mnuEditSetPics", "mnuViewSetsOverview", "mnuHelpAbout"})
+        for (const char* item :
+             {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef", "mnuViewGridSetup",
+              "mnuViewQuick", "mnuViewPrice", "mnuEditSetPics", "mnuViewSetsOverview",
+              "mnuViewValueHistory", "mnuOptionsDefaultKeep", "mnuHelpAbout"})
             m_window->action(QString::fromLatin1(item))->trigger();
         m_window->findChild<QToolButton*>(QStringLiteral("cmdViewReport"))->click();
         m_window->cardList()->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
-        QCOMPARE(opened.size(), 11);
+        m_window->cardList()->selectRow(1);
+        m_window->action(QStringLiteral("mnuEditWants"))->trigger();
+        QCOMPARE(opened.size(), 14);
         for (const QString& window : opened)
             QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
     }

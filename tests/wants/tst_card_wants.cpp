@@ -64,6 +64,29 @@ private Q_SLOTS:
         QCOMPARE(rows(), 1);
     }
 
+    void aChangeOfManyCardsSetsOnlyWhatItNames() {
+        CardWants wants(db());
+        wants.set({QStringLiteral("Amber Lantern")}, {3, 2});
+        const QStringList all{QStringLiteral("Amber Lantern"), QStringLiteral("Quiet Harbour"),
+                              QStringLiteral("Salt Road")};
+        CardWantChange wanted;
+        wanted.wanted = 4;
+        QCOMPARE(wants.change(all, wanted), 3);
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern")), (CardWant{4, 2})); // keeps its keep
+        QCOMPARE(wants.of(QStringLiteral("Salt Road")), (CardWant{4, std::nullopt}));
+        // Back to the default keep: only the card with a keep of its own changes.
+        CardWantChange keep;
+        keep.changesKeep = true;
+        QCOMPARE(wants.change(all, keep), 1);
+        QCOMPARE(wants.of(QStringLiteral("Amber Lantern")), (CardWant{4, std::nullopt}));
+        // Nothing set changes nothing; wanting none again drops every row.
+        QCOMPARE(wants.change(all, {}), 0);
+        CardWantChange none;
+        none.wanted = 0;
+        QCOMPARE(wants.change(all, none), 3);
+        QCOMPARE(rows(), 0);
+    }
+
     void theDefaultKeepCount() {
         CardWants wants(db());
         QCOMPARE(wants.defaultKeep(), CardWants::standardKeep);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/ExportTable.h"
+#include "history/ValuePoint.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+// The value history's points as a table (date, cards, copies, value), newest first as a
+// collector reads them; the same rows as a CSV table.
+class ValueHistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Date, Cards, Copies, Value, ColumnCount };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Points oldest first, as ValueHistory::series gives them.
+    void setPoints(const QList<ValuePoint>& points);
+    const QList<ValuePoint>& points() const { return m_points; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The rows as shown, for Save as CSV.
+    ExportTable table() const;
+
+private:
+    const ValuePoint& pointAt(int row) const;
+    QString text(const ValuePoint& point, int column) const;
+
+    QList<ValuePoint> m_points;
+};
