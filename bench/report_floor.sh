@@ -5,16 +5,20 @@
 # megabytes of each, the ratio of the medians, the page count and whether the collection file
 # kept its size.
 #
-#   bash bench/report_floor.sh [--rounds N] [--tool PATH] [CARDS...]
-#       default: 5 rounds, BUILD_DIR=build, 10000 100000
+#   bash bench/report_floor.sh [--rounds N] [--tool PATH] [--kinds "KIND..."] [CARDS...]
+#       default: 5 rounds, BUILD_DIR=build, kinds "inventory price", 10000 100000
+# The want and trade lists (kinds wants, trades) need wants: every third card of the generated
+# collection wants 4 copies and every fifth keeps 0.
 set -euo pipefail
 rounds=5
+kinds="inventory price"
 tool=${BUILD_DIR:-build}/ruviziz-tool
 sizes=()
 while [ $# -gt 0 ]; do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --tool) tool=$2; shift 2 ;;
+    --kinds) kinds=$2; shift 2 ;;
     *) sizes+=("$1"); shift ;;
     esac
 done
@@ -27,6 +31,11 @@ declare -A rows=(
     [inventory]="SELECT * FROM Card_Info $order"
     [price]="SELECT Card_Name, Card_Type, Rarity, Related_Affiliation, Owned_1, Owned_2, Owned_3, Owned_Value_1, Owned_Value_2, Owned_Value_3 FROM Card_Info $order"
 )
+# The lists that read the cards directly: their floor is their layout's own query.
+layouts=$(dirname "$(realpath "$0")")/../src/reports/layouts
+layoutQuery() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["query"])' "$1"; }
+rows[wants]=$(layoutQuery "$layouts/drWantList.json")
+rows[trades]=$(layoutQuery "$layouts/drTradeList.json")
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 # "seconds kilobytes" of one command (wall clock to the microsecond, peak resident memory), its
@@ -44,7 +53,8 @@ for cards in "${sizes[@]}"; do
     dir="$work/c$cards"
     "$tool" init --sample="$cards" "$dir" >/dev/null
     db="$dir/KR_VELOR.mdb"
-    for kind in inventory price; do
+    sqlite3 "$db" "INSERT INTO Card_Wants (Card_Name, Wanted, Keep) SELECT Card_Name, CASE WHEN rowid % 3 = 0 THEN 4 ELSE 0 END, CASE WHEN rowid % 5 = 0 THEN 0 END FROM Card_Info WHERE rowid % 3 = 0 OR rowid % 5 = 0"
+    for kind in $kinds; do
         : >"$work/shell" && : >"$work/report"
         before=$(stat -c %s "$db")
         for ((round = 0; round < rounds; round++)); do

@@ -75,6 +75,7 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     body->addWidget(m_chartView, 3);
     body->addWidget(m_empty, 3);
     body->addWidget(m_table, 2);

@@ -242,7 +242,12 @@ void mdiMain::setWantsOfSelectedCards() {
     if (changed > 0) {
         Q_EMIT m_events.wantsChanged(cards);
         statusBar()->showMessage(
-            QStringLiteral("Changed the wants of %L1 of %L2 cards").arg(changed).arg(cards.size()),
+            changed == cards.size()
+                ? QStringLiteral("Changed the wants of %L1 cards").arg(changed)
+                : QStringLiteral("Changed the wants of %L1 of the %L2 selected cards (the "
+                                 "others had them already)")
+                      .arg(changed)
+                      .arg(cards.size()),
             15000);
     }
 }
