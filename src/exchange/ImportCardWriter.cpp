@@ -2,6 +2,7 @@
 
 #include "cardeditor/CardColumns.h"
 #include "cardeditor/CardLoader.h"
+#include "cardeditor/NewCardDefaults.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "exchange/CardField.h"
@@ -142,11 +143,14 @@ void ImportCardWriter::writeDetail(CardRecord& card, CardRecord::Kind kind) {
 }
 
 void ImportCardWriter::insert(const CheckedRow& row) {
-    CardRecord card;
+    if (!m_newCard) // read once per import: the lookup lists do not change during it
+        m_newCard = NewCardDefaults::read(m_db);
+    CardRecord card = *m_newCard;
     card.name = row.name;
     card.type = row.type;
     const CardRecord::Kind kind = row.kind;
-    // Unmapped fields take the editor's defaults; a mapped empty text stays empty.
+    // Unmapped fields take the editor's defaults (its new card's drop-down entries and the
+    // stored defaults); a mapped empty text stays empty.
     card.applyDefaults();
     apply(row, card, kind);
     zeroEmptyNumbers(card, CardColumns::general());

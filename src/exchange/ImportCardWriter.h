@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
 struct CheckedRow;
@@ -55,4 +56,5 @@ private:
     Database& m_db;
     ImportColumnBinder m_binder;
     QHash<QString, std::shared_ptr<SQLite::Statement>> m_statements;
+    std::optional<CardRecord> m_newCard;
 };

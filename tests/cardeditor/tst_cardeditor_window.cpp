@@ -2,6 +2,7 @@
 // stepping, key filters, storing, and the drop-down lists with their tip.
 #include "cardeditor/CardRowSource.h"
 #include "cardeditor/EntryEdit.h"
+#include "cardeditor/NewCardDefaults.h"
 #include "cardeditor/NotesEdit.h"
 #include "cardeditor/PickList.h"
 #include "cardeditor/PictureBox.h"
@@ -355,6 +356,18 @@ void CardEditorWindowTest::blankFormStoresDefaults() {
         QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(), QStringLiteral("N/A"));
         QVERIFY(m_form->controls().imgMissingCard->isVisible());
         QCOMPARE(child<QLabel>(QStringLiteral("lblCardName"))->text(), QStringLiteral("BLANK"));
+        // The core's account of a new card's drop-downs (which an import starts from) is what
+        // the window shows.
+        CardRecord shown = m_form->readControls();
+        CardRecord core = NewCardDefaults::read(db());
+        for (int code = 1; code <= 17; ++code) {
+            if (code == 3)
+                continue;
+            const QList<QString*> got = NewCardDefaults::fields(shown, code);
+            const QList<QString*> want = NewCardDefaults::fields(core, code);
+            for (qsizetype i = 0; i < got.size(); ++i)
+                QCOMPARE(*got[i], *want[i]);
+        }
         entry(QStringLiteral("txtCardName"))->setValue(QStringLiteral("  Sentry's Café "));
         pick(combo(QStringLiteral("cmbCardType")), QStringLiteral("Personnel"));
         m_form->cmdOK_Click();

@@ -16,7 +16,10 @@
 
 #include "ExchangeFixture.h"
 
+#include "cardeditor/CardLoader.h"
+#include "cardeditor/NewCardDefaults.h"
 #include <QDir>
+
 #include <QJsonArray>
 #include <QTest>
 
@@ -673,6 +676,39 @@ private Q_SLOTS:
         if (detailTables.contains(QStringLiteral("Card_Info_Personnel")) && rows.startsWith("0|1"))
             QCOMPARE(text(db, QStringLiteral("SELECT Integrity FROM Card_Info_Personnel")),
                      QStringLiteral("5")); // a row of another type is never written
+    }
+
+    // A card the file adds holds what the editor's new card holds in every drop-down field the
+    // file does not map: "N/A" where the list starts with it, else the list's first entry.
+    void unmappedDropDownsTakeTheNewCardsEntries() {
+        TestCollection collection;
+        Database& db = collection.db();
+        const ImportRun run = importText(collection, "Name,Type\nPell Rask,Personnel\nArc,Event\n");
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        CardRecord expected = NewCardDefaults::read(db);
+        QCOMPARE(expected.slots[0].cardSet, QStringLiteral("N/A"));
+        QCOMPARE(expected.personnel.skills[9], QStringLiteral("N/A"));
+        QVERIFY(!expected.rarity.isEmpty());
+        const auto loaded = CardLoader::load(db, QStringLiteral("Pell Rask"));
+        QVERIFY(loaded);
+        CardRecord card = loaded->card;
+        for (int code = 1; code <= 17; ++code) {
+            if (code == 3 || (code >= 6 && code <= 7) || code >= 13)
+                continue; // the type, and the details of other types
+            QList<QString*> got = NewCardDefaults::fields(card, code);
+            QList<QString*> want = NewCardDefaults::fields(expected, code);
+            for (qsizetype i = 0; i < got.size(); ++i)
+                QCOMPARE(*got[i], *want[i]);
+        }
+        QCOMPARE(text(db, QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
+                                         "Card_Name = 'Pell Rask'")),
+                 QStringLiteral("N/A"));
+        QVERIFY(db.scalar(QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
+                                         "Card_Name = 'Arc'"))
+                    .isNull());
+        QCOMPARE(text(db, QStringLiteral("SELECT Owned_CardSet_3 FROM Card_Info WHERE Card_Name "
+                                         "= 'Arc'")),
+                 QStringLiteral("N/A"));
     }
 
     // Values stored as N/A are counted in the summary, per entry: other letters are the same
