@@ -4,6 +4,7 @@
 #include "exchange/CardField.h"
 #include "exchange/CardImport.h"
 #include "shell/OkCancelButtons.h"
+#include "shell/Theme.h"
 #include "shell/WindowGeometry.h"
 
 #include <QCheckBox>
@@ -230,7 +231,7 @@ void frmImport::refreshPreview() {
             }
             auto* item = new QTableWidgetItem(problems.join(QStringLiteral("; ")));
             if (error)
-                item->setForeground(QColor(0xb0, 0x00, 0x20));
+                item->setForeground(Theme::errorText(palette()));
             m_tblPreview->setItem(row, 1, item);
         }
         m_tblPreview->resizeColumnsToContents();

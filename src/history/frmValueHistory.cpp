@@ -9,6 +9,7 @@
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
 #include "shell/ModalDialog.h"
+#include "shell/Theme.h"
 
 #include <QChart>
 #include <QChartView>
@@ -138,6 +139,7 @@ void frmValueHistory::showSeries(const QString& setName) {
 
 void frmValueHistory::drawChart(const QString& title) {
     QChart* chart = m_chartView->chart();
+    chart->setTheme(Theme::isDark(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);

@@ -17,6 +17,7 @@
 #include "lookups/frmComboItems.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/ReloadRules.h"
+#include "mainwindow/ThemeSwitch.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/modMain.h"
@@ -84,6 +85,7 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_exchange = new ExchangeCommands(this, m_shell.state(), m_events, exchangeHooks());
+    m_theme = new ThemeSwitch(this, [this] { return m_shell.state().database(); });
     createMenus();
     syncOptionChecks();
 
@@ -344,6 +346,8 @@ void mdiMain::createViewMenu() {
     connect(addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
                     QKeySequence(Qt::Key_F5)),
             &QAction::triggered, this, &mdiMain::refreshCardList);
+    view->addSeparator();
+    view->addMenu(m_theme->createMenu(view));
 }
 
 void mdiMain::createOptionsMenu() {
@@ -400,6 +404,7 @@ void mdiMain::createHelpMenu() {
 }
 
 void mdiMain::syncOptionChecks() {
+    m_theme->applyStored();
     const ProgramState& state = m_shell.state();
     action(QStringLiteral("mnuOptionsFullCardEntry"))->setChecked(state.cardEntryView());
     action(QStringLiteral("mnuOptionsManualRefresh"))->setChecked(state.manualRefresh());

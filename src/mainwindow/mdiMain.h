@@ -16,6 +16,7 @@ class frmCardInfo;
 class CardRowSource;
 class QToolButton;
 class frmHelp;
+class ThemeSwitch;
 class modMain;
 struct LookupList;
 struct QuickEntryMode;
@@ -116,5 +117,6 @@ private:
     QPointer<QMdiSubWindow> m_cardListFrame;
     frmCardInfo* m_cardEditor = nullptr;
     ExchangeCommands* m_exchange = nullptr;
+    ThemeSwitch* m_theme = nullptr;
     std::shared_ptr<CardRowSource> m_cardRows;
 };

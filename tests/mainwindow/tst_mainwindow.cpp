@@ -6,6 +6,7 @@
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/ProgramState.h"
+#include "shell/Theme.h"
 #include "shell/Twips.h"
 #include "support/CardFixture.h"
 #include "support/GuiTestEnvironment.h"
@@ -14,6 +15,7 @@
 #include "support/TestProgramDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,7 +108,7 @@ private Q_SLOTS:
                  "mnuViewQuick|Quick Inventory|Ctrl+F2|on", "mnuViewPrice|Quick Price|Ctrl+F3|on",
                  "mnuEditSetPics|Set Pictures||on", "mnuViewSetsOverview|Sets &Overview||on",
                  "mnuViewValueHistory|Value &History||on", "-", "mnuViewFind|&Find Cards|Ctrl+F|on",
-                 "mnuViewRefresh|Refresh Card List|F5|on"}));
+                 "mnuViewRefresh|Refresh Card List|F5|on", "-", "mnuViewTheme|&Theme||on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptions")),
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
@@ -151,6 +153,27 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 14);
         for (const QString& window : opened)
             QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
+    }
+
+    // A theme is stored before it is shown: when the collection refuses it, the colours and the
+    // check mark stay as they were.
+    void theThemeIsStoredThenShown() {
+        const QPalette system = QApplication::palette();
+        Database& db = *m_shell->state().database();
+        m_window->action(QStringLiteral("mnuThemeDark"))->trigger();
+        QVERIFY(Theme::isDark(QApplication::palette()));
+        QCOMPARE(Theme::stored(db), Theme::Choice::Dark);
+        db.exec(QStringLiteral("CREATE TRIGGER no_theme BEFORE UPDATE ON Prog_Options BEGIN "
+                               "SELECT RAISE(ABORT, 'options refused'); END"));
+        m_window->action(QStringLiteral("mnuThemeLight"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(Theme::isDark(QApplication::palette()));
+        QVERIFY(m_window->action(QStringLiteral("mnuThemeDark"))->isChecked());
+        QVERIFY(!m_window->action(QStringLiteral("mnuThemeLight"))->isChecked());
+        db.exec(QStringLiteral("DROP TRIGGER no_theme"));
+        m_window->action(QStringLiteral("mnuThemeSystem"))->trigger();
+        QCOMPARE(QApplication::palette().color(QPalette::Window), system.color(QPalette::Window));
+        QCOMPARE(Theme::stored(db), Theme::Choice::System);
     }
 
     void buttonBarOnTheLeft() {
