@@ -113,6 +113,12 @@ int mdiMain::minimumOuterWidth() {
     return Twips::toPixels(11500);
 }
 
+void mdiMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && m_mdiArea)
+        m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    QMainWindow::changeEvent(event);
+}
+
 QAction* mdiMain::action(const QString& name) const {
     return findChild<QAction*>(name);
 }

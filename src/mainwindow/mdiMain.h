@@ -71,6 +71,8 @@ private:
     void changedCard(Change change, const QString& cardName);
 
 protected:
+    // The room behind the card list takes the theme's colour (its brush is set only once).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Today's value of the collection and of each set into the value history (File > Record
     // Value Snapshot, asked; or when a run that changed values ends).
