@@ -610,6 +610,9 @@ private Q_SLOTS:
             << int(ReportRequest::Kind::SingleSet) << QStringList{"O'Dell's Cache"} << "";
         QTest::newRow("price by set")
             << int(ReportRequest::Kind::PriceDetail) << QStringList{"O'Dell's Cache"} << "";
+        QTest::newRow("checklist")
+            << int(ReportRequest::Kind::Checklist)
+            << QStringList{"O'Dell's Cache", "No cards of this set are recorded yet."} << "";
         QTest::newRow("skills") << int(ReportRequest::Kind::SkillMatch)
                                 << QStringList{"PERSONNEL SKILLS", " - Honor", " - Medicine"}
                                 << "Label3";
