@@ -18,6 +18,7 @@
 #include "exchange/ImportMapping.h"
 #include "exchange/ToolArguments.h"
 #include "history/ValueHistory.h"
+#include "reports/ChecklistRows.h"
 #include "reports/NumberFormat.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
@@ -43,10 +44,12 @@ int usage(const QString& problem = {}) {
                "            no cards, no card sets, short neutral lookup lists\n"
                "  --sample  add invented card sets and factions and an invented sample\n"
                "            collection (default 72 cards)\n"
-               "usage: ruviziz-tool report <inventory|set|needed|price|skills|wants|trades>\n"
+               "usage: ruviziz-tool report\n"
+               "           <inventory|set|needed|price|skills|wants|trades|checklist>\n"
                "           [--set NAME] [--needed N] [--skill A --skill B --skill C] --pdf FILE\n"
                "           DIR\n"
-               "  report    write a report of the collection in DIR to a PDF file\n"
+               "  report    write a report of the collection in DIR to a PDF file; set and\n"
+               "            checklist (a set's cards to tick off) need --set NAME\n"
                "usage: ruviziz-tool backup FILE DIR\n"
                "  backup    write a checked copy of the collection in DIR to FILE (FILE.mdb\n"
                "            when FILE has no suffix)\n"
@@ -80,7 +83,8 @@ bool reportKind(const QString& name, ReportRequest::Kind& kind) {
         {QStringLiteral("price"), ReportRequest::Kind::PriceDetail},
         {QStringLiteral("skills"), ReportRequest::Kind::SkillMatch},
         {QStringLiteral("wants"), ReportRequest::Kind::WantList},
-        {QStringLiteral("trades"), ReportRequest::Kind::TradeList}};
+        {QStringLiteral("trades"), ReportRequest::Kind::TradeList},
+        {QStringLiteral("checklist"), ReportRequest::Kind::Checklist}};
     if (!kinds.contains(name))
         return false;
     kind = kinds.value(name);
@@ -137,6 +141,20 @@ int withCollection(const CollectionUse& use, const std::function<void()>& prepar
     }
 }
 
+// A checklist is of a set the collection has, named as the collection spells it; any other name
+// is a mistake on the command line (exit code 2), said so before a page is written.
+bool knownSet(CheckedCollection& collection, ReportRequest& request) {
+    const std::optional<QString> stored =
+        ChecklistRows::storedSetName(collection.db(), request.setName);
+    if (!stored) {
+        std::fprintf(stderr, "ruviziz-tool: the collection has no card set named '%s'\n",
+                     qPrintable(request.setName));
+        return false;
+    }
+    request.setName = *stored;
+    return true;
+}
+
 int report(QStringList args) {
     ReportRequest request;
     if (args.isEmpty())
@@ -169,6 +187,8 @@ int report(QStringList args) {
     request.priceBySet = request.kind == ReportRequest::Kind::PriceDetail && hasSet;
     if (request.kind == ReportRequest::Kind::SingleSet && !hasSet)
         return usage(QStringLiteral("the set report needs --set NAME"));
+    if (request.kind == ReportRequest::Kind::Checklist && !hasSet)
+        return usage(QStringLiteral("the checklist needs --set NAME"));
     const QString pdf = line.value(QStringLiteral("pdf"));
     if (pdf.isEmpty())
         return usage(QStringLiteral("missing --pdf FILE"));
@@ -177,6 +197,8 @@ int report(QStringList args) {
     return withCollection(
         {line.plain().at(0), Database::Mode::ReadWrite, request.procedure(), pdf}, {},
         [&](CheckedCollection& collection) {
+            if (request.kind == ReportRequest::Kind::Checklist && !knownSet(collection, request))
+                return 2;
             const PreparedReport prepared = ReportService::prepare(collection.db(), request);
             ReportPdfWriter::write(prepared.document, pdf, collection.files());
             std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));

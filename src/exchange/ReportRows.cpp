@@ -12,7 +12,9 @@ namespace {
 QStringList detailFields(const ReportLayout& layout) {
     QList<ReportElement> fields;
     for (const ReportElement& element : layout.detail.elements) {
-        if (element.kind == ReportElement::Kind::Field)
+        // A check box's field is saved as its value (1 for a ticked box).
+        if (element.kind == ReportElement::Kind::Field ||
+            element.kind == ReportElement::Kind::CheckBox)
             fields << element;
     }
     std::stable_sort(

@@ -2,12 +2,57 @@
 
 #include "reports/ReportTextMeasure.h"
 
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 
 bool BandLayouter::hasTokens(const QString& text) {
     return text.contains(QLatin1String("%D")) || text.contains(QLatin1String("%p")) ||
            text.contains(QLatin1String("%P"));
+}
+
+bool BandLayouter::ticks(const QString& text) {
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (number)
+        return value != 0;
+    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// A square of ruled lines, so that every canvas draws it as it draws the other lines; the
+// tick is two strokes that meet low in the box.
+void BandLayouter::drawCheckBox(LaidOutBand& out, const ReportElement& element, bool ticked) {
+    constexpr int edge = 15;
+    constexpr int stroke = 25;
+    const int size = std::min(element.width, element.height);
+    if (size <= 0)
+        return;
+    const int x = element.left;
+    const int y = element.top;
+    // The top and bottom edges reach over the sides' half widths, so the corners are closed
+    // however a canvas ends its lines.
+    out.lines.push_back({x - edge / 2, y, x + size + edge / 2, y, edge});
+    out.lines.push_back({x - edge / 2, y + size, x + size + edge / 2, y + size, edge});
+    out.lines.push_back({x, y, x, y + size, edge});
+    out.lines.push_back({x + size, y, x + size, y + size, edge});
+    if (!ticked)
+        return;
+    const auto at = [&](double fx, double fy) { return QPointF(x + size * fx, y + size * fy); };
+    const QPointF start = at(0.2, 0.5);
+    const QPointF joint = at(0.42, 0.76);
+    const QPointF end = at(0.82, 0.2);
+    // Each stroke runs half its width past the joint, so the two overlap there whatever the
+    // canvas does at a line's end.
+    const auto past = [](QPointF from, QPointF to) {
+        const QPointF step = to - from;
+        return to + step * (stroke / 2.0 / std::hypot(step.x(), step.y()));
+    };
+    const auto line = [](QPointF a, QPointF b) {
+        return PageLine{int(std::lround(a.x())), int(std::lround(a.y())), int(std::lround(b.x())),
+                        int(std::lround(b.y())), stroke};
+    };
+    out.lines.push_back(line(start, past(start, joint)));
+    out.lines.push_back(line(past(end, joint), end));
 }
 
 LaidOutBand BandLayouter::layout(const ReportBand& band, const TextOf& textOf) {
@@ -24,6 +69,10 @@ void BandLayouter::layout(const ReportBand& band, const TextOf& textOf, LaidOutB
         if (element.kind == ReportElement::Kind::Line) {
             out.lines.push_back({element.left, element.top, element.left + element.width,
                                  element.top + element.height});
+            continue;
+        }
+        if (element.kind == ReportElement::Kind::CheckBox) {
+            drawCheckBox(out, element, ticks(textOf(element)));
             continue;
         }
         const int designBottom = element.top + element.height;

@@ -34,11 +34,14 @@ public:
     void layout(const ReportBand& band, const TextOf& textOf, LaidOutBand& out);
 
     static bool hasTokens(const QString& text);
+    // Whether a check box with this field text is ticked: a number other than 0, or "true".
+    static bool ticks(const QString& text);
     // Forgets the elements seen so far (their fonts), for a layout that may have changed.
     void reset() { m_fonts.clear(); }
 
 private:
     int placeText(LaidOutBand& out, const ReportElement& element, const QString& text);
+    static void drawCheckBox(LaidOutBand& out, const ReportElement& element, bool ticked);
     static int alignedX(const ReportElement& element, double width);
 
     int fontOf(const ReportElement& element);

@@ -19,6 +19,11 @@ struct ReportLayout {
     int pageHeight = 15840;
     int topMargin = 720;
     int bottomMargin = 720;
+    // The detail rows (with the group headers and footers) flow down the first column of the
+    // page, then the next; the report and page headers and footers stay the report's width.
+    int columns = 1;
+    int columnWidth = 0;
+    int columnGap = 0;
 
     QMap<QString, ReportFontStyle> fonts;
 
@@ -32,6 +37,8 @@ struct ReportLayout {
 
     // The report is centred on the page.
     int leftMargin() const { return std::max(0, (pageWidth - width) / 2); }
+    // Where a column starts, from the report's left edge.
+    int columnLeft(int column) const { return column * (columnWidth + columnGap); }
 
     // Sets the caption of the named label of the report header (a run-time caption). False
     // when the header has no such label.

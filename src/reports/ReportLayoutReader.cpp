@@ -30,7 +30,8 @@ ReportElement::Kind kindOf(const QString& text) {
         {QStringLiteral("field"), ReportElement::Kind::Field},
         {QStringLiteral("sum"), ReportElement::Kind::Sum},
         {QStringLiteral("count"), ReportElement::Kind::Count},
-        {QStringLiteral("line"), ReportElement::Kind::Line}};
+        {QStringLiteral("line"), ReportElement::Kind::Line},
+        {QStringLiteral("checkbox"), ReportElement::Kind::CheckBox}};
     if (!kinds.contains(text))
         fail(QStringLiteral("unknown element kind \"%1\"").arg(text));
     return kinds.value(text);
@@ -49,12 +50,14 @@ ReportElement elementOf(const QJsonObject& json) {
                         ? ReportElement::Scope::Group
                         : ReportElement::Scope::Report;
     element.grows = json.value(QLatin1String("grow")).toBool();
+    element.onlyWithoutRows = json.value(QLatin1String("onlyWithoutRows")).toBool();
     element.left = json.value(QLatin1String("left")).toInt();
     element.top = json.value(QLatin1String("top")).toInt();
     element.width = json.value(QLatin1String("width")).toInt();
     element.height = json.value(QLatin1String("height")).toInt(240);
-    const bool bound =
-        element.kind == ReportElement::Kind::Field || element.kind == ReportElement::Kind::Sum;
+    const bool bound = element.kind == ReportElement::Kind::Field ||
+                       element.kind == ReportElement::Kind::Sum ||
+                       element.kind == ReportElement::Kind::CheckBox;
     if (bound && element.field.isEmpty())
         fail(QStringLiteral("an element without its field"));
     return element;
@@ -79,6 +82,19 @@ ReportFontStyle fontOf(const QJsonObject& json) {
     if (font.points <= 0)
         fail(QStringLiteral("a font without a size"));
     return font;
+}
+
+// Without a width of their own the columns share the report's width, less the gaps.
+void readColumns(const QJsonObject& root, ReportLayout& layout) {
+    layout.columns = root.value(QLatin1String("columns")).toInt(1);
+    layout.columnGap = root.value(QLatin1String("columnGap")).toInt(0);
+    if (layout.columns < 1 || layout.columnGap < 0)
+        fail(QStringLiteral("%1 has no columns").arg(layout.name));
+    const int shared = (layout.width - layout.columnGap * (layout.columns - 1)) / layout.columns;
+    layout.columnWidth = root.value(QLatin1String("columnWidth")).toInt(shared);
+    if (layout.columnWidth <= 0 ||
+        layout.columnLeft(layout.columns - 1) + layout.columnWidth > layout.width)
+        fail(QStringLiteral("the columns of %1 do not fit its width").arg(layout.name));
 }
 } // namespace
 
@@ -113,11 +129,14 @@ ReportLayout ReportLayoutReader::read(const QByteArray& json) {
     layout.reportFooter = bandOf(root, "reportFooter");
     if (layout.query.isEmpty() || layout.width <= 0)
         fail(QStringLiteral("%1 has no query or no width").arg(layout.name));
+    readColumns(root, layout);
     for (const ReportBand* band :
          {&layout.reportHeader, &layout.pageHeader, &layout.groupHeader, &layout.detail,
           &layout.groupFooter, &layout.pageFooter, &layout.reportFooter}) {
         for (const ReportElement& element : band->elements) {
-            if (element.kind != ReportElement::Kind::Line && !layout.fonts.contains(element.font))
+            const bool drawn = element.kind == ReportElement::Kind::Line ||
+                               element.kind == ReportElement::Kind::CheckBox;
+            if (!drawn && !layout.fonts.contains(element.font))
                 fail(QStringLiteral("unknown font \"%1\"").arg(element.font));
         }
     }

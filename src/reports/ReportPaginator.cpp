@@ -29,6 +29,10 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     m_document.pageHeight = m_layout.pageHeight;
     m_document.fonts = m_measure.fonts();
     bindColumns(rows);
+    // The first row is read before anything is laid out: a label may be printed only in a
+    // report without rows.
+    bool more = rows.next();
+    m_hasRows = more;
 
     const auto noRow = [this](const ReportElement& e) { return textOf(e, nullptr); };
     m_pageHeader = m_bands.layout(m_layout.pageHeader, noRow);
@@ -36,26 +40,28 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     const auto current = [this, &rows](const ReportElement& e) { return textOf(e, &rows); };
     const bool grouped = !m_layout.groupBy.isEmpty();
 
+    m_inColumns = false;
     startPage();
     place(m_bands.layout(m_layout.reportHeader, noRow));
     if (m_pagesStarted == 1) {
         put(m_pageHeader, m_cursor);
         m_cursor += m_pageHeader.height;
     }
+    enterColumns();
     bool any = false;
     LaidOutBand& detail = m_detail;
     LaidOutBand& header = m_groupHeader;
-    while (rows.next()) {
+    for (; more; more = rows.next()) {
         m_bands.layout(m_layout.detail, current, detail);
         if (grouped && rows.startsGroup()) {
             if (any)
                 place(m_bands.layout(m_layout.groupFooter, noRow));
             resetGroup();
             m_bands.layout(m_layout.groupHeader, current, header);
-            // A group heading never stands alone at the foot of a page.
+            // A group heading never stands alone at the foot of a column.
             if (!m_pageEmpty && header.height + detail.height > footerTop() - m_cursor &&
-                header.height + detail.height <= footerTop() - bodyTop())
-                finishPage(), startPage();
+                header.height + detail.height <= footerTop() - nextColumnTop())
+                nextColumn();
             place(header);
         }
         any = true;
@@ -64,6 +70,7 @@ ReportDocument ReportPaginator::paginate(ReportDataSource& rows) {
     }
     if (grouped && any)
         place(m_bands.layout(m_layout.groupFooter, noRow));
+    leaveColumns();
     place(m_bands.layout(m_layout.reportFooter, noRow));
     finishPage();
     // Condensed forms of the fonts are added while the pages are laid out.
@@ -93,7 +100,9 @@ void ReportPaginator::bindColumns(ReportDataSource& rows) {
             m_columns.insert(&element, column);
             if (element.kind == ReportElement::Kind::Field && !element.format.isEmpty())
                 m_formats.emplace(&element, NumberFormat(element.format));
-            if (element.kind == ReportElement::Kind::Field && !rowBand)
+            const bool shown = element.kind == ReportElement::Kind::Field ||
+                               element.kind == ReportElement::Kind::CheckBox;
+            if (shown && !rowBand)
                 m_footerColumns.insert(column);
             if (element.kind == ReportElement::Kind::Sum ||
                 element.kind == ReportElement::Kind::Count) {
@@ -134,10 +143,13 @@ void ReportPaginator::resetGroup() {
 }
 
 QString ReportPaginator::textOf(const ReportElement& element, ReportDataSource* rows) {
+    if (element.onlyWithoutRows && m_hasRows)
+        return {};
     switch (element.kind) {
     case ReportElement::Kind::Label:
         return element.text;
     case ReportElement::Kind::Field:
+    case ReportElement::Kind::CheckBox:
         return fieldText(element, rows);
     case ReportElement::Kind::Sum:
     case ReportElement::Kind::Count:
@@ -185,6 +197,9 @@ void ReportPaginator::startPage() {
         m_cursor += m_pageHeader.height;
     }
     m_pageEmpty = true;
+    m_column = 0;
+    m_columnTop = m_cursor;
+    m_columnsEnd = m_cursor;
 }
 
 void ReportPaginator::finishPage() {
@@ -192,9 +207,45 @@ void ReportPaginator::finishPage() {
     m_store->append(m_page);
 }
 
+void ReportPaginator::enterColumns() {
+    m_inColumns = m_layout.columns > 1;
+    m_column = 0;
+    m_columnTop = m_cursor;
+    m_columnsEnd = m_cursor;
+}
+
+// What follows the rows (the report footer) starts below the deepest column, the report's width.
+void ReportPaginator::leaveColumns() {
+    if (!m_inColumns)
+        return;
+    m_cursor = std::max(m_cursor, m_columnsEnd);
+    m_column = 0;
+    m_inColumns = false;
+}
+
+void ReportPaginator::nextColumn() {
+    if (m_inColumns && m_column + 1 < m_layout.columns) {
+        m_columnsEnd = std::max(m_columnsEnd, m_cursor);
+        ++m_column;
+        m_cursor = m_columnTop;
+        m_pageEmpty = true;
+        return;
+    }
+    finishPage();
+    startPage();
+}
+
+int ReportPaginator::nextColumnTop() const {
+    return m_inColumns && m_column + 1 < m_layout.columns ? m_columnTop : bodyTop();
+}
+
+int ReportPaginator::columnLeft() const {
+    return m_inColumns ? m_layout.columnLeft(m_column) : 0;
+}
+
 void ReportPaginator::place(const LaidOutBand& band) {
     if (band.height <= footerTop() - m_cursor) {
-        put(band, m_cursor);
+        put(band, m_cursor, columnLeft());
         m_cursor += band.height;
         m_pageEmpty = false;
         return;
@@ -206,17 +257,16 @@ void ReportPaginator::placeAcrossPages(LaidOutBand band) {
     while (true) {
         const int room = footerTop() - m_cursor;
         if (band.height <= room) {
-            put(band, m_cursor);
+            put(band, m_cursor, columnLeft());
             m_cursor += band.height;
             m_pageEmpty = false;
             break;
         }
-        if (!m_pageEmpty && band.height <= footerTop() - bodyTop()) {
-            finishPage();
-            startPage();
+        if (!m_pageEmpty && band.height <= footerTop() - nextColumnTop()) {
+            nextColumn();
             continue;
         }
-        // Taller than a page: what fits stays here, the rest continues on the next page.
+        // Taller than a page: what fits stays here, the rest continues in the next column or page.
         LaidOutBand here;
         LaidOutBand rest;
         for (auto& text : band.texts)
@@ -225,8 +275,7 @@ void ReportPaginator::placeAcrossPages(LaidOutBand band) {
             (std::max(line.y1, line.y2) <= room ? here : rest).lines.push_back(line);
         if (here.texts.empty() && here.lines.empty()) {
             if (!m_pageEmpty) {
-                finishPage();
-                startPage();
+                nextColumn();
                 continue;
             }
             // Not even one line fits on an empty page (a page header or a font taller than the
@@ -240,7 +289,7 @@ void ReportPaginator::placeAcrossPages(LaidOutBand band) {
                 rest.lines.clear();
             }
         }
-        put(here, m_cursor);
+        put(here, m_cursor, columnLeft());
         int shift = band.height;
         for (const auto& text : rest.texts)
             shift = std::min(shift, text.top);
@@ -254,17 +303,16 @@ void ReportPaginator::placeAcrossPages(LaidOutBand band) {
         for (auto& line : rest.lines)
             line.y1 -= shift, line.y2 -= shift;
         rest.height = std::max(0, band.height - shift);
-        finishPage();
-        startPage();
+        nextColumn();
         band = std::move(rest);
         if (band.texts.empty() && band.lines.empty())
             break;
     }
 }
 
-void ReportPaginator::put(const LaidOutBand& band, int top) {
+void ReportPaginator::put(const LaidOutBand& band, int top, int columnX) {
     ReportPage& page = m_page;
-    const int left = m_layout.leftMargin();
+    const int left = m_layout.leftMargin() + columnX;
     for (const auto& text : band.texts) {
         PageText placed = text.text;
         placed.x += left;

@@ -17,8 +17,9 @@ class ReportPageStore;
 // Lays a report out on pages in one pass over its rows: report header, then on every page the
 // page header and footer, a header and footer around each group, one detail band per row and
 // the report footer at the end. A band that does not fit in the room left goes to the next
-// page; a band taller than a whole page is split between pages. Sums are kept in whole units
-// of their format (cents for money), so a report total is exactly the sum of its group totals.
+// column of a layout with columns, else to the next page; a band taller than a whole page is
+// split between pages. Sums are kept in whole units of their format (cents for money), so a
+// report total is exactly the sum of its group totals.
 class ReportPaginator {
 public:
     explicit ReportPaginator(const ReportLayout& layout);
@@ -42,9 +43,14 @@ private:
 
     void startPage();
     void finishPage();
+    void enterColumns();
+    void leaveColumns();
+    void nextColumn();
+    int nextColumnTop() const;
+    int columnLeft() const;
     void place(const LaidOutBand& band);
     void placeAcrossPages(LaidOutBand band);
-    void put(const LaidOutBand& band, int top);
+    void put(const LaidOutBand& band, int top, int columnX = 0);
     int bodyTop() const;
     int footerTop() const;
 
@@ -62,8 +68,15 @@ private:
     LaidOutBand m_detail;
     LaidOutBand m_groupHeader;
     int m_cursor = 0;
+    // Nothing placed yet in the column (for a layout without columns: on the page).
     bool m_pageEmpty = true;
     int m_bodyTop = 0;
+    // The rows flow in columns between the report header and the report footer.
+    bool m_inColumns = false;
+    int m_column = 0;
+    int m_columnTop = 0;  // where the columns of this page start
+    int m_columnsEnd = 0; // the foot of the deepest column left on this page
+    bool m_hasRows = false;
 
     QHash<const ReportElement*, int> m_columns;
     // The formats of formatted fields, read once and not at every row.

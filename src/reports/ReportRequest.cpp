@@ -23,6 +23,8 @@ KindNames namesOf(ReportRequest::Kind kind) {
         return {"drWantList", "WantList", ""};
     case ReportRequest::Kind::TradeList:
         return {"drTradeList", "TradeList", ""};
+    case ReportRequest::Kind::Checklist:
+        return {"drChecklist", "Checklist", "lblSetName"};
     case ReportRequest::Kind::Inventory:
         break;
     }
@@ -49,6 +51,7 @@ QString ReportRequest::headerCaption() const {
     switch (kind) {
     case Kind::SingleSet:
     case Kind::PriceDetail:
+    case Kind::Checklist:
         return setName;
     case Kind::CardsNeeded:
         return QStringLiteral("Where no more than %1 card(s) are owned.").arg(needed);

@@ -12,7 +12,8 @@ struct ReportRequest {
         PriceDetail,
         SkillMatch,
         WantList,
-        TradeList
+        TradeList,
+        Checklist
     };
     // Whether the report's layout reads the collection's tables itself, with no report table.
     bool readsCardsDirectly() const {
@@ -20,7 +21,7 @@ struct ReportRequest {
     }
 
     Kind kind = Kind::Inventory;
-    QString setName; // the single set report, and the price report by set
+    QString setName; // the single set report, the checklist, and the price report by set
     int needed = 0;  // the cards needed threshold
     bool priceBySet = false;
     QStringList skills; // up to three; "N/A" or missing entries match nothing

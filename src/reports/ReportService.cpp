@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/PageCache.h"
+#include "reports/ChecklistRows.h"
 #include "reports/ReportDataSource.h"
 #include "reports/ReportLayoutReader.h"
 #include "reports/ReportPaginator.h"
@@ -58,6 +59,11 @@ void ReportService::buildTable(Database& db, const ReportRequest& request, const
         ReportTemp::createSkillRows(db);
         created();
         db.transaction([&] { ReportTemp::fillSkills(db, request.skills); });
+        break;
+    case ReportRequest::Kind::Checklist:
+        ChecklistRows::create(db);
+        created();
+        db.transaction([&] { ChecklistRows::fill(db, request.setName); });
         break;
     }
     if (holdOn)

@@ -76,7 +76,8 @@ QWidget* frmReportChoose::createGeneralTab() {
                                QStringLiteral("Cards Needed Report"),
                                QStringLiteral("Price Detail Report"),
                                QStringLiteral("Want List (cards owned fewer times than wanted)"),
-                               QStringLiteral("Trade List (cards owned more times than kept)")};
+                               QStringLiteral("Trade List (cards owned more times than kept)"),
+                               QStringLiteral("&Binder Checklist (a set's cards to tick off)")};
     for (int i = 0; i < captions.size(); ++i)
         m_reports->addButton(option(page, QStringLiteral("optReport%1").arg(i), captions.at(i)), i);
     m_reports->button(0)->setChecked(true);
@@ -130,8 +131,25 @@ QWidget* frmReportChoose::createGeneralTab() {
     });
     layout->addWidget(m_reports->button(4));
     layout->addWidget(m_reports->button(5));
+    layout->addWidget(m_reports->button(6));
+    layout->addLayout(createChecklistRow(page));
     layout->addStretch();
     return page;
+}
+
+QLayout* frmReportChoose::createChecklistRow(QWidget* page) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("S&et of the checklist:"), page);
+    label->setObjectName(QStringLiteral("lblChecklistSet"));
+    m_checklistSetName = dropDown(page, QStringLiteral("cmbChecklistSetName"));
+    label->setBuddy(m_checklistSetName);
+    row->addWidget(label);
+    row->addWidget(m_checklistSetName, 1);
+    // Choosing a set, with the mouse or the keyboard, chooses the checklist.
+    connect(m_checklistSetName, &DropDownComboBox::dropDownOpened, this,
+            [this] { selectReport(6); });
+    connect(m_checklistSetName, &QComboBox::activated, this, [this] { selectReport(6); });
+    return row;
 }
 
 QWidget* frmReportChoose::createSkillsTab() {
@@ -167,17 +185,18 @@ void frmReportChoose::loadSkills() {
 }
 
 void frmReportChoose::loadSets() {
-    m_setName->clear();
-    m_priceSetName->clear();
+    const QList<DropDownComboBox*> lists{m_setName, m_priceSetName, m_checklistSetName};
+    for (DropDownComboBox* list : lists)
+        list->clear();
     try {
         const QStringList sets = LookupValues::setNames(m_db);
-        m_setName->addItems(sets);
-        m_priceSetName->addItems(sets);
+        for (DropDownComboBox* list : lists)
+            list->addItems(sets);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("Form_Load"));
     }
-    m_setName->setCurrentIndex(m_setName->count() > 0 ? 0 : -1);
-    m_priceSetName->setCurrentIndex(m_priceSetName->count() > 0 ? 0 : -1);
+    for (DropDownComboBox* list : lists)
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
 void frmReportChoose::selectReport(int index) {
@@ -223,14 +242,21 @@ ReportRequest frmReportChoose::request() const {
     static const ReportRequest::Kind kinds[] = {
         ReportRequest::Kind::Inventory,   ReportRequest::Kind::SingleSet,
         ReportRequest::Kind::CardsNeeded, ReportRequest::Kind::PriceDetail,
-        ReportRequest::Kind::WantList,    ReportRequest::Kind::TradeList};
+        ReportRequest::Kind::WantList,    ReportRequest::Kind::TradeList,
+        ReportRequest::Kind::Checklist};
     request.kind = kinds[std::max(0, m_reports->checkedId())];
     request.needed = m_needed->text().toInt();
     request.priceBySet = m_priceScope->checkedId() == 1;
-    request.setName = request.kind == ReportRequest::Kind::PriceDetail
-                          ? m_priceSetName->currentText()
-                          : m_setName->currentText();
+    request.setName = setListOf(request.kind)->currentText();
     return request;
+}
+
+const DropDownComboBox* frmReportChoose::setListOf(ReportRequest::Kind kind) const {
+    if (kind == ReportRequest::Kind::PriceDetail)
+        return m_priceSetName;
+    if (kind == ReportRequest::Kind::Checklist)
+        return m_checklistSetName;
+    return m_setName;
 }
 
 void frmReportChoose::LoadTheForm(QWidget* mainWindow, Database& db,

@@ -9,11 +9,12 @@ class Database;
 class DropDownComboBox;
 class QButtonGroup;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
-// "VELOR Report Select": the user picks one of five reports with its parameters and presses
+// "VELOR Report Select": the user picks one of the reports with its parameters and presses
 // OK. OK hides the window, which keeps its choices for the next opening; closing it instead
 // discards it, so the next opening loads it afresh.
 class frmReportChoose : public QDialog {
@@ -38,10 +39,13 @@ public:
 
 private:
     QWidget* createGeneralTab();
+    QLayout* createChecklistRow(QWidget* page);
     QWidget* createSkillsTab();
     void loadSkills();
     void loadSets();
     void selectReport(int index);
+    // The set list that goes with a report.
+    const DropDownComboBox* setListOf(ReportRequest::Kind kind) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Database& m_db;
@@ -50,6 +54,7 @@ private:
     QButtonGroup* m_priceScope = nullptr;
     DropDownComboBox* m_setName = nullptr;
     DropDownComboBox* m_priceSetName = nullptr;
+    DropDownComboBox* m_checklistSetName = nullptr;
     QLineEdit* m_needed = nullptr;
     QList<DropDownComboBox*> m_skills;
 };

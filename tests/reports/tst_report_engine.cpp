@@ -17,6 +17,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -45,6 +46,42 @@ QByteArray notesLayout(bool notesGrow, int detailHeight) {
   }})")
         .arg(notesGrow ? QStringLiteral("true") : QStringLiteral("false"))
         .arg(detailHeight)
+        .toUtf8();
+}
+
+// Rows that flow in three columns of 3400 twips, 300 apart. The 4600-twip report header leaves
+// room for two 4600-twip rows in each column of the first page; a later page has room for three.
+QByteArray columnsLayout() {
+    return QByteArray(R"({
+  "name": "drColumns", "caption": "Columns", "width": 10800,
+  "columns": 3, "columnWidth": 3400, "columnGap": 300,
+  "query": "SELECT Card_Name FROM Card_Info ORDER BY Card_Name",
+  "fonts": {"body": {"family": "Arial", "points": 10}},
+  "bands": {
+    "reportHeader": {"height": 4600, "elements": [
+      {"kind": "label", "text": "TITLE", "left": 0, "top": 0, "width": 5000}]},
+    "pageHeader": {"height": 300, "elements": [
+      {"kind": "label", "text": "HEADING", "left": 0, "top": 0, "width": 5000}]},
+    "detail": {"height": 4600, "elements": [
+      {"kind": "field", "field": "Card_Name", "left": 0, "top": 0, "width": 3400}]},
+    "pageFooter": {"height": 300, "elements": [
+      {"kind": "label", "text": "FOOTER", "left": 0, "top": 0, "width": 5000}]},
+    "reportFooter": {"height": 300, "elements": [
+      {"kind": "label", "text": "END", "left": 0, "top": 0, "width": 5000}]}
+  }})");
+}
+
+// A check box bound to one value, drawn in a 200-twip square.
+QByteArray checkBoxLayout(const QString& value) {
+    return QStringLiteral(R"({
+  "name": "drBox", "caption": "Box", "width": 10000,
+  "query": "SELECT %1 AS Value, 'Row' AS Name",
+  "bands": {
+    "detail": {"height": 300, "elements": [
+      {"kind": "checkbox", "field": "Value", "left": 100, "top": 50, "width": 200, "height": 200},
+      {"kind": "field", "field": "Name", "left": 400, "top": 0, "width": 2000}]}
+  }})")
+        .arg(value)
         .toUtf8();
 }
 
@@ -451,6 +488,117 @@ private Q_SLOTS:
         }
     }
 
+    // Rows fill the first column down the page, then the next, then the next page; "1.2x3" is
+    // three rows in a row on page 1, column 2. The page header and footer stay where a layout
+    // without columns has them, and the report footer follows the deepest column.
+    void detailRowsFlowDownTheColumnsThenThePages_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<int>("endPage");
+        QTest::newRow("one row") << 1 << "1.1x1" << 1;
+        QTest::newRow("a full column") << 2 << "1.1x2" << 2;
+        QTest::newRow("into the second column") << 3 << "1.1x2 1.2x1" << 2;
+        QTest::newRow("a full first page") << 6 << "1.1x2 1.2x2 1.3x2" << 2;
+        QTest::newRow("into the next page") << 7 << "1.1x2 1.2x2 1.3x2 2.1x1" << 2;
+        QTest::newRow("three pages") << 16 << "1.1x2 1.2x2 1.3x2 2.1x3 2.2x3 2.3x3 3.1x1" << 3;
+    }
+    void detailRowsFlowDownTheColumnsThenThePages() {
+        QFETCH(int, rows);
+        QFETCH(QString, placed);
+        QFETCH(int, endPage);
+        insertAll(m_collection->db(), numberedCards(rows));
+        const ReportLayout layout = ReportLayoutReader::read(columnsLayout());
+        ReportDataSource source(m_collection->db(), layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(source);
+        const int left = layout.leftMargin();
+        QStringList runs;
+        QString last;
+        int run = 0;
+        QHash<int, int> columnTops; // by page
+        for (int page = 0; page < document.pageCount(); ++page) {
+            int previousBaseline = 0;
+            QString previousColumn;
+            for (const PageText& text : document.page(page).texts) {
+                if (!text.text.startsWith(QLatin1String("Card "))) {
+                    // Everything but the rows stands at the report's left edge.
+                    QCOMPARE(text.x, left);
+                    continue;
+                }
+                const int offset = text.x - left;
+                QCOMPARE(offset % 3700, 0);
+                const QString at = QStringLiteral("%1.%2").arg(page + 1).arg(offset / 3700 + 1);
+                // Down a column, each row below the last; every column of a page starts at one
+                // height.
+                if (at == previousColumn)
+                    QVERIFY(text.baseline > previousBaseline);
+                else if (columnTops.contains(page))
+                    QCOMPARE(text.baseline, columnTops.value(page));
+                else
+                    columnTops.insert(page, text.baseline);
+                previousColumn = at;
+                previousBaseline = text.baseline;
+                if (at != last && run > 0) {
+                    runs << QStringLiteral("%1x%2").arg(last).arg(run);
+                    run = 0;
+                }
+                last = at;
+                ++run;
+            }
+        }
+        runs << QStringLiteral("%1x%2").arg(last).arg(run);
+        QCOMPARE(runs.join(' '), placed);
+        for (int page = 0; page < document.pageCount(); ++page) {
+            QCOMPARE(document.texts(page).count(QStringLiteral("HEADING")), 1);
+            QCOMPARE(document.texts(page).count(QStringLiteral("FOOTER")), 1);
+        }
+        QCOMPARE(document.pageCount(), endPage);
+        const ReportPage end = document.page(endPage - 1);
+        int endBaseline = 0;
+        int deepestRow = 0;
+        for (const PageText& text : end.texts) {
+            if (text.text == QLatin1String("END"))
+                endBaseline = text.baseline;
+            if (text.text.startsWith(QLatin1String("Card ")))
+                deepestRow = std::max(deepestRow, text.baseline);
+        }
+        // On its page, below the deepest column of rows there, if any.
+        QVERIFY(endBaseline > 0);
+        QVERIFY(deepestRow == 0 || endBaseline >= deepestRow + 4600);
+        verifyOnThePage(document, layout);
+    }
+
+    void aCheckBoxIsTickedWhenItsFieldIsTrue_data() {
+        QTest::addColumn<QString>("value"); // an SQL literal
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("one") << "1" << true;
+        QTest::newRow("a count") << "12" << true;
+        QTest::newRow("a fraction") << "0.5" << true;
+        QTest::newRow("below zero") << "-1" << true;
+        QTest::newRow("true") << "'True'" << true;
+        QTest::newRow("a count as text") << "' 3'" << true;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("zero as text") << "'0.0'" << false;
+        QTest::newRow("null") << "NULL" << false;
+        QTest::newRow("empty") << "''" << false;
+        QTest::newRow("false") << "'false'" << false;
+        QTest::newRow("other text") << "'yes'" << false;
+    }
+    void aCheckBoxIsTickedWhenItsFieldIsTrue() {
+        QFETCH(QString, value);
+        QFETCH(bool, ticked);
+        const ReportLayout layout = ReportLayoutReader::read(checkBoxLayout(value));
+        ReportDataSource rows(m_collection->db(), layout.query, layout.groupBy);
+        const ReportDocument document = ReportPaginator(layout).paginate(rows);
+        const ReportPage page = document.page(0);
+        QCOMPARE(page.texts.size(), size_t(1));
+        // A closed 200-twip square just before the row's text, ticked inside or empty.
+        const QRect box = checkBoxBefore(page, page.texts.front());
+        QCOMPARE(box.topLeft(), QPoint(layout.leftMargin() + 100, layout.topMargin + 50));
+        QCOMPARE(box.size(), QSize(201, 201));
+        QCOMPARE(slantingStrokesIn(page, box), ticked ? 2 : 0);
+        QCOMPARE(page.lines.size(), size_t(ticked ? 6 : 4));
+    }
+
     void runTimeCaptionsReplaceTheLayoutCaptions_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("expected");
@@ -462,6 +610,9 @@ private Q_SLOTS:
             << int(ReportRequest::Kind::SingleSet) << QStringList{"O'Dell's Cache"} << "";
         QTest::newRow("price by set")
             << int(ReportRequest::Kind::PriceDetail) << QStringList{"O'Dell's Cache"} << "";
+        QTest::newRow("checklist")
+            << int(ReportRequest::Kind::Checklist)
+            << QStringList{"O'Dell's Cache", "No cards of this set are recorded yet."} << "";
         QTest::newRow("skills") << int(ReportRequest::Kind::SkillMatch)
                                 << QStringList{"PERSONNEL SKILLS", " - Honor", " - Medicine"}
                                 << "Label3";
@@ -498,6 +649,14 @@ private Q_SLOTS:
         QTest::newRow("field without column") << QByteArray(
             R"({"name":"x","query":"SELECT 1","width":100,"bands":{"detail":{"elements":[)"
             R"({"kind":"field"}]}}})");
+        QTest::newRow("check box without column") << QByteArray(
+            R"({"name":"x","query":"SELECT 1","width":100,"bands":{"detail":{"elements":[)"
+            R"({"kind":"checkbox"}]}}})");
+        QTest::newRow("no columns")
+            << QByteArray(R"({"name":"x","query":"SELECT 1","width":100,"columns":0})");
+        QTest::newRow("columns wider than the report") << QByteArray(
+            R"({"name":"x","query":"SELECT 1","width":100,"columns":3,"columnWidth":30,)"
+            R"("columnGap":6})");
     }
     void brokenLayoutsAreRefused() {
         QFETCH(QByteArray, json);

@@ -89,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("single set") << QStringList{"set", "--set", "First Light"};
         QTest::newRow("cards needed") << QStringList{"needed", "--needed", "2"};
         QTest::newRow("skills") << QStringList{"skills", "--skill", "Honor"};
+        QTest::newRow("checklist") << QStringList{"checklist", "--set", "First Light"};
     }
     void aReportLeavesTheCollectionFileAsItWas() {
         QFETCH(QStringList, arguments);

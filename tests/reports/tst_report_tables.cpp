@@ -287,6 +287,7 @@ private Q_SLOTS:
         QTest::newRow("cards needed") << int(ReportRequest::Kind::CardsNeeded);
         QTest::newRow("price detail") << int(ReportRequest::Kind::PriceDetail);
         QTest::newRow("skill match") << int(ReportRequest::Kind::SkillMatch);
+        QTest::newRow("checklist") << int(ReportRequest::Kind::Checklist);
     }
     void reportTempIsGoneAfterEveryReportButTheCompleteInventory() {
         QFETCH(int, kind);

@@ -226,6 +226,10 @@ private Q_SLOTS:
                                      << "drSkills"
                                      << "Skills Match Report"
                                      << "PERSONNEL SKILLS";
+        QTest::newRow("binder checklist") << "optReport6"
+                                          << "drChecklist"
+                                          << "VELOR Binder Checklist"
+                                          << "Convention Promos";
     }
     void okShowsTheReportInItsPreviewAndRemovesItsTable() {
         QFETCH(QString, option);
@@ -421,6 +425,43 @@ private Q_SLOTS:
                  lines.first().constData());
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const QByteArray& line) { return line.contains("1234.5"); }));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // The checklist's set is chosen from its own list, with the keyboard too, which chooses the
+    // checklist; its rows are saved with the box's value.
+    void theChecklistIsChosenByItsSetListAndSavedAsCsv() {
+        const QString csv = m_dir->file(QStringLiteral("checklist"));
+        QString setOfTheSetReport;
+        m_handlers << [&](QDialog& dialog) -> int {
+            auto* sets = child<DropDownComboBox>(dialog, "cmbChecklistSetName");
+            [&] {
+                QVERIFY(checked(dialog, "optReport0"));
+                QTest::keyClick(sets, Qt::Key_Down);
+                QCOMPARE(sets->currentText(), QStringLiteral("First Light"));
+                QVERIFY(checked(dialog, "optReport6"));
+            }();
+            setOfTheSetReport = child<DropDownComboBox>(dialog, "cmbCardSetName")->currentText();
+            return pressOk(dialog);
+        };
+        m_handlers << [&](QDialog& dialog) -> int {
+            const QStringList texts = static_cast<frmReportPreview&>(dialog).document().texts(0);
+            [&] {
+                QVERIFY(texts.contains(QStringLiteral("First Light")));
+                QVERIFY(texts.contains(QStringLiteral("Ilsa Varn")));
+                QVERIFY(!texts.contains(QStringLiteral("Golden Relic")));
+            }();
+            FileDialog::setNextFileName(csv);
+            trigger(dialog, "cmdSaveCsv");
+            trigger(dialog, "cmdClose");
+            return dialog.result();
+        };
+        clickReports();
+        QCOMPARE(m_shown, QStringList({"frmReportChoose", "drChecklist"}));
+        QCOMPARE(setOfTheSetReport, QStringLiteral("Convention Promos"));
+        QFile file(csv + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("No.,Have,Card Name,Owned\r\n1,1,Ilsa Varn,3\r\n"));
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
