@@ -16,6 +16,7 @@
 #include "exchange/CardListTable.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
+#include "exchange/ReportRows.h"
 #include "exchange/ToolArguments.h"
 #include "history/ValueHistory.h"
 #include "reports/ChecklistRows.h"
@@ -46,9 +47,11 @@ int usage(const QString& problem = {}) {
                "            collection (default 72 cards)\n"
                "usage: ruviziz-tool report\n"
                "           <inventory|set|needed|price|skills|wants|trades|checklist>\n"
-               "           [--set NAME] [--needed N] [--skill A --skill B --skill C] --pdf FILE\n"
+               "           [--set NAME] [--needed N] [--skill A --skill B --skill C]\n"
+               "           (--pdf FILE | --csv FILE)\n"
                "           DIR\n"
-               "  report    write a report of the collection in DIR to a PDF file; set and\n"
+               "  report    write a report of the collection in DIR to a PDF file, or its\n"
+               "            rows to a CSV file; set and\n"
                "            checklist (a set's cards to tick off) need --set NAME\n"
                "usage: ruviziz-tool backup FILE DIR\n"
                "  backup    write a checked copy of the collection in DIR to FILE (FILE.mdb\n"
@@ -167,6 +170,7 @@ int report(QStringList args) {
     line.addValued(QStringLiteral("needed"));
     line.addValued(QStringLiteral("skill"));
     line.addValued(QStringLiteral("pdf"));
+    line.addValued(QStringLiteral("csv"));
     if (const QString problem = line.parse(args); !problem.isEmpty())
         return usage(problem);
     const bool hasSet = line.isSet(QStringLiteral("set"));
@@ -190,16 +194,27 @@ int report(QStringList args) {
     if (request.kind == ReportRequest::Kind::Checklist && !hasSet)
         return usage(QStringLiteral("the checklist needs --set NAME"));
     const QString pdf = line.value(QStringLiteral("pdf"));
-    if (pdf.isEmpty())
-        return usage(QStringLiteral("missing --pdf FILE"));
+    const QString csv = line.value(QStringLiteral("csv"));
+    if (pdf.isEmpty() == csv.isEmpty())
+        return usage(pdf.isEmpty() ? QStringLiteral("missing --pdf FILE (or --csv FILE)")
+                                   : QStringLiteral("give --pdf FILE or --csv FILE, not both"));
     if (line.plain().isEmpty())
         return usage(QStringLiteral("missing the collection folder DIR"));
+    const QString target = pdf.isEmpty() ? csv : pdf;
     return withCollection(
-        {line.plain().at(0), Database::Mode::ReadWrite, request.procedure(), pdf}, {},
+        {line.plain().at(0), Database::Mode::ReadWrite, request.procedure(), target}, {},
         [&](CheckedCollection& collection) {
             if (request.kind == ReportRequest::Kind::Checklist && !knownSet(collection, request))
                 return 2;
             const PreparedReport prepared = ReportService::prepare(collection.db(), request);
+            if (!csv.isEmpty()) {
+                // The report's rows as the preview's Save as CSV writes them.
+                const int rows =
+                    CardExport::writeCsv(ReportRows::table(collection.db(), request.reportName()),
+                                         csv, CsvOptions{}, collection.files());
+                std::printf("Wrote %d row(s) to %s\n", rows, qPrintable(csv));
+                return 0;
+            }
             ReportPdfWriter::write(prepared.document, pdf, collection.files());
             std::printf("Wrote %d page(s) to %s\n", prepared.document.pageCount(), qPrintable(pdf));
             return 0;

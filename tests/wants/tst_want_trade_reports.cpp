@@ -7,8 +7,10 @@
 #include "support/ReportTestMain.h"
 #include "support/ReportTexts.h"
 #include "support/TestCollection.h"
+#include "support/ToolProcess.h"
 #include "wants/CardWants.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -105,6 +107,26 @@ private Q_SLOTS:
         CardWants(db()).setDefaultKeep(0);
         QVERIFY(body(ReportRequest::Kind::TradeList, db(), QStringLiteral("Dilemma"))
                     .contains(QStringLiteral("Amber Lantern")));
+    }
+
+    // The lists as a file to take along: the rows the preview's Save as CSV writes.
+    void theToolWritesEitherListAsCsv() {
+        const QString dir = m_collection->dir().path();
+        const QString csv = m_collection->dir().file(QStringLiteral("wants.csv"));
+        const ToolRun run = runTool({"report", "wants", "--csv", csv, dir});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        QVERIFY2(run.out.contains(QStringLiteral("Wrote 2 row(s)")), qPrintable(run.out));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY2(lines.size() == 4 && lines.at(1).startsWith("(no set),Quiet Harbour,") &&
+                     lines.at(2).startsWith("Set A,Amber Lantern,"),
+                 file.readAll().constData());
+        // One output at a time.
+        const ToolRun both =
+            runTool({"report", "trades", "--csv", csv, "--pdf", csv + QStringLiteral(".pdf"), dir});
+        QCOMPARE(both.exitCode, 2);
+        QVERIFY(both.err.contains(QStringLiteral("not both")));
     }
 };
 
