@@ -176,12 +176,16 @@ void frmValueHistory::drawChart(const QString& title) {
     line->attachAxis(values);
 }
 
-void frmValueHistory::saveCsv() {
+QString frmValueHistory::askTarget(const QString& format, const QString& filter) {
     const QString name =
         seriesName().isEmpty() ? caption() : caption() + QStringLiteral(" - ") + seriesName();
-    const QString file = FileDialog::getSaveFileName(
-        this, QStringLiteral("Save as CSV"), QDir::home().filePath(name + QStringLiteral(".csv")),
-        QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString suffix = format.toLower();
+    return FileDialog::getSaveFileName(this, QStringLiteral("Save as ") + format,
+                                       QDir::home().filePath(name + '.' + suffix), filter, suffix);
+}
+
+void frmValueHistory::saveCsv() {
+    const QString file = askTarget(QStringLiteral("CSV"), QStringLiteral("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     try {
@@ -193,11 +197,7 @@ void frmValueHistory::saveCsv() {
 }
 
 void frmValueHistory::savePng() {
-    const QString name =
-        seriesName().isEmpty() ? caption() : caption() + QStringLiteral(" - ") + seriesName();
-    const QString file = FileDialog::getSaveFileName(
-        this, QStringLiteral("Save as PNG"), QDir::home().filePath(name + QStringLiteral(".png")),
-        QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
+    const QString file = askTarget(QStringLiteral("PNG"), QStringLiteral("PNG pictures (*.png)"));
     if (file.isEmpty())
         return;
     try {

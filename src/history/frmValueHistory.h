@@ -32,6 +32,8 @@ public:
 private:
     void fillSeriesBox();
     void drawChart(const QString& title);
+    // The file chosen to save the shown series as CSV or PNG; empty when cancelled.
+    QString askTarget(const QString& format, const QString& filter);
     void saveCsv();
     void savePng();
     QString seriesName() const;
