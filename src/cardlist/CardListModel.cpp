@@ -181,6 +181,13 @@ int CardListModel::heightOf(int row) const {
     return std::max(minimumRowHeight, int(std::ceil(content)));
 }
 
+int CardListModel::singleLineHeight() const {
+    qreal content = m_plainHeight;
+    for (const TextWrapper* wrapper : {m_nameWrapper.get(), m_notesWrapper.get()})
+        content = std::max(content, wrapper->lineSpacing() + 2 * verticalMargin);
+    return std::max(minimumRowHeight, int(std::ceil(content)));
+}
+
 bool CardListModel::computeHeights() {
     const int rows = m_data.rowCount();
     bool changed = m_heights.size() != size_t(rows);

@@ -64,6 +64,8 @@ public:
 
     // Height of a row in pixels, without the grid line.
     int rowHeight(int row) const { return m_heights[size_t(sourceRow(row))]; }
+    // Height of a row whose cells all fit on one line, the most common height.
+    int singleLineHeight() const;
     // A column was resized: its wrapped text is measured again. True when any height changed.
     bool setColumnWidth(int column, int width);
     // Reads one card again and shows it in its row, its copies and value counted anew in the
