@@ -1,6 +1,7 @@
 #include "cardlist/CardSearchText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -80,8 +81,9 @@ bool CardSearchText::holdsSet(QByteArrayView folded, std::string_view set) {
 }
 
 bool CardSearchText::matches(QByteArrayView folded, const std::vector<std::string>& words) {
-    const std::string_view text(folded.data(), size_t(folded.size()));
+    // The C library's search skips ahead on a common first letter, where a search for the first
+    // letter and a compare at each one stops at nearly every other byte.
     return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-        return text.find(word) != std::string_view::npos;
+        return ::memmem(folded.data(), size_t(folded.size()), word.data(), word.size()) != nullptr;
     });
 }
