@@ -14,17 +14,29 @@
 #include <cstdlib>
 
 BenchProgram::BenchProgram(int cards) {
-    const QString dir = collectionDir(cards);
-    if (!QFileInfo::exists(QDir(dir).filePath(ProgramDirectory::databaseFileName())) &&
-        QProcess::execute(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--generate"), QString::number(cards), dir}) != 0)
-        std::exit(1);
+    start(prepareCollection(cards, m_dir));
+}
+
+BenchProgram::BenchProgram(const QString& dir) {
+    start(dir);
+}
+
+void BenchProgram::start(const QString& dir) {
     ProgramDirectory::setOverride(dir);
     m_shell = std::make_unique<modMain>();
     if (!m_shell->Main())
         std::exit(1);
     window()->resize(1280, 900);
     window()->showCardList();
+}
+
+QString BenchProgram::prepareCollection(int cards, const QTemporaryDir& scratch) {
+    const QString dir = collectionDir(cards, scratch);
+    if (!QFileInfo::exists(QDir(dir).filePath(ProgramDirectory::databaseFileName())) &&
+        QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--generate"), QString::number(cards), dir}) != 0)
+        std::exit(1);
+    return dir;
 }
 
 bool BenchProgram::generateIfAsked(int argc, char* argv[],
@@ -46,11 +58,11 @@ BenchProgram::~BenchProgram() {
     ProgramDirectory::clearOverride();
 }
 
-QString BenchProgram::collectionDir(int cards) const {
+QString BenchProgram::collectionDir(int cards, const QTemporaryDir& scratch) {
     // Generating a million cards takes minutes; a kept collection is generated once.
     const QString kept = qEnvironmentVariable("RUVIZIZ_BENCH_DIR");
     if (kept.isEmpty())
-        return m_dir.path();
+        return scratch.path();
     const QString dir =
         QDir(kept).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u'-' +
                             QString::number(cards));

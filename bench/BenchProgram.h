@@ -17,10 +17,14 @@ class modMain;
 class BenchProgram {
 public:
     explicit BenchProgram(int cards);
+    // The program started on the collection prepared in dir.
+    explicit BenchProgram(const QString& dir);
     ~BenchProgram();
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
 
+    // The folder of a generated collection of N cards: the kept one, or a new one in scratch.
+    static QString prepareCollection(int cards, const QTemporaryDir& scratch);
     // The child's side: when this process was started as "--generate N DIR", generates the
     // collection with manual refresh and sorting off, lets prepare adjust it, and returns true
     // (main then returns 0).
@@ -32,7 +36,8 @@ public:
     Database& db() const;
 
 private:
-    QString collectionDir(int cards) const;
+    void start(const QString& dir);
+    static QString collectionDir(int cards, const QTemporaryDir& scratch);
 
     QTemporaryDir m_dir;
     std::unique_ptr<modMain> m_shell;
