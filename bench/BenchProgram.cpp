@@ -8,20 +8,35 @@
 #include "mainwindow/modMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdlib>
 
 BenchProgram::BenchProgram(int cards) {
-    if (QProcess::execute(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--generate"), QString::number(cards), m_dir.path()}) !=
-        0)
-        std::exit(1);
-    ProgramDirectory::setOverride(m_dir.path());
+    start(prepareCollection(cards, m_dir));
+}
+
+BenchProgram::BenchProgram(const QString& dir) {
+    start(dir);
+}
+
+void BenchProgram::start(const QString& dir) {
+    ProgramDirectory::setOverride(dir);
     m_shell = std::make_unique<modMain>();
     if (!m_shell->Main())
         std::exit(1);
     window()->resize(1280, 900);
     window()->showCardList();
+}
+
+QString BenchProgram::prepareCollection(int cards, const QTemporaryDir& scratch) {
+    const QString dir = collectionDir(cards, scratch);
+    if (!QFileInfo::exists(QDir(dir).filePath(ProgramDirectory::databaseFileName())) &&
+        QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--generate"), QString::number(cards), dir}) != 0)
+        std::exit(1);
+    return dir;
 }
 
 bool BenchProgram::generateIfAsked(int argc, char* argv[],
@@ -41,6 +56,18 @@ bool BenchProgram::generateIfAsked(int argc, char* argv[],
 BenchProgram::~BenchProgram() {
     m_shell.reset();
     ProgramDirectory::clearOverride();
+}
+
+QString BenchProgram::collectionDir(int cards, const QTemporaryDir& scratch) {
+    // Generating a million cards takes minutes; a kept collection is generated once.
+    const QString kept = qEnvironmentVariable("RUVIZIZ_BENCH_DIR");
+    if (kept.isEmpty())
+        return scratch.path();
+    const QString dir =
+        QDir(kept).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u'-' +
+                            QString::number(cards));
+    QDir().mkpath(dir);
+    return dir;
 }
 
 mdiMain* BenchProgram::window() const {

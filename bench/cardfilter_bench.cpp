@@ -6,7 +6,11 @@
 // at every row); "list bytes per card" is what the list model holds for its rows
 // (CardListModel::memoryBytes) over the cards loaded, with the search text built.
 //
-//   cardfilter_bench [CARDS...]        default: 10000 100000
+// A key is timed until the events it caused have run (the view's delayed layout and header
+// sizing among them) and the grid has painted: what a user waits for.
+//
+//   cardfilter_bench [--no-bare] [CARDS...]        default: 10000 100000
+//   --no-bare leaves the engine's scan out (at a million cards it takes most of the run).
 #include "BenchProgram.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
@@ -14,6 +18,7 @@
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -43,7 +48,15 @@ double bareScan(Database& db, const QString& text) {
     return clock.nsecsElapsed() / 1e6;
 }
 
-void runSize(int cards) {
+// Runs what the key set going, and what that posted in turn, then paints the grid.
+void settle(frmCardList* list) {
+    QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher();
+    for (int pass = 0; pass < 10 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
+    list->grid()->viewport()->repaint();
+}
+
+void runSize(int cards, bool withBare) {
     BenchProgram program(cards);
     frmCardList* list = program.list();
     Database& db = program.db();
@@ -60,25 +73,26 @@ void runSize(int cards) {
                 QElapsedTimer clock;
                 clock.start();
                 list->findBox()->setText(text.left(length));
-                QCoreApplication::processEvents();
-                list->grid()->viewport()->repaint();
+                settle(list);
                 keystrokes.push_back(clock.nsecsElapsed() / 1e6);
                 if (length > 1)
                     later.push_back(keystrokes.back());
                 shown.push_back(list->rowCount());
-                bare.push_back(bareScan(db, text.left(length)));
+                if (withBare)
+                    bare.push_back(bareScan(db, text.left(length)));
             }
             list->findBox()->clear();
-            QCoreApplication::processEvents();
+            settle(list);
         }
     }
     const double ours = median(keystrokes);
-    const double engine = median(bare);
-    std::printf("%8d | %6.1f | %6.1f | %6.1f | %5.2fx | %6.1f | %6d | %6.1f | %5.0f\n", cards, ours,
-                median(later), *std::max_element(later.begin(), later.end()), ours / engine, engine,
-                *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes(),
-                double(list->model()->memoryBytes()) /
-                    std::max(1, list->model()->loadedRowCount()));
+    const double engine = withBare ? median(bare) : 0;
+    std::printf(
+        "%8d | %6.1f | %6.1f | %6.1f | %6.1f | %5.2fx | %6.1f | %6d | %6.1f | %5.0f\n", cards, ours,
+        median(later), *std::max_element(later.begin(), later.end()),
+        *std::max_element(keystrokes.begin(), keystrokes.end()), withBare ? ours / engine : 0,
+        engine, *std::min_element(shown.begin(), shown.end()), ProcessMemory::peakMegabytes(),
+        double(list->model()->memoryBytes()) / std::max(1, list->model()->loadedRowCount()));
     std::fflush(stdout);
 }
 } // namespace
@@ -90,13 +104,19 @@ int main(int argc, char* argv[]) {
         return 0;
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (const QString& arg : QCoreApplication::arguments().mid(1))
-        sizes << arg.toInt();
+    bool withBare = true;
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        if (arg == QLatin1String("--no-bare"))
+            withBare = false;
+        else
+            sizes << arg.toInt();
+    }
     if (sizes.isEmpty())
         sizes = {10000, 100000};
-    std::printf("   cards | key ms median | after the first: median | slowest | ratio to bare "
+    std::printf("   cards | key ms median | after the first: median | slowest | slowest of all "
+                "keys | ratio to bare "
                 "scan | bare ms | fewest rows | peak MB | list bytes per card\n");
     for (int cards : sizes)
-        runSize(cards);
+        runSize(cards, withBare);
     return 0;
 }

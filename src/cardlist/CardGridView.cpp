@@ -12,7 +12,10 @@ CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
     auto* rows = new CardRowHeader(this);
     setVerticalHeader(rows);
     rows->hide();
-    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The grid sets every row's height itself (refitRows): the header's own sizing asks each
+    // row again after every change of rows, which takes most of a key typed in the find box
+    // when a million rows are shown.
+    rows->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsMovable(false);
@@ -33,6 +36,15 @@ CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
 void CardGridView::setCardModel(CardListModel* model) {
     m_model = model;
     setModel(model);
+    // A row added to the header starts at the height of a row of one line, the most common.
+    verticalHeader()->setDefaultSectionSize(model->singleLineHeight() + gridLine());
+    // The header keeps its sections' sizes across a reset: each row gets its own height anew.
+    connect(model, &QAbstractItemModel::modelReset, this, &CardGridView::refitRows);
+}
+
+int CardGridView::gridLine() const {
+    // The grid line is drawn inside the row's section; without it two-line names lose a line.
+    return showGrid() ? 1 : 0;
 }
 
 int CardGridView::sizeHintForRow(int row) const {
@@ -42,12 +54,24 @@ int CardGridView::sizeHintForRow(int row) const {
 }
 
 int CardGridView::measuredRowHeight(int row) const {
-    // The grid line is drawn inside the row's section; without it two-line names lose a line.
-    return m_model->rowHeight(row) + (showGrid() ? 1 : 0);
+    return m_model->rowHeight(row) + gridLine();
 }
 
 void CardGridView::refitRows() {
-    verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    if (!m_model)
+        return;
+    QHeaderView* header = verticalHeader();
+    // Without updates each resize only records the new size; only rows whose height differs
+    // from what their section holds are touched.
+    const bool updates = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
+    const int rows = std::min(m_model->rowCount(), header->count());
+    for (int row = 0; row < rows; ++row) {
+        const int height = measuredRowHeight(row);
+        if (header->sectionSize(row) != height)
+            header->resizeSection(row, height);
+    }
+    header->setUpdatesEnabled(updates);
 }
 
 void CardGridView::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,8 @@
 class CardListModel;
 
 // The card list's grid. Row heights come from the model's measured heights rather than from
-// measuring every cell, which keeps a reload of a large collection fast; Enter is ignored and a
+// measuring every cell, and are set by the grid after every change of rows, which keeps a reload
+// of a large collection and a key typed in the find box fast; Enter is ignored and a
 // double-click asks to edit the row.
 class CardGridView : public QTableView {
     Q_OBJECT
@@ -29,5 +30,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    int gridLine() const;
+
     CardListModel* m_model = nullptr;
 };

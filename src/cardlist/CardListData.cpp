@@ -1,26 +1,85 @@
 #include "cardlist/CardListData.h"
 
+#include "data/AppError.h"
+
 #include <QtCore/qbytearrayalgorithms.h>
 #include <cstring>
 
-QByteArrayView CardListData::utf8(int row, int column) const {
-    return view(m_cells[size_t(row) * m_columns + column]);
+namespace {
+// Numbers in a record take one byte for each seven bits they need.
+void putNumber(std::string& out, quint64 value) {
+    while (value >= 0x80) {
+        out.push_back(char(uchar(value) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(char(value));
 }
 
-QByteArrayView CardListData::view(const Cell& cell) const {
-    // An empty cell stored before the first block was made names no block.
-    if (cell.length == 0)
-        return {};
-    if (cell.length & largeCell) {
-        const std::string& text = m_large[cell.start];
-        return QByteArrayView(text.data(), qsizetype(text.size()));
+quint64 takeNumber(const uchar*& in) {
+    quint64 value = 0;
+    for (int shift = 0;; shift += 7) {
+        const uchar byte = *in++;
+        value |= quint64(byte & 0x7f) << shift;
+        if (byte < 0x80)
+            return value;
     }
-    const char* block = m_blocks[cell.start >> blockBits].get();
-    return QByteArrayView(block + (cell.start & (blockSize - 1)), cell.length);
+}
+
+// Small signed numbers stay small: 0, -1, 1, -2 ... become 0, 1, 2, 3 ...
+quint64 zigzag(qint64 value) {
+    return (quint64(value) << 1) ^ quint64(value >> 63);
+}
+
+qint64 unzigzag(quint64 value) {
+    return qint64(value >> 1) ^ -qint64(value & 1);
+}
+} // namespace
+
+const uchar* CardListData::recordStart(int row) const {
+    const quint32 locator = m_rows[size_t(row)];
+    const quint32 block = locator >> blockBits;
+    const quint32 offset = locator & (blockSize - 1);
+    if (block == largeBlock)
+        return reinterpret_cast<const uchar*>(m_large[offset].data());
+    return m_blocks[block].get() + offset;
+}
+
+CardListData::Record CardListData::record(int row) const {
+    const uchar* in = recordStart(row);
+    Record result;
+    result.copies = unzigzag(takeNumber(in));
+    result.cents = unzigzag(takeNumber(in));
+    const quint64 headerBytes = takeNumber(in);
+    result.headers = in;
+    result.bytes = in + headerBytes;
+    return result;
+}
+
+QByteArrayView CardListData::slot(const Record& record, int slot) const {
+    const uchar* headers = record.headers;
+    quint64 offset = 0;
+    for (int skipped = 0; skipped < slot; ++skipped) {
+        const quint64 header = takeNumber(headers);
+        if (header != sameAsName)
+            offset += header >> 1;
+    }
+    const quint64 header = takeNumber(headers);
+    if (header == sameAsName)
+        return this->slot(record, slotOf(0));
+    return QByteArrayView(reinterpret_cast<const char*>(record.bytes + offset),
+                          qsizetype(header >> 1));
+}
+
+QByteArrayView CardListData::utf8(int row, int column) const {
+    return slot(record(row), slotOf(column));
 }
 
 QString CardListData::text(int row, int column) const {
     return QString::fromUtf8(utf8(row, column));
+}
+
+QByteArrayView CardListData::orderKey(int row) const {
+    return slot(record(row), keySlot());
 }
 
 int CardListData::findRow(QByteArrayView name) const {
@@ -35,88 +94,144 @@ int CardListData::findRow(QByteArrayView name) const {
 }
 
 void CardListData::reserveRows(int rows) {
-    m_cells.reserve(size_t(rows) * m_columns);
-    m_rowCopies.reserve(size_t(rows));
-    m_rowCents.reserve(size_t(rows));
-    m_orderKeys.reserve(size_t(rows));
+    m_rows.reserve(size_t(rows));
 }
 
-void CardListData::appendOrderKey(const char* text, qsizetype length) {
-    m_orderKeys.push_back(store(text, length));
+void CardListData::buildRecord(std::span<const QByteArrayView> cells, QByteArrayView orderKey,
+                               qint64 copies, qint64 cents) {
+    // Headers in slot order: the last column, the others from column 0, the order key.
+    std::string headers;
+    std::string bytes;
+    const auto add = [&](QByteArrayView text, bool sameAsFirst) {
+        if (sameAsFirst) {
+            putNumber(headers, sameAsName);
+            return;
+        }
+        putNumber(headers, quint64(text.size()) << 1);
+        bytes.append(text.data(), size_t(text.size()));
+    };
+    const QByteArrayView name = cells.empty() ? QByteArrayView() : cells[0];
+    const auto shownName = [&](size_t column) {
+        return column > 0 && !name.isEmpty() && cells[column] == name;
+    };
+    if (!cells.empty())
+        add(cells.back(), shownName(cells.size() - 1));
+    for (size_t column = 0; column + 1 < cells.size(); ++column)
+        add(cells[column], shownName(column));
+    add(orderKey, false);
+    m_scratch.clear();
+    putNumber(m_scratch, zigzag(copies));
+    putNumber(m_scratch, zigzag(cents));
+    putNumber(m_scratch, headers.size());
+    m_scratch += headers;
+    m_scratch += bytes;
 }
 
-QByteArrayView CardListData::orderKey(int row) const {
-    return size_t(row) < m_orderKeys.size() ? view(m_orderKeys[size_t(row)]) : QByteArrayView();
+quint32 CardListData::storeRecord() {
+    const size_t length = m_scratch.size();
+    // A record bigger than a quarter block (only one with a very long note) is kept on its own.
+    if (length > blockSize / 4) {
+        if (m_large.size() >= blockSize)
+            throw AppError::program(AppError::Overflow, QStringLiteral("Too many long notes."));
+        m_large.push_back(m_scratch);
+        return (largeBlock << blockBits) | quint32(m_large.size() - 1);
+    }
+    if (m_blockUsed + length > blockSize) {
+        if (m_blocks.size() >= largeBlock)
+            throw AppError::program(AppError::Overflow,
+                                    QStringLiteral("The card list cannot hold more cards."));
+        m_blocks.push_back(std::make_unique_for_overwrite<uchar[]>(blockSize));
+        m_blockUsed = 0;
+    }
+    const quint32 locator = (quint32(m_blocks.size() - 1) << blockBits) | m_blockUsed;
+    std::memcpy(m_blocks.back().get() + m_blockUsed, m_scratch.data(), length);
+    m_blockUsed += quint32(length);
+    return locator;
 }
 
-void CardListData::appendRowTotals(double copies, double value) {
-    m_rowCopies.push_back(CardListTotals::roundedCopies(copies));
-    m_rowCents.push_back(CardListTotals::roundedCents(value));
-    m_totals.addRounded(m_rowCopies.back(), m_rowCents.back());
+void CardListData::appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey,
+                             double copies, double value) {
+    const qint64 roundedCopies = CardListTotals::roundedCopies(copies);
+    const qint64 cents = CardListTotals::roundedCents(value);
+    buildRecord(cells, orderKey, roundedCopies, cents);
+    m_rows.push_back(storeRecord());
+    m_totals.addRounded(roundedCopies, cents);
+}
+
+void CardListData::appendCell(const char* text, qsizetype length) {
+    m_pending.emplace_back(text, size_t(length));
+    if (int(m_pending.size()) < m_columns)
+        return;
+    std::vector<QByteArrayView> cells(m_pending.begin(), m_pending.end());
+    buildRecord(cells, {}, 0, 0);
+    m_rows.push_back(storeRecord());
+    m_pending.clear();
+}
+
+void CardListData::rewrite(int row, std::span<const QByteArrayView> cells, qint64 copies,
+                           qint64 cents) {
+    const std::string key(orderKey(row).data(), size_t(orderKey(row).size()));
+    buildRecord(cells, QByteArrayView(key.data(), qsizetype(key.size())), copies, cents);
+    m_rows[size_t(row)] = storeRecord();
+}
+
+void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
+    // Cells not given keep their text.
+    std::vector<std::string> texts;
+    for (int column = 0; column < m_columns; ++column) {
+        const QByteArrayView kept = utf8(row, column);
+        texts.push_back(column < int(cells.size()) ? cells[size_t(column)]
+                                                   : std::string(kept.data(), size_t(kept.size())));
+    }
+    const std::vector<QByteArrayView> views(texts.begin(), texts.end());
+    const Record old = record(row);
+    rewrite(row, views, old.copies, old.cents);
 }
 
 void CardListData::replaceRowTotals(int row, double copies, double value) {
-    if (size_t(row) >= m_rowCopies.size())
+    if (row < 0 || row >= rowCount())
         return;
+    const Record old = record(row);
     const qint64 newCopies = CardListTotals::roundedCopies(copies);
     const qint64 newCents = CardListTotals::roundedCents(value);
-    m_totals.copies += newCopies - m_rowCopies[size_t(row)];
-    m_totals.cents += newCents - m_rowCents[size_t(row)];
-    m_rowCopies[size_t(row)] = newCopies;
-    m_rowCents[size_t(row)] = newCents;
+    m_totals.copies += newCopies - old.copies;
+    m_totals.cents += newCents - old.cents;
+    std::vector<std::string> texts;
+    for (int column = 0; column < m_columns; ++column) {
+        const QByteArrayView text = utf8(row, column);
+        texts.emplace_back(text.data(), size_t(text.size()));
+    }
+    const std::vector<QByteArrayView> views(texts.begin(), texts.end());
+    rewrite(row, views, newCopies, newCents);
 }
 
 CardListTotals CardListData::totalsOf(const std::vector<int>& rows) const {
     CardListTotals totals;
     for (const int row : rows) {
-        if (size_t(row) < m_rowCopies.size())
-            totals.addRounded(m_rowCopies[size_t(row)], m_rowCents[size_t(row)]);
+        if (row >= 0 && row < rowCount())
+            countRow(row, totals);
         else
             totals.addRounded(0, 0);
     }
     return totals;
 }
 
-CardListData::Cell CardListData::store(const char* text, qsizetype length) {
-    // A cell bigger than a quarter block (only a very long note) is kept on its own.
-    if (quint32(length) > blockSize / 4) {
-        m_large.emplace_back(text, size_t(length));
-        return {quint32(m_large.size() - 1), quint32(length) | largeCell};
-    }
-    if (m_blockUsed + quint32(length) > blockSize) {
-        m_blocks.push_back(std::make_unique<char[]>(blockSize));
-        m_blockUsed = 0;
-    }
-    const quint32 start = (quint32(m_blocks.size() - 1) << blockBits) | m_blockUsed;
-    if (length > 0)
-        std::memcpy(m_blocks.back().get() + m_blockUsed, text, size_t(length));
-    m_blockUsed += quint32(length);
-    return {start, quint32(length)};
+void CardListData::countRow(int row, CardListTotals& totals) const {
+    const Record counted = record(row);
+    totals.addRounded(counted.copies, counted.cents);
 }
 
-void CardListData::appendCell(const char* text, qsizetype length) {
-    // A shown name is the row's hidden name again: the row's first cell names the same bytes.
-    const size_t column = m_columns ? m_cells.size() % size_t(m_columns) : 0;
-    if (column > 0 && length > 0) {
-        const Cell& name = m_cells[m_cells.size() - column];
-        if (view(name) == QByteArrayView(text, length)) {
-            m_cells.push_back(name);
-            return;
-        }
-    }
-    m_cells.push_back(store(text, length));
-}
-
-void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
-    for (int column = 0; column < m_columns && column < int(cells.size()); ++column)
-        m_cells[size_t(row) * m_columns + column] =
-            store(cells[column].data(), qsizetype(cells[column].size()));
+void CardListData::uncountRow(int row, CardListTotals& totals) const {
+    const Record counted = record(row);
+    --totals.cards;
+    totals.copies -= counted.copies;
+    totals.cents -= counted.cents;
 }
 
 qsizetype CardListData::memoryBytes() const {
     qsizetype bytes = qsizetype(m_blocks.size()) * blockSize +
-                      qsizetype((m_cells.capacity() + m_orderKeys.capacity()) * sizeof(Cell)) +
-                      qsizetype((m_rowCopies.capacity() + m_rowCents.capacity()) * sizeof(qint64));
+                      qsizetype(m_rows.capacity() * sizeof(quint32)) +
+                      qsizetype(m_scratch.capacity());
     for (const std::string& text : m_large)
         bytes += qsizetype(text.capacity());
     return bytes;

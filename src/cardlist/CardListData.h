@@ -5,19 +5,24 @@
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-// The rows of one card query: every cell's text in large UTF-8 blocks with offsets, so that a
-// hundred thousand cards cost a few bytes each, nothing is copied as the list grows, and a
-// QString is made only when a cell is shown. Column 0 is always the card name.
+// The rows of one card query. Each row is one record in large blocks, found through four bytes
+// per row: its copies and value, its order key and every cell's SQLite text, with the lengths as
+// variable-length numbers. A million cards cost little beyond their text, nothing is copied as
+// the list grows, and a QString is made only when a cell is shown. Column 0 is always the card
+// name; a shown name names the row's hidden name instead of holding the bytes again. The last
+// column comes first in the record, so that the text the find box searches (which the loader
+// puts there) is found without reading the others.
 class CardListData {
 public:
     explicit CardListData(int columns = 0) : m_columns(columns) {}
     CardListData(CardListData&&) noexcept = default;
     CardListData& operator=(CardListData&&) noexcept = default;
 
-    int rowCount() const { return m_columns ? int(m_cells.size() / m_columns) : 0; }
+    int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return m_columns; }
 
     QByteArrayView utf8(int row, int column) const;
@@ -28,48 +33,66 @@ public:
     int findRow(QByteArrayView name) const;
 
     void reserveRows(int rows);
-    // Appends one cell to the row being filled; a row is complete after columnCount() cells.
+    // Appends a row: its columnCount() cells, the values of its sort order's columns (besides
+    // the name) as one text, and the card's copies and value (dollars), counted in the totals.
+    void appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey = {},
+                   double copies = 0, double value = 0);
+    // Appends one cell to the row being filled; after columnCount() cells the row is appended,
+    // with no order key and nothing counted.
     void appendCell(const char* text, qsizetype length);
-    // Replaces the cells of a row (stored anew; the old bytes stay unused until the next load).
+    // Replaces the cells of a row, keeping its order key and totals (stored anew; the old bytes
+    // stay unused until the next load).
     void replaceRow(int row, const std::vector<std::string>& cells);
     qsizetype memoryBytes() const;
 
-    // The sort order the rows were read in, and each row's values of that order's columns
-    // (besides the name) as one text: a stored card stays in its row only while they are the same.
+    // The sort order the rows were read in; a stored card stays in its row only while the
+    // values of that order's columns (its order key) are the same.
     int sortIndex() const { return m_sortIndex; }
     void setSortIndex(int index) { m_sortIndex = index; }
-    void appendOrderKey(const char* text, qsizetype length);
-    // Empty for a row read without one.
     QByteArrayView orderKey(int row) const;
 
-    // Counted by the loader while it reads the rows: one card's copies and value (dollars).
-    void appendRowTotals(double copies, double value);
     // A refreshed row's copies and value take the place of its old ones in the totals.
     void replaceRowTotals(int row, double copies, double value);
     const CardListTotals& totals() const { return m_totals; }
     // The totals of some rows only (the rows a filter shows).
     CardListTotals totalsOf(const std::vector<int>& rows) const;
+    // Adds a row's copies and value to totals, or takes them out again.
+    void countRow(int row, CardListTotals& totals) const;
+    void uncountRow(int row, CardListTotals& totals) const;
 
 private:
-    struct Cell {
-        quint32 start;  // block number (high bits) and offset in the block, or a large cell
-        quint32 length; // the top bit marks a large cell kept on its own
+    // A record read: the copies and cents, and where its cells' headers and bytes begin.
+    struct Record {
+        qint64 copies = 0;
+        qint64 cents = 0;
+        const uchar* headers = nullptr;
+        const uchar* bytes = nullptr;
     };
     static constexpr int blockBits = 20;
     static constexpr quint32 blockSize = 1u << blockBits;
-    static constexpr quint32 largeCell = 0x80000000u;
+    // A locator with this block number names a record kept on its own (only a very long note).
+    static constexpr quint32 largeBlock = 0xfff;
+    // A header of 1 is a shown name: the bytes are those of column 0.
+    static constexpr quint64 sameAsName = 1;
 
-    Cell store(const char* text, qsizetype length);
-    QByteArrayView view(const Cell& cell) const;
+    Record record(int row) const;
+    const uchar* recordStart(int row) const;
+    QByteArrayView slot(const Record& record, int slot) const;
+    int slotOf(int column) const { return column == m_columns - 1 ? 0 : column + 1; }
+    int keySlot() const { return m_columns; }
+    // Builds a record in m_scratch; cells in column order, the order key after them.
+    void buildRecord(std::span<const QByteArrayView> cells, QByteArrayView orderKey, qint64 copies,
+                     qint64 cents);
+    quint32 storeRecord();
+    void rewrite(int row, std::span<const QByteArrayView> cells, qint64 copies, qint64 cents);
 
     int m_columns;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::unique_ptr<uchar[]>> m_blocks;
     quint32 m_blockUsed = blockSize;
     std::vector<std::string> m_large;
-    std::vector<Cell> m_cells;
+    std::vector<quint32> m_rows;
+    std::string m_scratch;
+    std::vector<std::string> m_pending;
     CardListTotals m_totals;
-    std::vector<qint64> m_rowCopies;
-    std::vector<qint64> m_rowCents;
     int m_sortIndex = 0;
-    std::vector<Cell> m_orderKeys;
 };

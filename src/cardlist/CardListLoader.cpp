@@ -6,8 +6,10 @@
 #include "data/Database.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <array>
 #include <charconv>
 #include <memory>
+#include <span>
 #include <sqlite3.h>
 
 void CardListLoader::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -35,14 +37,14 @@ StatementPtr prepare(Database& db, const QString& sql,
 
 // The text a cell shows: numbers plainly, money without a currency format, nothing for NULL.
 // A whole-number value shows without a decimal point ("3", not "3.0").
-std::string_view cellText(sqlite3_stmt* statement, int column, char (&scratch)[32]) {
+std::string_view cellText(sqlite3_stmt* statement, int column, std::span<char, 32> scratch) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_FLOAT: {
-        const auto result = std::to_chars(scratch, scratch + sizeof scratch,
+        const auto result = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
                                           sqlite3_column_double(statement, column));
-        return {scratch, size_t(result.ptr - scratch)};
+        return {scratch.data(), size_t(result.ptr - scratch.data())};
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -112,7 +114,10 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
     // Knowing the number of rows lets the cell table be allocated once.
     const int total = count(m_db, m_sortIndex);
     data.reserveRows(total);
-    char scratch[32];
+    // A number's text is made in its column's own scratch, as every cell of a row is kept until
+    // the row is appended.
+    std::vector<std::array<char, 32>> scratch(size_t(m_columns) + 1);
+    std::vector<QByteArrayView> cells(size_t(m_columns) + 1);
     std::string folded;
     int rows = 0;
     for (;;) {
@@ -122,19 +127,21 @@ void CardListLoader::fill(CardListData& data, const Progress& progress) {
         if (code != SQLITE_ROW)
             fail(m_db.handle().getHandle(), code, std::source_location::current());
         for (int column = 0; column < m_columns; ++column) {
-            const std::string_view text = cellText(m_statement.get(), column, scratch);
-            data.appendCell(text.data(), qsizetype(text.size()));
+            const std::string_view text = cellText(m_statement.get(), column, scratch[column]);
+            cells[size_t(column)] = QByteArrayView(text.data(), qsizetype(text.size()));
         }
         // The search text is kept only folded, as the find box compares it.
         folded.clear();
-        const std::string_view searched = cellText(m_statement.get(), m_columns, scratch);
+        const std::string_view searched =
+            cellText(m_statement.get(), m_columns, scratch[size_t(m_columns)]);
         CardSearchText::foldInto(QByteArrayView(searched.data(), qsizetype(searched.size())),
                                  folded);
-        data.appendCell(folded.data(), qsizetype(folded.size()));
-        data.appendRowTotals(sqlite3_column_double(m_statement.get(), m_columns + 1),
-                             sqlite3_column_double(m_statement.get(), m_columns + 2));
-        const std::string_view key = cellText(m_statement.get(), m_columns + 3, scratch);
-        data.appendOrderKey(key.data(), qsizetype(key.size()));
+        cells[size_t(m_columns)] = QByteArrayView(folded.data(), qsizetype(folded.size()));
+        char keyScratch[32];
+        const std::string_view key = cellText(m_statement.get(), m_columns + 3, keyScratch);
+        data.appendRow(cells, QByteArrayView(key.data(), qsizetype(key.size())),
+                       sqlite3_column_double(m_statement.get(), m_columns + 1),
+                       sqlite3_column_double(m_statement.get(), m_columns + 2));
         if (++rows % progressInterval == 0 && progress)
             progress(rows, total);
     }

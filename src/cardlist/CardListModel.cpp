@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 CardListModel::CardListModel(QObject* parent)
     : QAbstractTableModel(parent), m_gridFont(gridFont()), m_nameFont(nameFont()),
@@ -59,11 +58,10 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     m_wrapped.clear();
     for (int column = 0; column < m_columns.size(); ++column) {
         if (m_columns.at(column).visible && wrapperFor(column))
-            m_wrapped.push_back({column, {}});
+            m_wrapped.push_back({column, wrapperFor(column)->lineSpacing(), {}});
     }
     for (WrappedColumn& wrapped : m_wrapped)
         measureColumn(wrapped);
-    computeHeights();
     applyFilter();
     endResetModel();
 }
@@ -71,20 +69,29 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
 void CardListModel::applyFilter(bool narrow) {
     const int loaded = m_data.rowCount();
     m_rowsFiltered = isFiltered();
-    if (narrow) {
+    if (!isFiltered()) {
+        m_showsAll = true;
+        std::vector<int>().swap(m_rows);
+        return;
+    }
+    // A row found is counted while its record is at hand.
+    m_shownTotals = {};
+    const auto keep = [&](int row) {
+        if (!matches(row))
+            return false;
+        m_data.countRow(row, m_shownTotals);
+        return true;
+    };
+    if (narrow && !m_showsAll) {
         // A key typed at the end of the text: only the rows shown can still match, so a
         // keystroke costs in proportion to them, not to the whole list.
-        std::erase_if(m_rows, [&](int row) { return !matches(row); });
+        std::erase_if(m_rows, [&](int row) { return !keep(row); });
         return;
     }
+    m_showsAll = false;
     m_rows.clear();
-    if (!isFiltered()) {
-        m_rows.resize(size_t(loaded));
-        std::iota(m_rows.begin(), m_rows.end(), 0);
-        return;
-    }
     for (int row = 0; row < loaded; ++row) {
-        if (matches(row))
+        if (keep(row))
             m_rows.push_back(row);
     }
 }
@@ -128,15 +135,28 @@ bool CardListModel::setFilter(const QString& findText) {
 }
 
 int CardListModel::rowOf(const QString& cardName) const {
-    const int loaded = m_data.findRow(cardName.toUtf8());
+    if (m_showsAll)
+        return m_data.findRow(cardName.toUtf8());
+    // Only the rows shown are looked at: after a few keys typed they are few.
+    const QByteArray name = cardName.toUtf8();
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        const QByteArrayView candidate = m_data.utf8(m_rows[row], 0);
+        if (candidate.size() == name.size() &&
+            qstrnicmp(candidate.data(), candidate.size(), name.data(), name.size()) == 0)
+            return int(row);
+    }
+    return -1;
+}
+
+int CardListModel::shownRow(int loaded) const {
+    if (loaded < 0 || m_showsAll)
+        return loaded;
     const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
-    return loaded >= 0 && shown != m_rows.end() && *shown == loaded ? int(shown - m_rows.begin())
-                                                                    : -1;
+    return shown != m_rows.end() && *shown == loaded ? int(shown - m_rows.begin()) : -1;
 }
 
 qsizetype CardListModel::memoryBytes() const {
-    qsizetype bytes = m_data.memoryBytes() +
-                      qsizetype((m_heights.capacity() + m_rows.capacity()) * sizeof(int)) +
+    qsizetype bytes = m_data.memoryBytes() + qsizetype(m_rows.capacity() * sizeof(int)) +
                       qsizetype(m_deleted.capacity() / 8);
     for (const WrappedColumn& wrapped : m_wrapped)
         bytes += qsizetype(wrapped.lines.capacity() * sizeof(quint16));
@@ -146,51 +166,53 @@ qsizetype CardListModel::memoryBytes() const {
 QString CardListModel::summary(const QString& selectedCard) const {
     if (!isFiltered())
         return m_data.totals().summary(selectedCard);
-    return m_data.totalsOf(m_rows).summary(selectedCard, m_data.rowCount());
+    return m_shownTotals.summary(selectedCard, m_data.rowCount());
 }
 
 void CardListModel::clearRows() {
     beginResetModel();
     m_data = CardListLoader::emptyData(m_columns);
     m_deleted.clear();
-    m_rows.clear();
+    std::vector<int>().swap(m_rows);
+    m_showsAll = true;
+    m_shownTotals = {};
     m_rowsFiltered = false;
     for (WrappedColumn& wrapped : m_wrapped)
         wrapped.lines = {};
-    m_heights = {};
     endResetModel();
 }
 
-void CardListModel::measureColumn(WrappedColumn& wrapped) {
+bool CardListModel::measureColumn(WrappedColumn& wrapped) {
     const TextWrapper& wrapper = *wrapperFor(wrapped.column);
     const qreal width = textWidth(m_columns.at(wrapped.column).width);
     const int rows = m_data.rowCount();
+    // Fresh lines (a new load) have no heights before them to compare with.
+    const bool fresh = wrapped.lines.size() != size_t(rows);
     wrapped.lines.resize(size_t(rows));
+    bool changed = fresh;
     for (int row = 0; row < rows; ++row) {
+        const int before = fresh ? 0 : heightOf(row);
         const QString text = m_data.text(row, wrapped.column);
         wrapped.lines[size_t(row)] = quint16(std::min(wrapper.lineCount(text, width), 0xffff));
+        changed |= !fresh && heightOf(row) != before;
     }
+    return changed;
 }
 
 int CardListModel::heightOf(int row) const {
     qreal content = m_plainHeight;
     for (const WrappedColumn& wrapped : m_wrapped) {
-        const qreal spacing = wrapperFor(wrapped.column)->lineSpacing();
-        content = std::max(content, wrapped.lines[size_t(row)] * spacing + 2 * verticalMargin);
+        content = std::max(content,
+                           wrapped.lines[size_t(row)] * wrapped.lineSpacing + 2 * verticalMargin);
     }
     return std::max(minimumRowHeight, int(std::ceil(content)));
 }
 
-bool CardListModel::computeHeights() {
-    const int rows = m_data.rowCount();
-    bool changed = m_heights.size() != size_t(rows);
-    m_heights.resize(size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        const int height = heightOf(row);
-        changed |= m_heights[size_t(row)] != height;
-        m_heights[size_t(row)] = height;
-    }
-    return changed;
+int CardListModel::singleLineHeight() const {
+    qreal content = m_plainHeight;
+    for (const TextWrapper* wrapper : {m_nameWrapper.get(), m_notesWrapper.get()})
+        content = std::max(content, wrapper->lineSpacing() + 2 * verticalMargin);
+    return std::max(minimumRowHeight, int(std::ceil(content)));
 }
 
 bool CardListModel::setColumnWidth(int column, int width) {
@@ -198,10 +220,8 @@ bool CardListModel::setColumnWidth(int column, int width) {
         return false;
     m_columns[column].width = width;
     for (WrappedColumn& wrapped : m_wrapped) {
-        if (wrapped.column != column)
-            continue;
-        measureColumn(wrapped);
-        return computeHeights();
+        if (wrapped.column == column)
+            return measureColumn(wrapped);
     }
     return false;
 }
@@ -213,7 +233,6 @@ void CardListModel::measureRow(int row) {
             wrapperFor(wrapped.column)->lineCount(m_data.text(row, wrapped.column), width);
         wrapped.lines[size_t(row)] = quint16(std::min(lines, 0xffff));
     }
-    m_heights[size_t(row)] = heightOf(row);
 }
 
 bool CardListModel::refreshCard(Database& db, const QString& cardName) {
@@ -230,16 +249,18 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
         m_data.orderKey(loaded))
         return false;
     m_data.replaceRow(loaded, card.cells);
+    const int shown = shownRow(loaded);
+    if (shown >= 0 && !m_showsAll)
+        m_data.uncountRow(loaded, m_shownTotals);
     m_data.replaceRowTotals(loaded, card.copies, card.value);
+    if (shown >= 0 && !m_showsAll)
+        m_data.countRow(loaded, m_shownTotals);
     measureRow(loaded);
     // A shown card that no longer matches the find text stays until the rows are next filtered;
     // a card that matches now but is not shown makes that filtering look at every row.
     m_rowsFiltered = false;
-    const auto shown = std::lower_bound(m_rows.begin(), m_rows.end(), loaded);
-    if (shown != m_rows.end() && *shown == loaded) {
-        const int row = int(shown - m_rows.begin());
-        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-    }
+    if (shown >= 0)
+        Q_EMIT dataChanged(index(shown, 0), index(shown, columnCount() - 1));
     return true;
 }
 
@@ -266,7 +287,9 @@ CardListModel::Number CardListModel::numberKind(const GridColumn& column) {
 }
 
 int CardListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    if (parent.isValid())
+        return 0;
+    return m_showsAll ? m_data.rowCount() : int(m_rows.size());
 }
 
 int CardListModel::columnCount(const QModelIndex& parent) const {

@@ -57,13 +57,15 @@ public:
     // Every row loaded, shown or not.
     int loadedRowCount() const { return m_data.rowCount(); }
     // Bytes held for the rows: their cells, totals and order keys, the search text, the rows
-    // shown, their heights and wrapped line counts.
+    // shown and their wrapped line counts.
     qsizetype memoryBytes() const;
     // "n cards · copies · value", or "n of N cards · ..." while filtered.
     QString summary(const QString& selectedCard = {}) const;
 
     // Height of a row in pixels, without the grid line.
-    int rowHeight(int row) const { return m_heights[size_t(sourceRow(row))]; }
+    int rowHeight(int row) const { return heightOf(sourceRow(row)); }
+    // Height of a row whose cells all fit on one line, the most common height.
+    int singleLineHeight() const;
     // A column was resized: its wrapped text is measured again. True when any height changed.
     bool setColumnWidth(int column, int width);
     // Reads one card again and shows it in its row, its copies and value counted anew in the
@@ -88,22 +90,26 @@ public:
 private:
     struct WrappedColumn {
         int column;
+        // Taken once from the wrapper: asking its font for it is slow for a million rows.
+        qreal lineSpacing;
         std::vector<quint16> lines;
     };
     enum class Number : quint8 { None, Count, Money };
     static Number numberKind(const GridColumn& column);
-    int sourceRow(int row) const { return m_rows[size_t(row)]; }
+    int sourceRow(int row) const { return m_showsAll ? row : m_rows[size_t(row)]; }
+    // The shown row of a loaded row, or -1.
+    int shownRow(int loaded) const;
     // Filters every loaded row, or only the rows shown when narrow is true.
     void applyFilter(bool narrow = false);
     // True when every row holding the new words is among the rows shown now: each word shown
     // now is part of a new word (the text only grew) and no row changed since it was filtered.
     bool narrows(const std::vector<std::string>& words) const;
     bool matches(int row) const;
-    void measureColumn(WrappedColumn& wrapped);
+    // Measures every row of the column; true when any row's height changed.
+    bool measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
+    // Height of a loaded row, from its cells' wrapped line counts.
     int heightOf(int row) const;
-    // True when any row's height changed.
-    bool computeHeights();
 
     QList<GridColumn> m_columns;
     CardListData m_data;
@@ -112,11 +118,14 @@ private:
     std::unique_ptr<TextWrapper> m_nameWrapper;
     std::unique_ptr<TextWrapper> m_notesWrapper;
     std::vector<WrappedColumn> m_wrapped;
-    std::vector<int> m_heights;
     std::vector<Number> m_numbers;
     std::vector<bool> m_deleted;
-    // The loaded rows shown, in order.
+    // The loaded rows shown, in order, while a filter applies; without one every row is shown
+    // and the list is left empty.
     std::vector<int> m_rows;
+    bool m_showsAll = true;
+    // The copies and value of the rows shown while a filter applies, counted as they are found.
+    CardListTotals m_shownTotals;
     QString m_filter;
     QString m_setName;
     std::string m_set; // folded

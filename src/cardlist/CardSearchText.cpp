@@ -1,7 +1,11 @@
 #include "cardlist/CardSearchText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 bool isAscii(QByteArrayView utf8) {
@@ -79,9 +83,37 @@ bool CardSearchText::holdsSet(QByteArrayView folded, std::string_view set) {
     return false;
 }
 
+bool CardSearchText::contains(std::string_view text, std::string_view word) {
+    if (word.empty())
+        return true;
+    if (word.size() > text.size())
+        return false;
+    if (word.size() == 1)
+        return std::memchr(text.data(), word[0], text.size()) != nullptr;
+    size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen places at a time: only where both the word's first and last letter stand is the
+    // rest compared, so a common first letter costs next to nothing.
+    const __m128i first = _mm_set1_epi8(word.front());
+    const __m128i last = _mm_set1_epi8(word.back());
+    for (; at + word.size() - 1 + 16 <= text.size(); at += 16) {
+        const auto* starts = reinterpret_cast<const __m128i*>(text.data() + at);
+        const auto* ends = reinterpret_cast<const __m128i*>(text.data() + at + word.size() - 1);
+        unsigned both =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(starts)),
+                                                     _mm_cmpeq_epi8(last, _mm_loadu_si128(ends)))));
+        for (; both != 0; both &= both - 1) {
+            const size_t start = at + size_t(__builtin_ctz(both));
+            if (std::memcmp(text.data() + start + 1, word.data() + 1, word.size() - 2) == 0)
+                return true;
+        }
+    }
+#endif
+    return text.substr(at).find(word) != std::string_view::npos;
+}
+
 bool CardSearchText::matches(QByteArrayView folded, const std::vector<std::string>& words) {
     const std::string_view text(folded.data(), size_t(folded.size()));
-    return std::all_of(words.begin(), words.end(), [&](const std::string& word) {
-        return text.find(word) != std::string_view::npos;
-    });
+    return std::all_of(words.begin(), words.end(),
+                       [&](const std::string& word) { return contains(text, word); });
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text the find box searches, folded (lower case, accents removed: "L'Île" becomes
@@ -19,6 +20,8 @@ public:
     static std::vector<std::string> words(const QString& findText);
     // True when the folded text holds every word.
     static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
+    // True when the text holds the word anywhere (a plain byte search).
+    static bool contains(std::string_view text, std::string_view word);
     // True when one of the three slots' sets in the folded text is the folded set name. The
     // text's lines are the name, type, rarity, affiliation, the three sets and the notes.
     static bool holdsSet(QByteArrayView folded, std::string_view set);

@@ -164,8 +164,8 @@ void frmCardList::applyFindText() {
 }
 
 void frmCardList::showFilteredRows(const QString& selected) {
-    m_grid->refitRows();
-    // The selected card stays selected while the filter still shows it.
+    // The grid fitted the rows' heights as the rows changed. The selected card stays selected while
+    // the filter still shows it.
     const int shown = selected.isEmpty() ? -1 : m_model->rowOf(selected);
     selectRow(shown >= 0 ? shown + 1 : 1);
     if (shown >= 0)

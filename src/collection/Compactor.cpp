@@ -95,7 +95,17 @@ QString Compactor::damage(Database& db) {
     // cache (a tenth of the check's time on a large collection). Only this connection maps,
     // and only while it holds the file locked against every other writer.
     db.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    const QString check = db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+    // The mapped pages stay resident while the connection lives: the source's would still be
+    // there while its copy is written and checked, which doubled start-up's peak memory.
+    const QString unmap = QStringLiteral("PRAGMA mmap_size = 0");
+    QString check;
+    try {
+        check = db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+    } catch (const AppError&) {
+        db.scalar(unmap);
+        throw;
+    }
+    db.scalar(unmap);
     return check == QLatin1String("ok") ? QString() : check;
 }
 

@@ -95,6 +95,37 @@ private Q_SLOTS:
         QCOMPARE(data.utf8(18, 0), QByteArrayView("Card 18"));
     }
 
+    // A row is one record: its cells, order key, copies and value must each read back, and
+    // replacing its cells or its totals must leave the other parts as they were.
+    void aRowsCellsKeyAndTotalsReadBackAndAreReplacedApart() {
+        CardListData data(4);
+        const std::vector<QByteArrayView> first{"Name", "Set", "Name", "name\nset"};
+        data.appendRow(first, "'Event','Blue'", 3, 12.345);
+        // Negative and huge amounts, an empty name (never taken for a shown name) and no key.
+        const std::vector<QByteArrayView> second{"", "", "", ""};
+        data.appendRow(second, {}, -2, 3e10);
+        QCOMPARE(data.rowCount(), 2);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(data.utf8(0, column), first[size_t(column)]);
+        QCOMPARE(data.orderKey(0), QByteArrayView("'Event','Blue'"));
+        QCOMPARE(data.orderKey(1), QByteArrayView());
+        QCOMPARE(data.totals().copies, 1);
+        QCOMPARE(data.totals().cents, qint64(3e12) + 1235);
+        QCOMPARE(data.totalsOf({1}).cents, qint64(3e12));
+
+        data.replaceRow(0, {"Name", "Other set", "Name", "name\nother set"});
+        QCOMPARE(data.utf8(0, 1), QByteArrayView("Other set"));
+        QCOMPARE(data.utf8(0, 2), QByteArrayView("Name"));
+        QCOMPARE(data.orderKey(0), QByteArrayView("'Event','Blue'"));
+        QCOMPARE(data.totalsOf({0}).copies, 3);
+        data.replaceRowTotals(0, 5, 1);
+        QCOMPARE(data.totalsOf({0}).cents, 100);
+        QCOMPARE(data.totals().copies, 3);
+        QCOMPARE(data.utf8(0, 3), QByteArrayView("name\nother set"));
+        QCOMPARE(data.orderKey(0), QByteArrayView("'Event','Blue'"));
+        QCOMPARE(data.findRow("NAME"), 0);
+    }
+
     void wrappedHeightIsNeverShorterThanQtsOwn_data() {
         QTest::addColumn<bool>("names");
         QTest::newRow("names: bold, long words cut") << true;

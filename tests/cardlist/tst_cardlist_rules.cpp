@@ -3,6 +3,7 @@
 #include "cardlist/CardDeletion.h"
 #include "cardlist/CardListLoader.h"
 #include "cardlist/CardListModel.h"
+#include "cardlist/CardSearchText.h"
 #include "cardlist/FieldDefinitions.h"
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridLayoutList.h"
@@ -193,6 +194,37 @@ private Q_SLOTS:
         // Row numbers are those of the rows shown.
         if (!shown.isEmpty())
             QCOMPARE(model.rowOf(shown.last()), shown.size() - 1);
+    }
+
+    // The word search looks at sixteen places at a time: a word must be found wherever it stands
+    // (at either end, across the sixteen-byte steps, in the last few bytes looked at one by
+    // one), and a near miss (first and last letters right, one in between wrong) never counts.
+    void aWordIsFoundWhereverItStandsAndANearMissNever() {
+        for (size_t length = 1; length <= 21; length += 4) {
+            std::string word;
+            for (size_t i = 0; i < length; ++i)
+                word.push_back(char('a' + i % 7));
+            for (size_t size = length; size <= 70; ++size) {
+                for (size_t at = 0; at + length <= size; ++at) {
+                    std::string text(size, 'a'); // the word's first letter everywhere
+                    text.replace(at, length, word);
+                    QVERIFY2(
+                        CardSearchText::contains(text, word),
+                        qPrintable(QStringLiteral("%1 at %2 of %3").arg(length).arg(at).arg(size)));
+                    if (length < 3)
+                        continue;
+                    std::string miss = text;
+                    miss[at + length / 2] = '#';
+                    QVERIFY2(
+                        !CardSearchText::contains(miss, word),
+                        qPrintable(QStringLiteral("%1 at %2 of %3").arg(length).arg(at).arg(size)));
+                }
+            }
+            QVERIFY(!CardSearchText::contains(word.substr(1), word));
+            QVERIFY(!CardSearchText::contains({}, word));
+        }
+        QVERIFY(CardSearchText::contains("abc", ""));
+        QVERIFY(!CardSearchText::contains("abc", "z"));
     }
 
     // Each key typed filters from the rows shown when the text only grew, and from every row

@@ -393,6 +393,40 @@ private Q_SLOTS:
         QVERIFY(!list->refreshCard(QStringLiteral("Nobody")));
     }
 
+    // Rows change places with every key typed and the grid keeps its rows' sizes across a change
+    // of rows: each row shown must still have its own measured height.
+    void everyRowShownHasItsMeasuredHeight() {
+        GridSetupStore::save(db(), {"Card Name", "Card Notes"});
+        const QString tall =
+            QStringLiteral("Several lines of notes in a narrow column. ").repeated(4);
+        CardFixture::clearCards(db());
+        CardFixture::addAll(db(), {{"Alpha short"},
+                                   {"Beta tall", "Event", "Set A", "N/A", tall},
+                                   {"Gamma short"},
+                                   {"Delta tall", "Event", "Set B", "N/A", tall + tall},
+                                   {"Epsilon short", "Event", "Set B"}});
+        frmCardList* list = openList();
+        CardGridView* grid = list->grid();
+        const auto heightsFit = [&] {
+            for (int row = 0; row < list->rowCount(); ++row) {
+                if (grid->rowHeight(row) != list->model()->rowHeight(row) + 1)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(heightsFit());
+        for (const char* text : {"tall", "short", "a", "al", "delta", "", "set b", "set"}) {
+            list->findBox()->setText(QString::fromUtf8(text));
+            QTRY_VERIFY2(heightsFit(), text);
+        }
+        list->showSet(QStringLiteral("Set B"));
+        QVERIFY(heightsFit());
+        list->showSet({});
+        grid->horizontalHeader()->resizeSection(2, 90); // narrower notes: taller rows
+        QTRY_VERIFY(list->model()->rowHeight(1) > list->model()->rowHeight(0) + 20);
+        QVERIFY(heightsFit());
+    }
+
     // OK in the card editor: a card that stays in its place is shown again alone, with the
     // status bar's new totals; one whose type moves it in the type order reloads the list.
     void aStoredCardIsCountedAndPlacedByTheOrder() {
