@@ -41,7 +41,15 @@ void ThemeSwitch::applyStored() {
 }
 
 void ThemeSwitch::apply(Theme::Choice choice) {
+    // The desktop's colours are already shown at start: no style change (and no re-polish of
+    // every widget) for the usual case.
+    const bool unchanged = choice == m_current && !m_applied;
     m_current = choice;
+    if (unchanged) {
+        syncChecks();
+        return;
+    }
+    m_applied = true;
     if (choice == Theme::Choice::System) {
         QApplication::setStyle(m_systemStyle);
         QApplication::setPalette(m_systemPalette);

@@ -37,5 +37,6 @@ private:
     QPalette m_systemPalette;
     QString m_systemStyle;
     Theme::Choice m_current = Theme::Choice::System;
+    bool m_applied = false; // a palette of the program's own was set once
     QList<std::pair<Theme::Choice, QAction*>> m_items;
 };
