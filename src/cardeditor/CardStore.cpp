@@ -4,6 +4,7 @@
 #include "cardeditor/CardEdits.h"
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 #include "wants/CardWants.h"
 
 namespace {
@@ -75,16 +76,27 @@ QString CardStore::duplicateText(const QStringList& labels) {
     return text + QStringLiteral("\r\nPlease check the problem and try again.");
 }
 
+namespace {
+QString storeLabel(const QString& oldName, const QString& newName) {
+    if (oldName.isEmpty())
+        return QStringLiteral("new card \u201c%1\u201d").arg(newName);
+    if (oldName != newName)
+        return QStringLiteral("rename of \u201c%1\u201d to \u201c%2\u201d").arg(oldName, newName);
+    return QStringLiteral("changes to \u201c%1\u201d").arg(newName);
+}
+} // namespace
+
 void CardStore::insert(Database& db, const CardRecord& card) {
-    db.transaction([&] { insertRows(db, card); });
+    ChangeCapture::inTransaction(db, storeLabel({}, card.name), [&] { insertRows(db, card); });
 }
 
 void CardStore::update(Database& db, const CardLoader::Result& stored, const CardRecord& card) {
-    db.transaction([&] { updateRows(db, stored, card); });
+    ChangeCapture::inTransaction(db, storeLabel(stored.card.name, card.name),
+                                 [&] { updateRows(db, stored, card); });
 }
 
 void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord& card) {
-    db.transaction([&] {
+    ChangeCapture::inTransaction(db, storeLabel(nameAtOpen, card.name), [&] {
         const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
         if (!stored)
             throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));

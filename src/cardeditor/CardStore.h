@@ -26,6 +26,11 @@ public:
     static void update(Database& db, const CardLoader::Result& stored, const CardRecord& card);
     // The same for the card stored under `nameAtOpen`, read first.
     static void update(Database& db, const QString& nameAtOpen, const CardRecord& card);
+    // update() inside the caller's transaction (a change of many cards at once).
+    static void updateWithin(Database& db, const CardLoader::Result& stored,
+                             const CardRecord& card) {
+        updateRows(db, stored, card);
+    }
 
 private:
     static void insertRows(Database& db, CardRecord card);

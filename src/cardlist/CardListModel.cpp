@@ -169,6 +169,13 @@ QString CardListModel::summary(const QString& selectedCard) const {
     return m_shownTotals.summary(selectedCard, m_data.rowCount());
 }
 
+void CardListModel::addTotals(int first, int last, CardListTotals& totals) const {
+    for (int row = std::max(first, 0); row <= last && row < rowCount(); ++row) {
+        if (!isDeleted(row))
+            m_data.countRow(sourceRow(row), totals);
+    }
+}
+
 void CardListModel::clearRows() {
     beginResetModel();
     m_data = CardListLoader::emptyData(m_columns);

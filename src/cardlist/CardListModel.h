@@ -61,6 +61,9 @@ public:
     qsizetype memoryBytes() const;
     // "n cards · copies · value", or "n of N cards · ..." while filtered.
     QString summary(const QString& selectedCard = {}) const;
+    // Adds the copies and value of the shown rows first..last (0-based) to totals, leaving out
+    // rows whose cards were deleted.
+    void addTotals(int first, int last, CardListTotals& totals) const;
 
     // Height of a row in pixels, without the grid line.
     int rowHeight(int row) const { return heightOf(sourceRow(row)); }

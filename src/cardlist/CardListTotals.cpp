@@ -23,6 +23,16 @@ qint64 CardListTotals::roundedCents(double cardValue) {
     return std::isfinite(cardValue) ? std::llround(cardValue * 100) : 0;
 }
 
+QString CardListTotals::selectionSummary() const {
+    static const NumberFormat count(QStringLiteral("#,##0"));
+    static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
+    const QString dot = QStringLiteral(" \u00b7 ");
+    return count.formatScaled(cards) + QStringLiteral(" selected") + dot +
+           count.formatScaled(copies) +
+           (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
+           money.formatScaled(cents) + QStringLiteral(" owned value");
+}
+
 QString CardListTotals::summary(const QString& selectedCard, qint64 ofCards) const {
     static const NumberFormat count(QStringLiteral("#,##0"));
     static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));

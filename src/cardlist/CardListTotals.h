@@ -19,4 +19,6 @@ struct CardListTotals {
     // "1,215 cards · 3,402 copies · $12,345.67 owned value", followed by the selected card's
     // name when there is one. With `ofCards` (the list filtered): "12 of 1,215 cards · ...".
     QString summary(const QString& selectedCard = {}, qint64 ofCards = -1) const;
+    // "12 selected · 30 copies · $45.00 owned value"
+    QString selectionSummary() const;
 };

@@ -248,6 +248,13 @@ void frmCardList::selectAfterReload(const QString& cardName) {
 }
 
 QString frmCardList::summary() const {
+    const QItemSelection selection = m_grid->selectionModel()->selection();
+    if (selection.size() > 1 || (selection.size() == 1 && selection.first().height() > 1)) {
+        CardListTotals selected;
+        for (const QItemSelectionRange& range : selection)
+            m_model->addTotals(range.top(), range.bottom(), selected);
+        return selected.selectionSummary();
+    }
     const int row = selectedRow();
     const QString text = m_model->summary(row ? cardNameAt(row) : QString());
     const QString set = m_model->setFilterName();
@@ -482,25 +489,45 @@ void frmCardList::cmdView_Click() {
 }
 
 void frmCardList::cmdDeleteCard_Click() {
-    const int row = liveSelectedRow();
-    if (!row)
-        return;
-    const QString name = cardNameAt(row);
-    const auto answer = MessageBox::show(
-        this, CardDeletion::confirmTitle(), CardDeletion::confirmText(name),
-        MessageBox::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    QList<int> rows = selectedLiveRows();
+    if (rows.size() <= 1) {
+        const int row = liveSelectedRow();
+        if (!row)
+            return;
+        rows = {row - 1};
+    }
+    QStringList names;
+    for (int row : rows)
+        names << m_model->cardName(row);
+    const QString question = names.size() == 1 ? CardDeletion::confirmText(names.first())
+                                               : CardDeletion::confirmManyText(names.size());
+    const auto answer = MessageBox::show(this, CardDeletion::confirmTitle(), question,
+                                         MessageBox::Icon::Exclamation,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     try {
-        CardDeletion::deleteCard(*m_state.database(), name);
+        CardDeletion::deleteCards(*m_state.database(), names);
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteCard_Click"));
         return;
     }
-    // Marked first: a reload (manual refresh off) replaces the rows and the mark with them;
-    // without one the row shows at once that its card is gone.
-    m_model->markDeleted(row - 1);
-    Q_EMIT m_events.cardDeleted(name);
+    // Marked first: a reload (manual refresh off) replaces the rows and the marks with them;
+    // without one the rows show at once that their cards are gone.
+    for (int row : rows)
+        m_model->markDeleted(row);
+    Q_EMIT m_events.cardsDeleted(names);
+}
+
+QList<int> frmCardList::selectedLiveRows() const {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!m_model->isDeleted(row))
+                rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void frmCardList::grdCardList_RequestEdit() {

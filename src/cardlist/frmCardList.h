@@ -109,6 +109,8 @@ private:
     void cmdEditCard_Click();
     void cmdNewCard_Click();
     void cmdDeleteCard_Click();
+    // The selected rows (0-based, in order) whose cards were not deleted.
+    QList<int> selectedLiveRows() const;
     void grdCardList_RequestEdit();
 
     ProgramState& m_state;

@@ -136,6 +136,22 @@ QStringList Schema::version3Statements() {
     };
 }
 
+QStringList Schema::version4Statements() {
+    // The change journal: one Change_Log row per change a user made (newest last), and the
+    // rows it touched as they were before it (Change_Rows), so that it can be undone. Row_Key
+    // has no type, so a set's number stays a number and a card's name a text.
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Change_Log (Change_ID INTEGER PRIMARY KEY, "
+                       "Label TEXT NOT NULL, Changed_At TEXT NOT NULL, Undone INTEGER NOT NULL "
+                       "DEFAULT 0)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Change_Rows (Row_ID INTEGER PRIMARY KEY, "
+                       "Change_ID INTEGER NOT NULL, Table_Name TEXT NOT NULL, Action TEXT NOT "
+                       "NULL, Row_Key, Before_Image TEXT)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Change_Rows_By_Change ON Change_Rows "
+                       "(Change_ID, Row_ID)"),
+    };
+}
+
 void Schema::create(Database& db) {
     db.transaction([&] {
         for (const QString& statement : version1Statements())
@@ -143,6 +159,8 @@ void Schema::create(Database& db) {
         for (const QString& statement : version2Statements())
             db.exec(statement);
         for (const QString& statement : version3Statements())
+            db.exec(statement);
+        for (const QString& statement : version4Statements())
             db.exec(statement);
         db.setUserVersion(currentVersion);
     });
@@ -154,11 +172,14 @@ void Schema::upgrade(Database& db) {
         return;
     db.transaction([&] {
         // Version 1 (or an unversioned file) holds the tables; version 2 adds the indexes,
-        // version 3 the tables of wants and history. Each step may be run again safely.
+        // version 3 the tables of wants and history, version 4 the change journal. Each step
+        // may be run again safely.
         if (version < 2)
             for (const QString& statement : version2Statements())
                 db.exec(statement);
         for (const QString& statement : version3Statements())
+            db.exec(statement);
+        for (const QString& statement : version4Statements())
             db.exec(statement);
         db.setUserVersion(currentVersion);
     });
@@ -177,6 +198,8 @@ void Schema::checkCollection(Database& db) {
     QStringList required = tableNames();
     if (db.userVersion() >= 3)
         required << addedTables();
+    if (db.userVersion() >= 4)
+        required << journalTables();
     for (const QString& table : required) {
         if (table != QLatin1String("Prog_Options") && !db.tableExists(table))
             missing << table;
@@ -197,7 +220,7 @@ void Schema::checkCollection(Database& db) {
 }
 
 namespace {
-QStringList columnsOf(Database& db, const QString& table) {
+QStringList presentColumns(Database& db, const QString& table) {
     // The table name comes from the schema's own list; the engine's table_info takes it bound.
     return db.texts(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
 }
@@ -209,8 +232,9 @@ const QHash<QString, QStringList>& expectedColumns() {
         Database model(QStringLiteral(":memory:"), Database::Mode::Create);
         Schema::create(model);
         QHash<QString, QStringList> byTable;
-        for (const QString& table : Schema::tableNames() + Schema::addedTables())
-            byTable.insert(table, columnsOf(model, table));
+        for (const QString& table :
+             Schema::tableNames() + Schema::addedTables() + Schema::journalTables())
+            byTable.insert(table, presentColumns(model, table));
         return byTable;
     }();
     return columns;
@@ -219,8 +243,8 @@ const QHash<QString, QStringList>& expectedColumns() {
 
 QStringList Schema::missingColumns(Database& db) {
     QStringList missing;
-    for (const QString& table : tableNames() + addedTables()) {
-        const QStringList present = columnsOf(db, table);
+    for (const QString& table : tableNames() + addedTables() + journalTables()) {
+        const QStringList present = presentColumns(db, table);
         if (present.isEmpty())
             continue; // a missing table is reported as one
         for (const QString& column : expectedColumns().value(table)) {
@@ -244,6 +268,14 @@ QStringList Schema::tableNames() {
 
 QStringList Schema::addedTables() {
     return {QStringLiteral("Card_Wants"), QStringLiteral("Value_History")};
+}
+
+QStringList Schema::journalTables() {
+    return {QStringLiteral("Change_Log"), QStringLiteral("Change_Rows")};
+}
+
+QStringList Schema::columnsOf(const QString& table) {
+    return expectedColumns().value(table);
 }
 
 QStringList Schema::cardInfoColumns() {

@@ -10,8 +10,9 @@ class Schema {
 public:
     // Version 1: the tables. Version 2: the indexes the card list orders and the cascades use.
     // Version 3: the tables of wants and of the value history (addedTables), beside the
-    // others, which stay as they are for the programs and files that rely on them.
-    static constexpr int currentVersion = 3;
+    // others, which stay as they are for the programs and files that rely on them. Version 4:
+    // the change journal (journalTables).
+    static constexpr int currentVersion = 4;
 
     static void create(Database& db);
     // Brings an older file up to currentVersion; a file without a version counts as version 1.
@@ -30,6 +31,11 @@ public:
     static QStringList tableNames();
     // The tables of version 3 on: an older file lacks them until it is upgraded.
     static QStringList addedTables();
+    // The tables of version 4 on: the change journal.
+    static QStringList journalTables();
+    // A table's columns as the CREATE statements make them, in their order; empty for a table
+    // that is not the collection's.
+    static QStringList columnsOf(const QString& table);
     // "Table.Column" for every column the CREATE statements make that a table of `db` lacks
     // (a table that is missing altogether is not listed).
     static QStringList missingColumns(Database& db);
@@ -39,4 +45,5 @@ private:
     static QStringList version1Statements();
     static QStringList version2Statements();
     static QStringList version3Statements();
+    static QStringList version4Statements();
 };

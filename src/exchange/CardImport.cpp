@@ -7,6 +7,7 @@
 #include "exchange/ImportEntries.h"
 #include "exchange/ImportEntryTally.h"
 #include "exchange/ImportRowChecker.h"
+#include "journal/ChangeCapture.h"
 
 namespace {
 constexpr int progressEvery = 250;
@@ -135,7 +136,11 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
     const LargerPageCache cache(m_db);
     try {
         m_db.transaction([&] {
+            ChangeCapture capture(m_db);
             store(summary, progress, total);
+            const int stored = summary.added + summary.updated;
+            capture.finish(stored == 1 ? QStringLiteral("import of 1 card")
+                                       : QStringLiteral("import of %L1 cards").arg(stored));
             if (summary.cancelled || dryRun)
                 throw RollBack{};
         });

@@ -1,6 +1,7 @@
 #include "lookups/LookupListStore.h"
 
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 #include "lookups/DetailCardTypes.h"
 #include "lookups/LookupCascade.h"
 
@@ -52,9 +53,16 @@ LookupListStore::Outcome LookupListStore::add(const QString& text) {
         return Outcome::Empty;
     if (exists(text))
         return Outcome::Duplicate;
-    m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(m_list.table, m_list.column),
-              {text});
+    ChangeCapture::inTransaction(m_db, entryLabel(QStringLiteral("new"), text), [&] {
+        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(m_list.table, m_list.column),
+                  {text});
+    });
     return Outcome::Stored;
+}
+
+QString LookupListStore::entryLabel(const QString& what, const QString& entry) const {
+    // "rename of the Rarity entry “Common”"
+    return QStringLiteral("%1 %2 entry \u201c%3\u201d").arg(what, m_list.caption, entry);
 }
 
 bool LookupListStore::holdsCardTypes() const {
@@ -92,7 +100,9 @@ LookupListStore::Outcome LookupListStore::checkRemove(const QString& entry) cons
 LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const QString& newText) {
     if (const Outcome check = checkRename(oldText, newText); check != Outcome::Stored)
         return check;
-    m_db.transaction([&] {
+    const QString label = entryLabel(QStringLiteral("rename of"), oldText) +
+                          QStringLiteral(" to \u201c%1\u201d").arg(newText);
+    ChangeCapture::inTransaction(m_db, label, [&] {
         m_db.exec(
             QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %2 = ?2").arg(m_list.table, m_list.column),
             {newText, oldText});
@@ -104,7 +114,7 @@ LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const Q
 LookupListStore::Outcome LookupListStore::remove(const QString& entry) {
     if (const Outcome check = checkRemove(entry); check != Outcome::Stored)
         return check;
-    m_db.transaction([&] {
+    ChangeCapture::inTransaction(m_db, entryLabel(QStringLiteral("delete of"), entry), [&] {
         m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_list.table, m_list.column),
                   {entry});
         LookupCascade::carry(m_db, m_list.targets, entry, none());

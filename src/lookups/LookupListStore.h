@@ -58,5 +58,7 @@ private:
     bool existsOtherThan(const QString& text, const QString& self) const;
 
     Database& m_db;
+    QString entryLabel(const QString& what, const QString& entry) const;
+
     LookupList m_list;
 };

@@ -3,9 +3,10 @@
 bool ReloadRules::reloads(Change change, const ListState& list) {
     if (!list.loaded)
         return false;
-    // After an import or a restore the rows shown say little of what is stored: these bulk
+    // After an import, a restore or an undo the rows shown say little of what is stored: these
     // changes reload a loaded list even when refreshing is left to the user.
-    if (change == Change::CollectionReplaced || change == Change::CardsImported)
+    if (change == Change::CollectionReplaced || change == Change::CardsImported ||
+        change == Change::ChangeReplayed)
         return true;
     if (list.manualRefresh)
         return false;
@@ -22,6 +23,7 @@ bool ReloadRules::reloads(Change change, const ListState& list) {
     case Change::SetChanged:
     case Change::CardsImported:
     case Change::CollectionReplaced:
+    case Change::ChangeReplayed:
         return true;
     }
     return false;
@@ -45,6 +47,7 @@ QString ReloadRules::pendingHint(Change change, const QString& cardName) {
                QString(howTo).replace(QStringLiteral("show it"), QStringLiteral("show them"));
     case Change::LayoutChanged:
     case Change::CollectionReplaced:
+    case Change::ChangeReplayed:
         break;
     }
     return {};

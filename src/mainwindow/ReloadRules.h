@@ -17,6 +17,7 @@ public:
         CollectionReplaced, // a backup was restored in the collection's place
         LookupChanged,      // a lookup entry shown in the cards was renamed or deleted
         SetChanged,         // a card set was renamed, and the cards' slots with it
+        ChangeReplayed,     // a change was undone or redone
     };
 
     struct ListState {

@@ -18,6 +18,7 @@
 #include "mainwindow/Artwork.h"
 #include "mainwindow/ReloadRules.h"
 #include "mainwindow/ThemeSwitch.h"
+#include "mainwindow/UndoCommands.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/modMain.h"
@@ -225,6 +226,10 @@ void mdiMain::createEditMenu() {
         connect(addItem(edit, list.menuName, list.menuCaption, shortcut), &QAction::triggered, this,
                 [this, &list] { showLookupList(list); });
     }
+    auto* undo = new UndoCommands(this, m_shell.state(), m_events);
+    undo->addTo(edit);
+    connect(undo, &UndoCommands::told, this,
+            [this](const QString& message) { statusBar()->showMessage(message, 15000); });
     edit->addSeparator();
     connect(addItem(edit, QStringLiteral("mnuEditWants"),
                     QStringLiteral("&Wants of Selected Cards..."),
@@ -482,7 +487,7 @@ void mdiMain::refreshCardList() {
 void mdiMain::followChanges() {
     const auto reload = [this](Change change) { return [this, change] { changed(change); }; };
     connect(&m_events, &CollectionEvents::cardStored, this, &mdiMain::cardStored);
-    connect(&m_events, &CollectionEvents::cardDeleted, this, reload(Change::CardDeleted));
+    connect(&m_events, &CollectionEvents::cardsDeleted, this, reload(Change::CardDeleted));
     connect(&m_events, &CollectionEvents::listLayoutChanged, this, reload(Change::LayoutChanged));
     connect(&m_events, &CollectionEvents::quickEntryStored, this, reload(Change::QuickEntryClosed));
     connect(&m_events, &CollectionEvents::lookupListChanged, this,
@@ -499,9 +504,14 @@ void mdiMain::followChanges() {
     // A run that changed what cards are worth leaves a snapshot of the value when it ends.
     const auto valuesChanged = [this] { m_valuesChanged = true; };
     connect(&m_events, &CollectionEvents::cardStored, this, valuesChanged);
-    connect(&m_events, &CollectionEvents::cardDeleted, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::cardsDeleted, this, valuesChanged);
     connect(&m_events, &CollectionEvents::quickEntryStored, this, valuesChanged);
     connect(&m_events, &CollectionEvents::cardsImported, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::changeReplayed, this, [this] {
+        m_valuesChanged = true;
+        m_cardEditor->LoadCombos();
+        changed(Change::ChangeReplayed);
+    });
     connect(&m_events, &CollectionEvents::collectionReplaced, this, [this] {
         m_valuesChanged = true;
         m_cardEditor->LoadCombos();

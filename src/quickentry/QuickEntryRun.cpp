@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/LookupValues.h"
+#include "journal/ChangeCapture.h"
 #include "quickentry/QuickAmount.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -108,9 +109,17 @@ int QuickEntryRun::storeCurrent(Database& db, const Texts& texts) {
             amounts[size_t(slot)] = *QuickAmount::parse(*m_mode, texts.at(size_t(slot)));
     }
     const QStringList& columns = m_mode->columns;
-    db.exec(QStringLiteral("UPDATE Card_Info SET %1 = ?, %2 = ?, %3 = ? WHERE Card_Name = ?")
-                .arg(columns.at(0), columns.at(1), columns.at(2)),
-            {amounts[0], amounts[1], amounts[2], card.name});
+    // The window's run is one change to undo, however many cards it stores.
+    db.transaction([&] {
+        ChangeCapture capture(db, m_changeId);
+        db.exec(QStringLiteral("UPDATE Card_Info SET %1 = ?, %2 = ?, %3 = ? WHERE Card_Name = ?")
+                    .arg(columns.at(0), columns.at(1), columns.at(2)),
+                {amounts[0], amounts[1], amounts[2], card.name});
+        m_changeId = capture.finish((m_mode->isPrice()
+                                         ? QStringLiteral("quick prices of set \u201c%1\u201d")
+                                         : QStringLiteral("quick inventory of set \u201c%1\u201d"))
+                                        .arg(m_set));
+    });
     card.amounts = amounts;
     return -1;
 }

@@ -55,4 +55,5 @@ private:
     QString m_set;
     std::vector<QuickEntryCard> m_cards;
     int m_index = 0;
+    qint64 m_changeId = 0; // the journal's change of this run
 };

@@ -1,6 +1,7 @@
 #include "sets/CardSetStore.h"
 
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 #include "sets/SetFieldText.h"
 
 namespace {
@@ -68,7 +69,12 @@ CardSetStore::Check CardSetStore::check(const CardSetRecord& record, const QStri
 CardSetStore::Check CardSetStore::save(const CardSetRecord& record, const QString& oldName) {
     if (const Check answer = check(record, oldName); answer != Check::Ok)
         return answer;
-    m_db.transaction([&] {
+    const QString label =
+        oldName.isEmpty()        ? QStringLiteral("new set \u201c%1\u201d").arg(record.name)
+        : oldName != record.name ? QStringLiteral("rename of set \u201c%1\u201d to \u201c%2\u201d")
+                                       .arg(oldName, record.name)
+                                 : QStringLiteral("changes to set \u201c%1\u201d").arg(record.name);
+    ChangeCapture::inTransaction(m_db, label, [&] {
         if (oldName.isEmpty())
             insertSet(record);
         else
@@ -145,5 +151,7 @@ bool CardSetStore::usedByCards(const QString& name) const {
 }
 
 void CardSetStore::remove(const QString& name) {
-    m_db.exec(QStringLiteral("DELETE FROM Card_Set WHERE Card_Set_Name = ?"), {name});
+    ChangeCapture::inTransaction(
+        m_db, QStringLiteral("delete of set \u201c%1\u201d").arg(name),
+        [&] { m_db.exec(QStringLiteral("DELETE FROM Card_Set WHERE Card_Set_Name = ?"), {name}); });
 }

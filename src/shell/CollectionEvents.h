@@ -20,8 +20,8 @@ Q_SIGNALS:
     // The card editor stored a card under newName; oldName is the name it was opened with,
     // empty for a new card. A rename carries both.
     void cardStored(const QString& oldName, const QString& newName);
-    // The card list deleted this card, with its detail and picture rows.
-    void cardDeleted(const QString& name);
+    // The card list deleted these cards, with their detail, picture and want rows.
+    void cardsDeleted(const QStringList& names);
     // Cards were added or updated from a file, and the lookup entries and sets the file named
     // were added; told once when the import is stored (never when it was cancelled). Too many
     // to name: a listener reads what it shows anew.
@@ -50,4 +50,7 @@ Q_SIGNALS:
     // A backup was restored in the collection's place and opened: everything read from the
     // collection, the options included, is stale.
     void collectionReplaced();
+    // A change was undone or redone: cards, lookup entries, sets and wants may all differ from
+    // what was read.
+    void changeReplayed();
 };

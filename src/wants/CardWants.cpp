@@ -2,6 +2,7 @@
 
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 
 #include <QVariant>
 
@@ -28,7 +29,7 @@ CardWant CardWants::of(const QString& card) {
 }
 
 void CardWants::set(const QStringList& cards, const CardWant& want) {
-    m_db.transaction([&] { setWithin(cards, want); });
+    ChangeCapture::inTransaction(m_db, label(cards), [&] { setWithin(cards, want); });
 }
 
 void CardWants::setWithin(const QStringList& cards, const CardWant& want) {
@@ -61,6 +62,7 @@ int CardWants::change(const QStringList& cards, const CardWantChange& change) {
     if (change.isEmpty())
         return changed;
     m_db.transaction([&] {
+        ChangeCapture capture(m_db);
         for (const QString& card : cards) {
             const CardWant before = of(card);
             const CardWant after = change.appliedTo(before);
@@ -74,8 +76,14 @@ int CardWants::change(const QStringList& cards, const CardWantChange& change) {
             setWithin({card}, stored);
             ++changed;
         }
+        capture.finish(QStringLiteral("wants of %L1 cards").arg(changed));
     });
     return changed;
+}
+
+QString CardWants::label(const QStringList& cards) {
+    return cards.size() == 1 ? QStringLiteral("wants of \u201c%1\u201d").arg(cards.first())
+                             : QStringLiteral("wants of %L1 cards").arg(cards.size());
 }
 
 int CardWants::defaultKeep() {

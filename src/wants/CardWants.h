@@ -23,6 +23,8 @@ public:
     // Changes only what `change` sets, for every named card, in one transaction; returns how
     // many cards' counts changed.
     int change(const QStringList& cards, const CardWantChange& change);
+    // How the journal names a change of these cards' wants.
+    static QString label(const QStringList& cards);
 
     int defaultKeep();
     void setDefaultKeep(int keep);

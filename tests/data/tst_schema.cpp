@@ -101,8 +101,8 @@ private Q_SLOTS:
         Database db(dir.databasePath(), Database::Mode::ReadWrite);
         Schema::checkCollection(db);
         Schema::upgrade(db);
-        QCOMPARE(db.userVersion(), 3);
-        for (const QString& table : Schema::addedTables())
+        QCOMPARE(db.userVersion(), Schema::currentVersion);
+        for (const QString& table : Schema::addedTables() + Schema::journalTables())
             QVERIFY2(db.tableExists(table), qPrintable(table));
         QCOMPARE(columnsOf(db, QStringLiteral("Card_Wants")),
                  QStringList({"Card_Name", "Wanted", "Keep"}));

@@ -27,7 +27,7 @@ struct Route {
 QList<Route> cardChanges() {
     return {
         {"card stored", [](CollectionEvents& e) { Q_EMIT e.cardStored({}, "New"); }, false, true},
-        {"card deleted", [](CollectionEvents& e) { Q_EMIT e.cardDeleted("Gone"); }, false, true},
+        {"card deleted", [](CollectionEvents& e) { Q_EMIT e.cardsDeleted({"Gone"}); }, false, true},
         {"quick entry", [](CollectionEvents& e) { Q_EMIT e.quickEntryStored({"A"}); }, false, true},
         {"lookup texts",
          [](CollectionEvents& e) { Q_EMIT e.lookupTextsChangedInCards("CI_Affiliations"); }, false,

@@ -92,7 +92,8 @@ private Q_SLOTS:
                  QStringList({"mnuFileImportCsv|Cards from &CSV...||on"}));
         QCOMPARE(describe(menu(m_window, "mnuEdit")),
                  QStringList(
-                     {"mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",
+                     {"mnuEditUndo|&Undo|Ctrl+Z|on", "mnuEditRedo|&Redo|Ctrl+Shift+Z|on", "-",
+                      "mnuEditAffiliation|Affiliation||on", "mnuEditBorderTypes|Border Types||on",
                       "mnuEditCardType|Card Type||on", "mnuEditCommandAbility|Command Ability||on",
                       "mnuEditMissionIcon|Mission Icon||on",
                       "mnuEditPersClass|Personnel Classification||on", "mnuEditRarity|Rarity||on",

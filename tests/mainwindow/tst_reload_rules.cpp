@@ -38,6 +38,10 @@ private Q_SLOTS:
             << Change::CollectionReplaced << true << true << false << true;
         QTest::newRow("restore, not loaded")
             << Change::CollectionReplaced << false << false << false << false;
+        // So does an undo or redo, which may touch any card.
+        QTest::newRow("undo, manual") << Change::ChangeReplayed << true << true << false << true;
+        QTest::newRow("undo, not loaded")
+            << Change::ChangeReplayed << false << false << false << false;
     }
     void reloadsFollowTheRules() {
         QFETCH(Change, change);

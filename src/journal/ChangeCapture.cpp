@@ -1,0 +1,53 @@
+#include "journal/ChangeCapture.h"
+
+#include "journal/JournalTriggers.h"
+
+ChangeCapture::ChangeCapture(Database& db, qint64 continuing) : m_db(db) {
+    JournalTriggers::ensureInstalled(db);
+    if (const qint64 outer = JournalTriggers::capturing(db)) {
+        m_id = outer;
+        m_nested = true;
+        return;
+    }
+    if (continuing > 0 &&
+        db.scalar(QStringLiteral("SELECT max(Change_ID) FROM Change_Log")).toLongLong() ==
+            continuing &&
+        db.scalar(QStringLiteral("SELECT Undone FROM Change_Log WHERE Change_ID = ?"), {continuing})
+                .toInt() == 0) {
+        m_id = continuing;
+        m_continued = true;
+    } else {
+        db.exec(QStringLiteral("INSERT INTO Change_Log (Label, Changed_At, Undone) VALUES ('', "
+                               "strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'), 0)"));
+        m_id = db.handle().getLastInsertRowid();
+    }
+    JournalTriggers::setCapturing(db, m_id);
+}
+
+bool ChangeCapture::touchedRows() {
+    return m_db
+        .scalar(QStringLiteral("SELECT 1 FROM Change_Rows WHERE Change_ID = ? LIMIT 1"), {m_id})
+        .isValid();
+}
+
+qint64 ChangeCapture::finish(const QString& label) {
+    if (m_nested)
+        return m_id;
+    JournalTriggers::setCapturing(m_db, 0);
+    if (!touchedRows()) {
+        if (!m_continued)
+            m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Change_ID = ?"), {m_id});
+        return m_continued ? m_id : 0;
+    }
+    m_db.exec(QStringLiteral("UPDATE Change_Log SET Label = ? WHERE Change_ID = ?"), {label, m_id});
+    // A new change ends what could be redone, as in any editor.
+    m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN (SELECT Change_ID FROM "
+                             "Change_Log WHERE Undone <> 0)"));
+    m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Undone <> 0"));
+    const QString older = QStringLiteral("(SELECT Change_ID FROM Change_Log ORDER BY Change_ID "
+                                         "DESC LIMIT -1 OFFSET %1)")
+                              .arg(kept);
+    m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN ") + older);
+    m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Change_ID IN ") + older);
+    return m_id;
+}

@@ -1,0 +1,142 @@
+#include "journal/ChangeJournal.h"
+
+#include "data/AppError.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "journal/JournalTriggers.h"
+
+#include <limits>
+
+ChangeJournal::ChangeJournal(Database& db) : m_db(db) {}
+
+ChangeJournal::~ChangeJournal() = default;
+
+std::optional<JournalEntry> ChangeJournal::entry(const QString& sql) {
+    const QList<QVariantList> rows = m_db.rows(sql);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return JournalEntry{rows.first().at(0).toLongLong(), rows.first().at(1).toString(),
+                        rows.first().at(2).toString()};
+}
+
+std::optional<JournalEntry> ChangeJournal::nextUndo() {
+    return entry(QStringLiteral("SELECT Change_ID, Label, Changed_At FROM Change_Log WHERE Undone "
+                                "= 0 ORDER BY Change_ID DESC LIMIT 1"));
+}
+
+std::optional<JournalEntry> ChangeJournal::nextRedo() {
+    return entry(QStringLiteral("SELECT Change_ID, Label, Changed_At FROM Change_Log WHERE Undone "
+                                "= 1 ORDER BY Change_ID LIMIT 1"));
+}
+
+int ChangeJournal::size() {
+    return m_db.scalar(QStringLiteral("SELECT count(*) FROM Change_Log WHERE Undone IN (0, 1)"))
+        .toInt();
+}
+
+std::optional<JournalEntry> ChangeJournal::undo() {
+    std::optional<JournalEntry> change = nextUndo();
+    if (change)
+        replay(*change, true);
+    return change;
+}
+
+std::optional<JournalEntry> ChangeJournal::redo() {
+    std::optional<JournalEntry> change = nextRedo();
+    if (change)
+        replay(*change, false);
+    return change;
+}
+
+void ChangeJournal::replay(const JournalEntry& entry, bool undone) {
+    m_db.transaction([&] {
+        JournalTriggers::ensureInstalled(m_db);
+        // What the replay replaces is captured under a scratch entry (Undone 2, never offered),
+        // then becomes the entry's rows: undo's before-images are redo's, and the other way.
+        m_db.exec(QStringLiteral("INSERT INTO Change_Log (Label, Changed_At, Undone) VALUES (?, "
+                                 "'', 2)"),
+                  {entry.label});
+        const qint64 scratch = m_db.handle().getLastInsertRowid();
+        JournalTriggers::setCapturing(m_db, scratch);
+        replayRows(entry.id);
+        JournalTriggers::setCapturing(m_db, 0);
+        m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID = ?"), {entry.id});
+        m_db.exec(QStringLiteral("UPDATE Change_Rows SET Change_ID = ? WHERE Change_ID = ?"),
+                  {entry.id, scratch});
+        m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Change_ID = ?"), {scratch});
+        m_db.exec(QStringLiteral("UPDATE Change_Log SET Undone = ? WHERE Change_ID = ?"),
+                  {undone ? 1 : 0, entry.id});
+    });
+}
+
+void ChangeJournal::replayRows(qint64 changeId) {
+    // Newest row first, in batches read before they are replayed, so that a change of a
+    // hundred thousand rows takes the memory of a batch and no read overlaps the writes.
+    qint64 below = std::numeric_limits<qint64>::max();
+    for (;;) {
+        const QList<QVariantList> batch = m_db.rows(
+            QStringLiteral("SELECT Row_ID, Table_Name, Action, Row_Key, Before_Image FROM "
+                           "Change_Rows WHERE Change_ID = ? AND Row_ID < ? ORDER BY Row_ID DESC "
+                           "LIMIT 1000"),
+            {changeId, below});
+        if (batch.isEmpty())
+            return;
+        for (const QVariantList& row : batch)
+            restore(row.at(1).toString(), row.at(2).toString(), row.at(3), row.at(4));
+        below = batch.last().at(0).toLongLong();
+    }
+}
+
+SQLite::Statement& ChangeJournal::restoreStatement(const QString& table, const QString& action) {
+    const QString id = table + QLatin1Char('/') + action;
+    if (auto found = m_statements.find(id); found != m_statements.end())
+        return **found;
+    // Only the program's own tables and columns make the statement; a journal naming another
+    // table is refused.
+    if (!JournalTriggers::journaledTables().contains(table))
+        throw AppError::program(AppError::ItemNotFound,
+                                QStringLiteral("The change journal names the table %1, which it "
+                                               "does not keep. Nothing was changed.")
+                                    .arg(table));
+    const QStringList columns = Schema::columnsOf(table);
+    QStringList values;
+    QStringList sets;
+    for (const QString& column : columns) {
+        const QString value = QStringLiteral("json_extract(?1, '$.%1')").arg(column);
+        values << value;
+        sets << column + QStringLiteral(" = ") + value;
+    }
+    QString sql;
+    if (action == QLatin1String("I"))
+        sql = QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?2").arg(table, columns.first());
+    else if (action == QLatin1String("U"))
+        sql = QStringLiteral("UPDATE main.%1 SET %2 WHERE %3 = ?2")
+                  .arg(table, sets.join(QStringLiteral(", ")), columns.first());
+    else
+        sql =
+            QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    auto statement = std::shared_ptr<SQLite::Statement>(m_db.statement(sql));
+    m_statements.insert(id, statement);
+    return *statement;
+}
+
+void ChangeJournal::restore(const QString& table, const QString& action, const QVariant& key,
+                            const QVariant& before) {
+    SQLite::Statement& statement = restoreStatement(table, action);
+    statement.tryReset();
+    // Unbound parameters are NULL: the key of a delete, the image of an insert.
+    statement.clearBindings();
+    if (action != QLatin1String("I"))
+        Database::bind(statement, 1, before);
+    if (action != QLatin1String("D"))
+        Database::bind(statement, 2, key);
+    Database::run(statement);
+    // Each row is where the change left it, or the collection changed in a way the journal
+    // did not see; then nothing is undone rather than something half.
+    if (m_db.handle().getChanges() != 1)
+        throw AppError::program(AppError::NoCurrentRow,
+                                QStringLiteral("The collection no longer holds what the change "
+                                               "left in %1 (%2). Nothing was changed.")
+                                    .arg(table, key.toString()));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "journal/JournalEntry.h"
+
+#include <QHash>
+#include <SQLiteCpp/Statement.h>
+#include <memory>
+#include <optional>
+
+class Database;
+
+// Undo and redo over the change journal, newest first, across restarts. Undoing a change puts
+// back every row it touched as it was, in one transaction, and keeps what it replaced, so that
+// redo can put that back in turn; a failure leaves the collection and the journal as they were.
+class ChangeJournal {
+public:
+    explicit ChangeJournal(Database& db);
+    ~ChangeJournal();
+
+    // The change Undo would undo: the newest one not undone.
+    std::optional<JournalEntry> nextUndo();
+    // The change Redo would redo: the one undone last.
+    std::optional<JournalEntry> nextRedo();
+    // Undo or redo that change; returns it, or nothing when there is none.
+    std::optional<JournalEntry> undo();
+    std::optional<JournalEntry> redo();
+    // How many changes the journal holds.
+    int size();
+
+private:
+    std::optional<JournalEntry> entry(const QString& sql);
+    void replay(const JournalEntry& entry, bool undone);
+    void replayRows(qint64 changeId);
+    void restore(const QString& table, const QString& action, const QVariant& key,
+                 const QVariant& before);
+    SQLite::Statement& restoreStatement(const QString& table, const QString& action);
+
+    Database& m_db;
+    QHash<QString, std::shared_ptr<SQLite::Statement>> m_statements;
+};
