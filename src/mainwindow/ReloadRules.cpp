@@ -19,6 +19,7 @@ bool ReloadRules::reloads(Change change, const ListState& list) {
     case Change::CardStored:
     case Change::CardDeleted:
     case Change::QuickEntryClosed:
+    case Change::CardsChanged:
     case Change::LookupChanged:
     case Change::SetChanged:
     case Change::CardsImported:
@@ -40,6 +41,7 @@ QString ReloadRules::pendingHint(Change change, const QString& cardName) {
     case Change::CardDeleted:
         return QStringLiteral("The card was deleted \u2014 ") + howTo;
     case Change::QuickEntryClosed:
+    case Change::CardsChanged:
     case Change::CardsImported:
     case Change::LookupChanged:
     case Change::SetChanged:

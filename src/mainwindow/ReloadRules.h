@@ -18,6 +18,7 @@ public:
         LookupChanged,      // a lookup entry shown in the cards was renamed or deleted
         SetChanged,         // a card set was renamed, and the cards' slots with it
         ChangeReplayed,     // a change was undone or redone
+        CardsChanged,       // fields of many cards were changed together
     };
 
     struct ListState {

@@ -1,5 +1,6 @@
 #include "mainwindow/mdiMain.h"
 
+#include "bulkchange/frmChangeCards.h"
 #include "cardeditor/CardRowSource.h"
 #include "cardeditor/frmCardInfo.h"
 #include "cardlist/CardListModel.h"
@@ -235,22 +236,47 @@ void mdiMain::createEditMenu() {
                     QStringLiteral("&Wants of Selected Cards..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
             &QAction::triggered, this, &mdiMain::setWantsOfSelectedCards);
+    connect(addItem(edit, QStringLiteral("mnuEditChangeCards"),
+                    QStringLiteral("&Change Selected Cards..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+            &QAction::triggered, this, &mdiMain::changeSelectedCards);
+}
+
+QStringList mdiMain::selectedCardsOrTell(const QString& caption) {
+    const QStringList cards = m_cardListFrame && m_cardListFrame->isVisible()
+                                  ? cardList()->selectedCardNames()
+                                  : QStringList();
+    if (cards.isEmpty())
+        MessageBox::show(this, caption,
+                         QStringLiteral("Select the cards in the card list first (Shift or Ctrl "
+                                        "with a click or an arrow key selects many)."),
+                         MessageBox::Icon::Information);
+    return cards;
+}
+
+void mdiMain::changeSelectedCards() {
+    Database* db = m_shell.state().database();
+    if (!db)
+        return;
+    const QStringList cards = selectedCardsOrTell(frmChangeCards::caption());
+    if (cards.isEmpty())
+        return;
+    const int changed = frmChangeCards::LoadTheForm(this, *db, cards);
+    if (changed > 0) {
+        Q_EMIT m_events.cardsChanged(cards);
+        statusBar()->showMessage(
+            QStringLiteral("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()),
+            15000);
+    }
 }
 
 void mdiMain::setWantsOfSelectedCards() {
     Database* db = m_shell.state().database();
     if (!db)
         return;
-    const QStringList cards = m_cardListFrame && m_cardListFrame->isVisible()
-                                  ? cardList()->selectedCardNames()
-                                  : QStringList();
-    if (cards.isEmpty()) {
-        MessageBox::show(this, frmWants::caption(),
-                         QStringLiteral("Select the cards in the card list first (Shift or Ctrl "
-                                        "with a click or an arrow key selects many)."),
-                         MessageBox::Icon::Information);
+    const QStringList cards = selectedCardsOrTell(frmWants::caption());
+    if (cards.isEmpty())
         return;
-    }
     const int changed = frmWants::LoadTheForm(this, *db, cards);
     if (changed > 0) {
         Q_EMIT m_events.wantsChanged(cards);
@@ -488,6 +514,7 @@ void mdiMain::followChanges() {
     const auto reload = [this](Change change) { return [this, change] { changed(change); }; };
     connect(&m_events, &CollectionEvents::cardStored, this, &mdiMain::cardStored);
     connect(&m_events, &CollectionEvents::cardsDeleted, this, reload(Change::CardDeleted));
+    connect(&m_events, &CollectionEvents::cardsChanged, this, reload(Change::CardsChanged));
     connect(&m_events, &CollectionEvents::listLayoutChanged, this, reload(Change::LayoutChanged));
     connect(&m_events, &CollectionEvents::quickEntryStored, this, reload(Change::QuickEntryClosed));
     connect(&m_events, &CollectionEvents::lookupListChanged, this,
@@ -505,6 +532,7 @@ void mdiMain::followChanges() {
     const auto valuesChanged = [this] { m_valuesChanged = true; };
     connect(&m_events, &CollectionEvents::cardStored, this, valuesChanged);
     connect(&m_events, &CollectionEvents::cardsDeleted, this, valuesChanged);
+    connect(&m_events, &CollectionEvents::cardsChanged, this, valuesChanged);
     connect(&m_events, &CollectionEvents::quickEntryStored, this, valuesChanged);
     connect(&m_events, &CollectionEvents::cardsImported, this, valuesChanged);
     connect(&m_events, &CollectionEvents::changeReplayed, this, [this] {

@@ -101,6 +101,9 @@ private:
     // The sets overview; a set chosen there narrows the card list to its cards.
     void showSetsOverview();
     void setWantsOfSelectedCards();
+    void changeSelectedCards();
+    // The card list's selected cards; when there are none, tells the user how to select them.
+    QStringList selectedCardsOrTell(const QString& caption);
     void showQuickInventory();
     void showQuickPrice();
     void showQuickEntry(const QuickEntryMode& mode);

@@ -22,6 +22,8 @@ Q_SIGNALS:
     void cardStored(const QString& oldName, const QString& newName);
     // The card list deleted these cards, with their detail, picture and want rows.
     void cardsDeleted(const QStringList& names);
+    // Fields of these cards were changed together (Edit > Change Selected Cards).
+    void cardsChanged(const QStringList& names);
     // Cards were added or updated from a file, and the lookup entries and sets the file named
     // were added; told once when the import is stored (never when it was cancelled). Too many
     // to name: a listener reads what it shows anew.

@@ -100,7 +100,8 @@ private Q_SLOTS:
                       "mnuEditShipClass|Ship Classification||on",
                       "mnuEditShipEquip|Ship Equipment|F7|on", "mnuEditSkills|Skills|F8|on",
                       "mnuEditSpecialIcons|Special Icons||on", "mnuEditUnique|Uniqueness||on", "-",
-                      "mnuEditWants|&Wants of Selected Cards...|Ctrl+Shift+W|on"}));
+                      "mnuEditWants|&Wants of Selected Cards...|Ctrl+Shift+W|on",
+                      "mnuEditChangeCards|&Change Selected Cards...|Ctrl+Shift+E|on"}));
         QCOMPARE(
             describe(menu(m_window, "mnuView")),
             QStringList(

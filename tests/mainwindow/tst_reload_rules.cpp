@@ -23,7 +23,8 @@ private Q_SLOTS:
             {"quick entry", Change::QuickEntryClosed},
             // A renamed or deleted lookup entry, or a renamed set, follows the same rules.
             {"lookup entry", Change::LookupChanged},
-            {"set", Change::SetChanged}};
+            {"set", Change::SetChanged},
+            {"cards changed together", Change::CardsChanged}};
         for (const auto& [name, change] : cardChanges) {
             QTest::addRow("%s, shown", name) << change << false << true << true << true;
             QTest::addRow("%s, hidden", name) << change << false << true << false << true;
