@@ -2,9 +2,12 @@
 
 #include "cardeditor/CardColumns.h"
 #include "cardeditor/CardEdits.h"
+#include "collection/CollectionPictures.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "wants/CardWants.h"
+
+#include <QFile>
 
 namespace {
 struct LabelledTable {
@@ -75,24 +78,51 @@ QString CardStore::duplicateText(const QStringList& labels) {
     return text + QStringLiteral("\r\nPlease check the problem and try again.");
 }
 
+namespace {
+// Runs a store that may copy a picture in; a copy made for a store that failed is removed.
+template <typename Store> void withPictureCopy(Store store) {
+    QString copied;
+    try {
+        store(copied);
+    } catch (...) {
+        if (!copied.isEmpty())
+            QFile::remove(copied);
+        throw;
+    }
+}
+} // namespace
+
 void CardStore::insert(Database& db, const CardRecord& card) {
-    db.transaction([&] { insertRows(db, card); });
+    withPictureCopy(
+        [&](QString& copied) { db.transaction([&] { insertRows(db, card, copied); }); });
 }
 
 void CardStore::update(Database& db, const CardLoader::Result& stored, const CardRecord& card) {
-    db.transaction([&] { updateRows(db, stored, card); });
+    withPictureCopy(
+        [&](QString& copied) { db.transaction([&] { updateRows(db, stored, card, copied); }); });
 }
 
 void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord& card) {
-    db.transaction([&] {
-        const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
-        if (!stored)
-            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
-        updateRows(db, *stored, card);
+    withPictureCopy([&](QString& copied) {
+        db.transaction([&] {
+            const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
+            if (!stored)
+                throw AppError::program(AppError::NoCurrentRow,
+                                        QStringLiteral("No current record."));
+            updateRows(db, *stored, card, copied);
+        });
     });
 }
 
-void CardStore::insertRows(Database& db, CardRecord card) {
+void CardStore::adoptPicture(Database& db, CardRecord& card, QString& copied) {
+    const CollectionPictures::Adopted adopted =
+        CollectionPictures::of(db).adopt(card.picturePath, card.name);
+    card.picturePath = adopted.stored;
+    copied = adopted.copied;
+}
+
+void CardStore::insertRows(Database& db, CardRecord card, QString& copied) {
+    adoptPicture(db, card, copied);
     const QList<CardColumn>& general = CardColumns::general();
     db.exec(CardColumns::insertSql(QStringLiteral("Card_Info"), general), values(general, card));
     db.exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?, ?)"),
@@ -103,11 +133,12 @@ void CardStore::insertRows(Database& db, CardRecord card) {
     writeWant(db, card);
 }
 
-void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card) {
+void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card,
+                           QString& copied) {
     CardRecord before = stored.card;
     card = CardEdits::withDefaultsForEdits(before, card);
     updateGeneral(db, before, card);
-    updatePicture(db, before, card);
+    updatePicture(db, before, card, copied);
     if (card.name != before.name) // the card's wants follow it
         db.exec(QStringLiteral("UPDATE Card_Wants SET Card_Name = ? WHERE Card_Name = ?"),
                 {card.name, before.name});
@@ -136,10 +167,13 @@ void CardStore::updateGeneral(Database& db, CardRecord& before, CardRecord& card
         throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
 }
 
-void CardStore::updatePicture(Database& db, const CardRecord& before, const CardRecord& card) {
+void CardStore::updatePicture(Database& db, const CardRecord& before, CardRecord& card,
+                              QString& copied) {
     const bool pathChanged = card.picturePath != before.picturePath;
     if (!pathChanged && card.name == before.name)
         return;
+    if (pathChanged) // a stored path the user left alone is never moved
+        adoptPicture(db, card, copied);
     const int rows = pathChanged
                          ? db.exec(QStringLiteral("UPDATE Card_Picture SET Card_Name = ?, "
                                                   "Picture_Location = ? WHERE Card_Name = ?"),

@@ -12,10 +12,11 @@ QStringList StaleTempFiles::remove(const QString& collectionFolder, const QDateT
 
 void StaleTempFiles::removeIn(const QString& folder, const QDateTime& before,
                               QStringList& removed) {
-    // The names the backup, the restore and the creation of a collection write to first.
-    const QStringList patterns{QStringLiteral(".ruviziz-backup-*"),
-                               QStringLiteral(".ruviziz-restore.mdb*"),
-                               QStringLiteral(".ruviziz-new-*")};
+    // The names the backup, the restore (and its unpacked archive) and the creation of a
+    // collection write to first.
+    const QStringList patterns{
+        QStringLiteral(".ruviziz-backup-*"), QStringLiteral(".ruviziz-restore.mdb*"),
+        QStringLiteral(".ruviziz-new-*"), QStringLiteral(".ruviziz-unpack-*")};
     const QFileInfoList found =
         QDir(folder).entryInfoList(patterns, QDir::Files | QDir::Dirs | QDir::Hidden |
                                                  QDir::NoDotAndDotDot | QDir::NoSymLinks);
