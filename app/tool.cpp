@@ -2,7 +2,10 @@
 #include "collection/CheckedCollection.h"
 #include "collection/CollectionBackup.h"
 #include "collection/CollectionCheck.h"
+#include "collection/CollectionRestore.h"
 #include "collection/InstanceLock.h"
+#include "collection/PictureArchive.h"
+#include "collection/PictureGathering.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/CollectionInitializer.h"
@@ -53,9 +56,19 @@ int usage(const QString& problem = {}) {
                "  report    write a report of the collection in DIR to a PDF file, or its\n"
                "            rows to a CSV file; set and\n"
                "            checklist (a set's cards to tick off) need --set NAME\n"
-               "usage: ruviziz-tool backup FILE DIR\n"
+               "usage: ruviziz-tool backup [--with-pictures] FILE DIR\n"
                "  backup    write a checked copy of the collection in DIR to FILE (FILE.mdb\n"
                "            when FILE has no suffix)\n"
+               "  --with-pictures\n"
+               "            write one archive holding the copy and the pictures folder\n"
+               "            (FILE.tar.gz when FILE has no suffix)\n"
+               "usage: ruviziz-tool restore FILE DIR\n"
+               "  restore   put the backup FILE (a collection or an archive with pictures) in\n"
+               "            the place of the collection in DIR, which is kept in DIR/backups\n"
+               "usage: ruviziz-tool gather-pictures DIR\n"
+               "  gather-pictures\n"
+               "            copy every picture stored by an absolute path into DIR/pictures\n"
+               "            and store it by its relative path\n"
                "usage: ruviziz-tool export <csv|xlsx> [--all-fields] [--semicolon] [--bom]\n"
                "           FILE DIR\n"
                "  export    write the card list (its saved columns and order) or, with\n"
@@ -254,24 +267,85 @@ int snapshot(const QStringList& args) {
         });
 }
 
-QString backupTarget(const QString& file) {
-    return QFileInfo(file).suffix().isEmpty() ? file + QStringLiteral(".mdb") : file;
+QString backupTarget(const QString& file, const QString& suffix) {
+    return QFileInfo(file).suffix().isEmpty() ? file + QLatin1Char('.') + suffix : file;
 }
 
 int backup(const QStringList& args) {
     ToolArguments line;
+    line.addFlag(QStringLiteral("with-pictures"));
     QString problem = line.parse(args);
     if (problem.isEmpty())
         problem = line.expectPlain(2, QStringLiteral("backup needs FILE and DIR"));
     if (!problem.isEmpty())
         return usage(problem);
-    const QString target = backupTarget(line.plain().at(0));
+    const bool pictures = line.isSet(QStringLiteral("with-pictures"));
+    const QString target = backupTarget(line.plain().at(0), pictures ? PictureArchive::suffix()
+                                                                     : QStringLiteral("mdb"));
     return withCollection(
         {line.plain().at(1), Database::Mode::ReadOnly, QStringLiteral("backup"), target}, {},
         [&](CheckedCollection& collection) {
+            if (pictures) {
+                const PictureArchive::Written written =
+                    PictureArchive::write(collection.db(), target, collection.files());
+                std::printf("Backed up %lld card(s) and %d picture(s) to %s\n", written.cards,
+                            written.pictures, qPrintable(target));
+                return 0;
+            }
             const qint64 cards =
                 CollectionBackup::write(collection.db(), target, collection.files());
             std::printf("Backed up %lld card(s) to %s\n", cards, qPrintable(target));
+            return 0;
+        });
+}
+
+// As File > Restore Collection does: the backup (a collection, or an archive with pictures) is
+// checked, the collection kept in the backups folder, and the copy renamed in under the lock.
+int restore(const QStringList& args) {
+    ToolArguments line;
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(2, QStringLiteral("restore needs FILE and DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    const QString file = line.plain().at(0);
+    CollectionRestore::Source source;
+    return withCollection(
+        {line.plain().at(1), Database::Mode::ReadWrite, QStringLiteral("restore"), {}}, {},
+        [&](CheckedCollection& collection) {
+            const QString collectionFile = collection.db().path();
+            try {
+                source = CollectionRestore::open(collection.db(), file);
+                const CollectionRestore::Prepared prepared =
+                    CollectionRestore::prepare(collection.db(), source);
+                collection.closeDatabase();
+                CollectionRestore::replace(prepared, collectionFile);
+                std::printf("Restored %lld card(s)", prepared.cards);
+                if (!prepared.pictures.isEmpty())
+                    std::printf(" and %d picture(s)", source.pictureCount);
+                std::printf(" from %s; the collection before it is in %s\n", qPrintable(file),
+                            qPrintable(QFileInfo(prepared.keptBackup).absolutePath()));
+            } catch (...) {
+                CollectionRestore::discard(source);
+                throw;
+            }
+            return 0;
+        });
+}
+
+int gatherPictures(const QStringList& args) {
+    ToolArguments line;
+    QString problem = line.parse(args);
+    if (problem.isEmpty())
+        problem = line.expectPlain(1, QStringLiteral("gather-pictures needs DIR"));
+    if (!problem.isEmpty())
+        return usage(problem);
+    return withCollection(
+        {line.plain().at(0), Database::Mode::ReadWrite, QStringLiteral("gather-pictures"), {}}, {},
+        [](CheckedCollection& collection) {
+            const PictureGathering::Result result = PictureGathering::run(collection.db());
+            std::printf("%s\n", qPrintable(result.text().replace(QStringLiteral("\r\n"),
+                                                                 QStringLiteral("\n"))));
             return 0;
         });
 }
@@ -508,6 +582,10 @@ int main(int argc, char* argv[]) {
         return init(args);
     if (command == QLatin1String("backup"))
         return backup(args);
+    if (command == QLatin1String("restore"))
+        return restore(args);
+    if (command == QLatin1String("gather-pictures"))
+        return gatherPictures(args);
     if (command == QLatin1String("export"))
         return exportCards(args);
     if (command == QLatin1String("import"))

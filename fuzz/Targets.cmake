@@ -7,5 +7,6 @@ set(RUVIZIZ_FUZZ_TARGETS
     account_file
     font_embedding
     picture
-    collection_check)
+    collection_check
+    picture_archive)
 set(RUVIZIZ_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -14,6 +14,8 @@ packages=(
     libssl-dev
     # HarfBuzz reads and subsets the fonts embedded in the reports' PDF files
     libharfbuzz-dev
+    # libarchive writes and reads the backups that carry the pictures folder (.tar.gz)
+    libarchive-dev
     # Qt Charts draws the value history; its CMake package needs Qt's OpenGL one, which
     # qt6-base-dev only recommends
     qt6-charts-dev libqt6opengl6-dev

@@ -91,6 +91,8 @@ void CardInfoLayout::setupPictures(QWidget* window) {
     imgMissingCard = new PictureBox(window, EditorArtwork::missingCard());
     imgMissingCard->setObjectName(QStringLiteral("imgMissingCard"));
     imgMissingCard->hide();
+    // Drops and clicks reach the card picture below the stand-in.
+    imgMissingCard->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* picture : {static_cast<QWidget*>(imgSetPic), static_cast<QWidget*>(imgCard)})
         picture->setAccessibleName(picture == imgCard ? QStringLiteral("Card picture")
                                                       : QStringLiteral("Set picture"));

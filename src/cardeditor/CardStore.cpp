@@ -2,10 +2,13 @@
 
 #include "cardeditor/CardColumns.h"
 #include "cardeditor/CardEdits.h"
+#include "collection/CollectionPictures.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "journal/ChangeCapture.h"
 #include "wants/CardWants.h"
+
+#include <QFile>
 
 namespace {
 struct LabelledTable {
@@ -84,27 +87,55 @@ QString storeLabel(const QString& oldName, const QString& newName) {
         return QStringLiteral("rename of \u201c%1\u201d to \u201c%2\u201d").arg(oldName, newName);
     return QStringLiteral("changes to \u201c%1\u201d").arg(newName);
 }
+
+// Runs a store that may copy a picture in; a copy made for a store that failed is removed.
+template <typename Store> void withPictureCopy(Store store) {
+    QString copied;
+    try {
+        store(copied);
+    } catch (...) {
+        if (!copied.isEmpty())
+            QFile::remove(copied);
+        throw;
+    }
+}
 } // namespace
 
 void CardStore::insert(Database& db, const CardRecord& card) {
-    ChangeCapture::inTransaction(db, storeLabel({}, card.name), [&] { insertRows(db, card); });
-}
-
-void CardStore::update(Database& db, const CardLoader::Result& stored, const CardRecord& card) {
-    ChangeCapture::inTransaction(db, storeLabel(stored.card.name, card.name),
-                                 [&] { updateRows(db, stored, card); });
-}
-
-void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord& card) {
-    ChangeCapture::inTransaction(db, storeLabel(nameAtOpen, card.name), [&] {
-        const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
-        if (!stored)
-            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
-        updateRows(db, *stored, card);
+    withPictureCopy([&](QString& copied) {
+        ChangeCapture::inTransaction(db, storeLabel({}, card.name),
+                                     [&] { insertRows(db, card, copied); });
     });
 }
 
-void CardStore::insertRows(Database& db, CardRecord card) {
+void CardStore::update(Database& db, const CardLoader::Result& stored, const CardRecord& card) {
+    withPictureCopy([&](QString& copied) {
+        ChangeCapture::inTransaction(db, storeLabel(stored.card.name, card.name),
+                                     [&] { updateRows(db, stored, card, copied); });
+    });
+}
+
+void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord& card) {
+    withPictureCopy([&](QString& copied) {
+        ChangeCapture::inTransaction(db, storeLabel(nameAtOpen, card.name), [&] {
+            const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
+            if (!stored)
+                throw AppError::program(AppError::NoCurrentRow,
+                                        QStringLiteral("No current record."));
+            updateRows(db, *stored, card, copied);
+        });
+    });
+}
+
+void CardStore::adoptPicture(Database& db, CardRecord& card, QString& copied) {
+    const CollectionPictures::Adopted adopted =
+        CollectionPictures::of(db).adopt(card.picturePath, card.name);
+    card.picturePath = adopted.stored;
+    copied = adopted.copied;
+}
+
+void CardStore::insertRows(Database& db, CardRecord card, QString& copied) {
+    adoptPicture(db, card, copied);
     const QList<CardColumn>& general = CardColumns::general();
     db.exec(CardColumns::insertSql(QStringLiteral("Card_Info"), general), values(general, card));
     db.exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES (?, ?)"),
@@ -115,11 +146,12 @@ void CardStore::insertRows(Database& db, CardRecord card) {
     writeWant(db, card);
 }
 
-void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card) {
+void CardStore::updateRows(Database& db, const CardLoader::Result& stored, CardRecord card,
+                           QString& copied) {
     CardRecord before = stored.card;
     card = CardEdits::withDefaultsForEdits(before, card);
     updateGeneral(db, before, card);
-    updatePicture(db, before, card);
+    updatePicture(db, before, card, copied);
     if (card.name != before.name) // the card's wants follow it
         db.exec(QStringLiteral("UPDATE Card_Wants SET Card_Name = ? WHERE Card_Name = ?"),
                 {card.name, before.name});
@@ -148,10 +180,13 @@ void CardStore::updateGeneral(Database& db, CardRecord& before, CardRecord& card
         throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
 }
 
-void CardStore::updatePicture(Database& db, const CardRecord& before, const CardRecord& card) {
+void CardStore::updatePicture(Database& db, const CardRecord& before, CardRecord& card,
+                              QString& copied) {
     const bool pathChanged = card.picturePath != before.picturePath;
     if (!pathChanged && card.name == before.name)
         return;
+    if (pathChanged) // a stored path the user left alone is never moved
+        adoptPicture(db, card, copied);
     const int rows = pathChanged
                          ? db.exec(QStringLiteral("UPDATE Card_Picture SET Card_Name = ?, "
                                                   "Picture_Location = ? WHERE Card_Name = ?"),

@@ -9,6 +9,8 @@ class Database;
 
 // Stores a card as the editor's OK does: Card_Info, Card_Picture, the detail row of its type and
 // Related_Affiliation, all in one transaction. Failures leave as AppError with nothing stored.
+// A picture newly given by an absolute path is copied into the collection's pictures folder and
+// stored by its relative path (CollectionPictures); a copy made for a failed store is removed.
 class CardStore {
 public:
     // The labels of the tables that already hold `name` ("General Info", "Mission Info", ...),
@@ -29,14 +31,18 @@ public:
     // update() inside the caller's transaction (a change of many cards at once).
     static void updateWithin(Database& db, const CardLoader::Result& stored,
                              const CardRecord& card) {
-        updateRows(db, stored, card);
+        QString copied; // the picture is not among what changes here
+        updateRows(db, stored, card, copied);
     }
 
 private:
-    static void insertRows(Database& db, CardRecord card);
-    static void updateRows(Database& db, const CardLoader::Result& stored, CardRecord card);
+    static void insertRows(Database& db, CardRecord card, QString& copied);
+    static void updateRows(Database& db, const CardLoader::Result& stored, CardRecord card,
+                           QString& copied);
+    static void adoptPicture(Database& db, CardRecord& card, QString& copied);
     static void updateGeneral(Database& db, CardRecord& before, CardRecord& card);
-    static void updatePicture(Database& db, const CardRecord& before, const CardRecord& card);
+    static void updatePicture(Database& db, const CardRecord& before, CardRecord& card,
+                              QString& copied);
     static bool updateDetail(Database& db, const CardLoader::Result& stored, CardRecord::Kind kind,
                              CardRecord& before, CardRecord& card);
     static void insertDetail(Database& db, CardRecord::Kind kind, CardRecord card);

@@ -10,6 +10,7 @@
 #include "cardeditor/PickList.h"
 #include "cardeditor/PictureBox.h"
 #include "cardeditor/PictureCache.h"
+#include "collection/CollectionPictures.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
 #include "shell/CollectionEvents.h"
@@ -116,6 +117,8 @@ void frmCardInfo::connectControls() {
     connect(m_ui.cmdNextCard, &QToolButton::clicked, this, &frmCardInfo::cmdNextCard_Click);
     connect(m_ui.cmdPreviousCard, &QToolButton::clicked, this, &frmCardInfo::cmdPreviousCard_Click);
     connect(m_ui.cmdBrowse, &QPushButton::clicked, this, &frmCardInfo::cmdBrowse_Click);
+    connect(m_ui.imgCard, &PictureBox::fileGiven, this, &frmCardInfo::setCardPicture);
+    connect(m_ui.imgCard, &PictureBox::imageGiven, this, &frmCardInfo::pastePicture);
     // Keyboard and mouse alike switch the frame; clicking the shown tab re-reads the type.
     connect(m_ui.tabCard, &QTabBar::currentChanged, this,
             [this](int index) { tabCard_TabClick(index + 1); });
@@ -259,6 +262,7 @@ void frmCardInfo::ControlsEnable(bool enable) {
         combo->setEnabled(enable);
     for (EntryEdit* entry : m_ui.entries())
         entry->setEnabled(enable);
+    m_ui.imgCard->setTakesPictures(enable);
     // A viewed card's notes can still be scrolled, read and copied.
     m_ui.txtNotes->setViewOnly(!enable);
 }
@@ -676,16 +680,37 @@ void frmCardInfo::cmdPreviousCard_Click() {
 
 void frmCardInfo::cmdBrowse_Click() {
     const QString path = FileDialog::getOpenFileName(
-        this, QStringLiteral("Get VELOR Picture Info"), QFileInfo(m_ui.txtCardPic->value()).path(),
+        this, QStringLiteral("Get VELOR Picture Info"),
+        QFileInfo(pictureFile(m_ui.txtCardPic->value())).path(),
         QStringLiteral("VELOR Pictures (*.gif *.jpg *.jpeg *.png);;All Files (*)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        setCardPicture(path);
+}
+
+// A chosen, dropped or pasted picture; OK copies a file from elsewhere into the pictures folder.
+void frmCardInfo::setCardPicture(const QString& path) {
     m_ui.txtCardPic->setValue(path);
     m_ui.txtCardPic->setToolTip(path);
     ShowCardPicture(path);
 }
 
-void frmCardInfo::ShowCardPicture(const QString& path) {
+void frmCardInfo::pastePicture(const QImage& image) {
+    try {
+        setCardPicture(CollectionPictures::of(*m_state.database())
+                           .adoptImage(image, m_ui.txtCardName->value())
+                           .stored);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("imgCard_Paste"));
+    }
+}
+
+QString frmCardInfo::pictureFile(const QString& stored) const {
+    const Database* db = m_state.database();
+    return db ? CollectionPictures::of(*db).resolve(stored) : stored;
+}
+
+void frmCardInfo::ShowCardPicture(const QString& stored) {
+    const QString path = pictureFile(stored);
     m_cardPictureShown = path;
     if (!m_fullView)
         return; // no picture is visible in the compact view
@@ -734,8 +759,8 @@ void frmCardInfo::prefetchNext() {
     if (!m_rows || !m_fullView || m_gridRow < 1 || m_gridRow >= m_rows->rowCount())
         return;
     try {
-        const QString path =
-            CardLoader::picturePath(*m_state.database(), m_rows->cardNameAt(m_gridRow + 1));
+        const QString path = pictureFile(
+            CardLoader::picturePath(*m_state.database(), m_rows->cardNameAt(m_gridRow + 1)));
         if (!path.isEmpty())
             m_pictures->prefetch(path, m_ui.imgCard->decodeSize());
     } catch (const AppError&) {

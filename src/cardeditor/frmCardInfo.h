@@ -85,7 +85,11 @@ private:
     QList<PickList*> combosOf(const ComboList& list) const;
 
     void cmdBrowse_Click();
-    void ShowCardPicture(const QString& path);
+    void setCardPicture(const QString& path);
+    void pastePicture(const QImage& image);
+    // The file a stored picture path names (relative ones lie in the collection's folder).
+    QString pictureFile(const QString& stored) const;
+    void ShowCardPicture(const QString& stored);
     void showSetPicture(const QString& path);
     void pictureReady(const QString& path, const QSize& size, const QImage& image, int status);
     void prefetchNext();

@@ -19,6 +19,8 @@ public:
 
     Database& db() { return *m_db; }
     const CollectionFiles& files() const { return m_files; }
+    // Closes the database and keeps the instance lock: a restore renames files in its place.
+    void closeDatabase() { m_db.reset(); }
 
     // Throws AppError unless the open file passes the engine's check and is a collection of this
     // program (or an older one) with every column. Reads only.

@@ -2,14 +2,18 @@
 
 #include "collection/CollectionBackup.h"
 #include "collection/CollectionCheck.h"
+#include "collection/CollectionPictures.h"
+#include "collection/PictureArchive.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
 #include "data/UserFileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +32,21 @@ QString refusal(const QString& file, const QString& reason) {
     return QStringLiteral("%1 cannot replace your collection: %2. Nothing has been changed.")
         .arg(QDir::toNativeSeparators(file), reason);
 }
+
+bool renamed(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A free name in the backups folder for the pictures folder the restore replaces.
+QString keptPicturesName(const Database& db) {
+    const QDir folder(CollectionBackup::automaticFolder(db));
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"));
+    QString name = folder.filePath(QStringLiteral("RUVIZIZ pictures %1").arg(stamp));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = folder.filePath(QStringLiteral("RUVIZIZ pictures %1_%2").arg(stamp).arg(n));
+    return name;
+}
 } // namespace
 
 QList<CollectionRestore::Backup> CollectionRestore::automaticBackups(const Database& db) {
@@ -41,11 +60,40 @@ QList<CollectionRestore::Backup> CollectionRestore::automaticBackups(const Datab
     return backups;
 }
 
-CollectionCheckResult CollectionRestore::verify(const QString& file) {
-    if (!QFileInfo(file).isFile())
+CollectionRestore::Source CollectionRestore::open(const Database& db, const QString& file) {
+    Source source{file, file, {}, {}, 0};
+    if (!PictureArchive::isArchive(file))
+        return source;
+    // Beside the collection, so that the pictures are renamed into place on the same disk; a
+    // folder left by a crash goes at the next start (StaleTempFiles).
+    QTemporaryDir unpacked(
+        QFileInfo(db.path()).absoluteDir().filePath(QStringLiteral(".ruviziz-unpack-XXXXXX")));
+    if (!unpacked.isValid())
+        throw UserFileWriter::writeError(unpacked.path(), unpacked.errorString());
+    const PictureArchive::Contents contents = PictureArchive::unpack(file, unpacked.path());
+    unpacked.setAutoRemove(false);
+    source.collection = contents.collection;
+    source.pictures = contents.pictures;
+    source.unpacked = unpacked.path();
+    source.pictureCount = contents.pictureCount;
+    return source;
+}
+
+void CollectionRestore::discard(const Source& source) {
+    if (!source.unpacked.isEmpty())
+        QDir(source.unpacked).removeRecursively();
+}
+
+CollectionCheckResult CollectionRestore::verify(const Source& source) {
+    return verify(source.collection, source.file);
+}
+
+CollectionCheckResult CollectionRestore::verify(const QString& checked, const QString& shownAs) {
+    const QString file = shownAs.isEmpty() ? checked : shownAs;
+    if (!QFileInfo(checked).isFile())
         throw AppError::program(AppError::FileAccess,
                                 refusal(file, QStringLiteral("the file does not exist")));
-    const CollectionCheckResult check = CollectionCheck::run(file);
+    const CollectionCheckResult check = CollectionCheck::run(checked);
     if (check.sound)
         return check;
     int number = AppError::NotACollection;
@@ -72,12 +120,22 @@ CollectionCheckResult CollectionRestore::verify(const QString& file) {
 
 CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QString& file,
                                                        bool keepCurrent) {
+    return prepare(db, Source{file, file, {}, {}, 0}, keepCurrent);
+}
+
+CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const Source& source,
+                                                       bool keepCurrent) {
     const QFileInfo collection(db.path());
+    const QString& file = source.collection;
     if (QFileInfo(file).canonicalFilePath() == collection.canonicalFilePath())
         throw AppError::program(AppError::FileAccess,
                                 refusal(file, QStringLiteral("it is the collection itself")));
-    verify(file);
+    verify(source);
     Prepared prepared;
+    prepared.pictures = source.pictures;
+    prepared.unpacked = source.unpacked;
+    if (!prepared.pictures.isEmpty())
+        prepared.keptPictures = keptPicturesName(db);
     prepared.copy = collection.absoluteDir().filePath(QStringLiteral(".ruviziz-restore.mdb"));
     QFile::remove(prepared.copy);
     {
@@ -92,24 +150,57 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const QStri
     try {
         prepared.keptBackup = CollectionBackup::automatic(db);
     } catch (...) {
-        discard(prepared);
+        QFile::remove(prepared.copy);
         throw;
     }
     return prepared;
 }
 
 void CollectionRestore::replace(const Prepared& prepared, const QString& collectionFile) {
+    const QString pictures =
+        QFileInfo(collectionFile).absoluteDir().filePath(CollectionPictures::folderName());
+    putPicturesInPlace(prepared, pictures);
     // The collection was closed cleanly, so a journal left beside it holds nothing to roll back;
     // it must never meet the new file.
     QFile::remove(collectionFile + QStringLiteral("-journal"));
-    if (std::rename(QFile::encodeName(prepared.copy).constData(),
-                    QFile::encodeName(collectionFile).constData()) != 0) {
+    if (!renamed(prepared.copy, collectionFile)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        putPicturesBack(prepared, pictures);
         discard(prepared);
         throw UserFileWriter::writeError(collectionFile, reason);
     }
+    discard(prepared);
+}
+
+void CollectionRestore::putPicturesInPlace(const Prepared& prepared, const QString& current) {
+    if (prepared.pictures.isEmpty())
+        return;
+    const QFileInfo existing(current);
+    if (existing.exists() || existing.isSymLink()) {
+        if (!QDir().mkpath(QFileInfo(prepared.keptPictures).absolutePath()) ||
+            !renamed(current, prepared.keptPictures)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            discard(prepared);
+            throw UserFileWriter::writeError(current, reason);
+        }
+    }
+    if (!renamed(prepared.pictures, current)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        renamed(prepared.keptPictures, current);
+        discard(prepared);
+        throw UserFileWriter::writeError(current, reason);
+    }
+}
+
+void CollectionRestore::putPicturesBack(const Prepared& prepared, const QString& current) {
+    if (prepared.pictures.isEmpty())
+        return;
+    QDir(current).removeRecursively();
+    renamed(prepared.keptPictures, current);
 }
 
 void CollectionRestore::discard(const Prepared& prepared) {
     QFile::remove(prepared.copy);
+    if (!prepared.unpacked.isEmpty())
+        QDir(prepared.unpacked).removeRecursively();
 }

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The hidden temporary files of a backup, a restore or a new collection that were cut short
-// (a crash, a kill, a power cut) are removed at the next start: those in the collection's
-// folder and its backups folder last changed before `before`.
+// The hidden temporary files of a backup, a restore, a new collection or a picture copy that were
+// cut short (a crash, a kill, a power cut) are removed at the next start: those in the
+// collection's folder, its backups folder and its pictures folder last changed before `before`.
 class StaleTempFiles {
 public:
     // Returns the paths removed.

@@ -4,6 +4,8 @@
 #include "collection/CollectionBackup.h"
 #include "collection/CollectionCheck.h"
 #include "collection/CollectionRestore.h"
+#include "collection/PictureArchive.h"
+#include "collection/PictureGathering.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/ProgramDirectory.h"
@@ -194,6 +196,45 @@ void ExchangeCommands::backUpCollection() {
     }
 }
 
+void ExchangeCommands::backUpCollectionWithPictures() {
+    const QString suggested = QDir::home().filePath(PictureArchive::defaultFileName());
+    const QString file = FileDialog::getSaveFileName(
+        m_window, QStringLiteral("Back Up Collection with Pictures"), suggested,
+        QStringLiteral("RUVIZIZ backups with pictures (*.tar.gz)"), PictureArchive::suffix());
+    if (file.isEmpty() || !m_state.database())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const PictureArchive::Written written =
+            PictureArchive::write(*m_state.database(), file, CollectionFiles::programCollection());
+        QApplication::restoreOverrideCursor();
+        m_hooks.showStatus(QStringLiteral("Backed up %L1 cards and %L2 pictures to %3")
+                               .arg(written.cards)
+                               .arg(written.pictures)
+                               .arg(native(file)));
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileBackUpPictures_Click"));
+    }
+}
+
+void ExchangeCommands::gatherPictures() {
+    Database* db = m_state.database();
+    if (!db)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const PictureGathering::Result result = PictureGathering::run(*db);
+        QApplication::restoreOverrideCursor();
+        MessageBox::show(m_window, QStringLiteral("Gather Pictures"), result.text(),
+                         result.missing.isEmpty() ? MessageBox::Icon::Information
+                                                  : MessageBox::Icon::Exclamation);
+    } catch (const AppError& error) {
+        QApplication::restoreOverrideCursor();
+        ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileGatherPictures_Click"));
+    }
+}
+
 bool ExchangeCommands::confirmRestore(const QString& file, qint64 cards) {
     const QString text =
         QStringLiteral("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
@@ -214,14 +255,19 @@ void ExchangeCommands::restoreCollection() {
     if (ModalDialog::exec(chooser) != QDialog::Accepted || chooser.chosenFile().isEmpty())
         return;
     const QString file = chooser.chosenFile();
+    CollectionRestore::Source source;
     CollectionRestore::Prepared prepared;
     try {
-        const CollectionCheckResult check = CollectionRestore::verify(file);
-        if (!confirmRestore(file, check.cards))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        source = CollectionRestore::open(*db, file);
+        const CollectionCheckResult check = CollectionRestore::verify(source);
+        QApplication::restoreOverrideCursor();
+        if (!confirmRestore(file, check.cards) || !prepareRestore(source, prepared)) {
+            CollectionRestore::discard(source);
             return;
-        if (!prepareRestore(file, prepared))
-            return;
+        }
     } catch (const AppError& error) {
+        CollectionRestore::discard(source);
         QApplication::restoreOverrideCursor();
         MessageBox::show(m_window, frmRestore::caption(), error.description(),
                          MessageBox::Icon::Exclamation);
@@ -240,19 +286,23 @@ void ExchangeCommands::restoreCollection() {
     }
     QApplication::restoreOverrideCursor();
     Q_EMIT m_events.collectionReplaced();
-    m_hooks.showStatus(
-        (prepared.keptBackup.isEmpty()
-             ? QStringLiteral("Restored %L1 cards from %2")
-             : QStringLiteral("Restored %L1 cards from %2; the collection before it is in the "
-                              "backups folder"))
-            .arg(prepared.cards)
-            .arg(QFileInfo(file).fileName()));
+    const QString what = prepared.pictures.isEmpty()
+                             ? QStringLiteral("%L1 cards").arg(prepared.cards)
+                             : QStringLiteral("%L1 cards and %L2 pictures")
+                                   .arg(prepared.cards)
+                                   .arg(source.pictureCount);
+    m_hooks.showStatus((prepared.keptBackup.isEmpty()
+                            ? QStringLiteral("Restored %1 from %2")
+                            : QStringLiteral("Restored %1 from %2; the collection before it is "
+                                             "in the backups folder"))
+                           .arg(what, QFileInfo(file).fileName()));
 }
 
-bool ExchangeCommands::prepareRestore(const QString& file, CollectionRestore::Prepared& prepared) {
+bool ExchangeCommands::prepareRestore(const CollectionRestore::Source& source,
+                                      CollectionRestore::Prepared& prepared) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        prepared = CollectionRestore::prepare(*m_state.database(), file);
+        prepared = CollectionRestore::prepare(*m_state.database(), source);
         return true;
     } catch (const AppError& error) {
         if (!CollectionBackup::isNoRoomForBackup(error))
@@ -264,7 +314,7 @@ bool ExchangeCommands::prepareRestore(const QString& file, CollectionRestore::Pr
             return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    prepared = CollectionRestore::prepare(*m_state.database(), file, false);
+    prepared = CollectionRestore::prepare(*m_state.database(), source, false);
     return true;
 }
 

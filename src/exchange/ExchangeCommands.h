@@ -32,7 +32,9 @@ public:
     void exportCardList(frmExport::Format format);
     void importCards();
     void backUpCollection();
+    void backUpCollectionWithPictures();
     void restoreCollection();
+    void gatherPictures();
 
     // The rows and visible columns the card list shows, as shown.
     static ExportTable shownTable(const CardListModel& model);
@@ -43,7 +45,8 @@ private:
     bool confirmRestore(const QString& file, qint64 cards);
     // False when the restore was given up: the user would not go on without keeping the
     // current collection when the disk had no room for it. Throws AppError.
-    bool prepareRestore(const QString& file, CollectionRestore::Prepared& prepared);
+    bool prepareRestore(const CollectionRestore::Source& source,
+                        CollectionRestore::Prepared& prepared);
     // Asks, after a disk too full for the automatic backup, whether to go on without it.
     bool goOnWithoutBackup(const QString& caption, const AppError& error, const QString& question);
 

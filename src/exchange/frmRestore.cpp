@@ -64,9 +64,9 @@ frmRestore::frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget*
 }
 
 void frmRestore::cmdBrowse_Click() {
-    const QString file =
-        FileDialog::getOpenFileName(this, caption(), QDir::homePath(),
-                                    QStringLiteral("RUVIZIZ collections (*.mdb);;All files (*)"));
+    const QString file = FileDialog::getOpenFileName(
+        this, caption(), QDir::homePath(),
+        QStringLiteral("RUVIZIZ backups (*.mdb *.tar.gz);;All files (*)"));
     if (file.isEmpty())
         return;
     m_chosen = file;

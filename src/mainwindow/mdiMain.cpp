@@ -204,9 +204,15 @@ void mdiMain::createFileMenu() {
     connect(
         addItem(file, QStringLiteral("mnuFileBackUp"), QStringLiteral("&Back Up Collection...")),
         &QAction::triggered, this, &mdiMain::backUpCollection);
+    connect(addItem(file, QStringLiteral("mnuFileBackUpPictures"),
+                    QStringLiteral("Back Up Collection with &Pictures...")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::backUpCollectionWithPictures);
     connect(
         addItem(file, QStringLiteral("mnuFileRestore"), QStringLiteral("&Restore Collection...")),
         &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
+    connect(
+        addItem(file, QStringLiteral("mnuFileGatherPictures"), QStringLiteral("&Gather Pictures")),
+        &QAction::triggered, m_exchange, &ExchangeCommands::gatherPictures);
     connect(
         addItem(file, QStringLiteral("mnuFileSnapshot"), QStringLiteral("Record &Value Snapshot")),
         &QAction::triggered, this, [this] { recordValueSnapshot(true); });

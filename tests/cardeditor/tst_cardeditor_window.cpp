@@ -23,12 +23,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -112,6 +116,7 @@ private Q_SLOTS:
     void tipPlacement();
     void refreshComboRefillsOnlyItsList();
     void pictureShownAndMissing();
+    void aDroppedOrPastedPictureIsStoredWithTheCard();
     void cardListOpensTheEditor();
 };
 
@@ -584,6 +589,55 @@ void CardEditorWindowTest::pictureShownAndMissing() {
         QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(), path);
         QTRY_VERIFY(!m_form->controls().imgMissingCard->isVisible());
     });
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+// A file dropped on the card's picture is copied into the pictures folder at OK; a pasted image
+// is saved there as PNG; both are stored by their relative path and shown from it. A viewed card
+// takes neither.
+void CardEditorWindowTest::aDroppedOrPastedPictureIsStoredWithTheCard() {
+    QTemporaryDir elsewhere;
+    const QString dropped = elsewhere.filePath(QStringLiteral("scan.png"));
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QVERIFY(image.save(dropped));
+    PictureBox* card = m_form->controls().imgCard;
+    open(CardEditorMode::Edit, QStringLiteral("Bravo"), 2, [&] {
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(dropped)});
+        // A drop goes where the drag entered and was taken.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(card, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(card, &drop);
+        QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(), dropped);
+        QTRY_VERIFY(card->image().width() > 0);
+        m_form->cmdOK_Click();
+    });
+    QCOMPARE(stored("Card_Picture", "Picture_Location", "Bravo").toString(),
+             QStringLiteral("pictures/Bravo.png"));
+    QVERIFY(QFileInfo(m_dir->file(QStringLiteral("pictures/Bravo.png"))).isFile());
+
+    QApplication::clipboard()->setImage(image);
+    open(CardEditorMode::Edit, QStringLiteral("Charlie"), 3, [&] {
+        QTest::keyClick(card, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(),
+                 QStringLiteral("pictures/Charlie.png"));
+        QTRY_VERIFY(card->image().width() > 0);
+        QVERIFY(!m_form->controls().imgMissingCard->isVisible());
+        m_form->cmdOK_Click();
+    });
+    QCOMPARE(stored("Card_Picture", "Picture_Location", "Charlie").toString(),
+             QStringLiteral("pictures/Charlie.png"));
+
+    open(CardEditorMode::View, QStringLiteral("Alpha"), 1, [&] {
+        QVERIFY(!card->acceptDrops());
+        const QString before = entry(QStringLiteral("txtCardPic"))->value();
+        QTest::keyClick(card, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry(QStringLiteral("txtCardPic"))->value(), before);
+    });
+    QCOMPARE(QDir(m_dir->file(QStringLiteral("pictures"))).entryList(QDir::Files).size(), 2);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -184,6 +185,56 @@ private Q_SLOTS:
         QVERIFY(CollectionRestore::automaticBackups(program.db()).isEmpty());
         QVERIFY(!QFileInfo::exists(
             QDir(folderOf(program.db())).filePath(QStringLiteral(".ruviziz-restore.mdb"))));
+    }
+
+    // Through the File menu: gather (the missing file listed), back up with pictures, lose the
+    // pictures, restore the archive: every picture is back and the collection finds it.
+    void picturesComeBackFromABackupWithPictures() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        Database& db = program.db();
+        const QDir folder(folderOf(db));
+        QTemporaryDir elsewhere;
+        const QString scan = elsewhere.filePath(QStringLiteral("scan.jpg"));
+        QFile file(scan);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("scan") == 4);
+        file.close();
+        const QString gone = elsewhere.filePath(QStringLiteral("gone.jpg"));
+        CardFixture::clearCards(db);
+        CardFixture::addAll(db, {{"With Scan", "Event"}, {"Lost Scan", "Event"}});
+        for (const auto& [card, path] :
+             {std::pair{"With Scan", scan}, std::pair{"Lost Scan", gone}})
+            db.exec(QStringLiteral("INSERT INTO Card_Picture VALUES (?, ?)"),
+                    {QString::fromLatin1(card), path});
+
+        program.window()->action(QStringLiteral("mnuFileGatherPictures"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const QString said = MessageBox::shown().first().text;
+        QVERIFY2(said.startsWith(QStringLiteral("1 picture was gathered")) && said.contains(gone),
+                 qPrintable(said));
+        const QString archive = folder.filePath(QStringLiteral("with pictures.tar.gz"));
+        FileDialog::setNextFileName(archive);
+        program.window()->action(QStringLiteral("mnuFileBackUpPictures"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(QDir(folder.filePath(QStringLiteral("pictures"))).removeRecursively());
+        db.exec(QStringLiteral("DELETE FROM Card_Picture"));
+
+        chooseOtherFile(archive);
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QVERIFY(MessageBox::shown().last().text.contains(QStringLiteral("(2 cards)")));
+        const QString stored = program.db()
+                                   .scalar(QStringLiteral("SELECT Picture_Location FROM "
+                                                          "Card_Picture WHERE Card_Name = ?"),
+                                           {QStringLiteral("With Scan")})
+                                   .toString();
+        QCOMPARE(stored, QStringLiteral("pictures/With_Scan.jpg"));
+        QFile restored(folder.filePath(stored));
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.readAll(), QByteArray("scan"));
+        QCOMPARE(folder.entryList({QStringLiteral(".ruviziz-*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     void theCollectionItselfIsRefused() {

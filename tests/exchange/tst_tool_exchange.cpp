@@ -304,6 +304,51 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(dir.file(given)));
     }
 
+    // Pictures gathered from anywhere, backed up with the collection and restored into a fresh
+    // collection elsewhere: every card finds its picture there.
+    void picturesTravelThroughABackupArchive() {
+        QTemporaryDir elsewhere;
+        TestProgramDir source;
+        {
+            Database db(source.databasePath(), Database::Mode::ReadWrite);
+            storeTrickyCards(db);
+            db.exec(QStringLiteral("UPDATE Card_Picture SET Picture_Location = ?"
+                                   " || rowid || '.png'"),
+                    {elsewhere.path() + QStringLiteral("/scan ")});
+            const QStringList files = db.texts(
+                QStringLiteral("SELECT Picture_Location FROM Card_Picture ORDER BY rowid"));
+            QVERIFY(!files.isEmpty());
+            for (const QString& file : files)
+                writeFile(file, file.toUtf8());
+        }
+        ToolRun run = runTool({"gather-pictures", source.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral("were gathered")), qPrintable(run.out));
+        const QString archive = source.file(QStringLiteral("with pictures"));
+        run = runTool({"backup", "--with-pictures", archive, source.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QStringLiteral(" to %1.tar.gz").arg(archive)),
+                 qPrintable(run.out));
+
+        TestProgramDir fresh;
+        run = runTool({"restore", archive + QStringLiteral(".tar.gz"), fresh.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("Restored 4 card(s) and ")),
+                 qPrintable(run.out));
+        QDir(elsewhere.path()).removeRecursively();
+        Database db(fresh.databasePath(), Database::Mode::ReadOnly);
+        const QList<QVariantList> rows =
+            db.rows(QStringLiteral("SELECT Picture_Location FROM Card_Picture"));
+        QVERIFY(!rows.isEmpty());
+        for (const QVariantList& row : rows) {
+            const QString stored = row.at(0).toString();
+            QVERIFY2(stored.startsWith(QStringLiteral("pictures/")), qPrintable(stored));
+            QVERIFY2(
+                readAll(QDir(fresh.path()).filePath(stored)).startsWith(elsewhere.path().toUtf8()),
+                qPrintable(stored));
+        }
+    }
+
     // While the program holds the collection, the commands say so and change nothing.
     void aHeldCollectionIsLeftAlone() {
         TestProgramDir dir;
@@ -314,6 +359,9 @@ private Q_SLOTS:
              {QStringList{"check", dir.path()}, QStringList{"import", "csv", csv, dir.path()},
               QStringList{"export", "csv", dir.file("out.csv"), dir.path()},
               QStringList{"backup", dir.file("out.mdb"), dir.path()},
+              QStringList{"backup", "--with-pictures", dir.file("out.tar.gz"), dir.path()},
+              QStringList{"restore", dir.file("out.mdb"), dir.path()},
+              QStringList{"gather-pictures", dir.path()},
               QStringList{"report", "inventory", "--pdf", dir.file("out.pdf"), dir.path()}}) {
             const ToolRun run = runTool(args);
             QCOMPARE(run.exitCode, 1);

@@ -82,7 +82,9 @@ private Q_SLOTS:
         QCOMPARE(describe(menu(m_window, "mnuFile")),
                  QStringList({"mnuFileExport|&Export||on", "mnuFileImport|&Import||on", "-",
                               "mnuFileBackUp|&Back Up Collection...||on",
+                              "mnuFileBackUpPictures|Back Up Collection with &Pictures...||on",
                               "mnuFileRestore|&Restore Collection...||on",
+                              "mnuFileGatherPictures|&Gather Pictures||on",
                               "mnuFileSnapshot|Record &Value Snapshot||on", "-",
                               "mnuFileExit|E&xit||on"}));
         QCOMPARE(describe(menu(m_window, "mnuFileExport")),

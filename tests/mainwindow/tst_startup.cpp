@@ -394,6 +394,9 @@ private Q_SLOTS:
         make(dir.file(QStringLiteral(".ruviziz-backup-x1y2z3.mdb")), 3600);
         make(dir.file(QStringLiteral(".ruviziz-restore.mdb")), 3600);
         make(dir.file(QStringLiteral("backups/.ruviziz-new-abc123/KR_VELOR.mdb")), 3600);
+        QDir(dir.path()).mkpath(QStringLiteral("pictures"));
+        make(dir.file(QStringLiteral("pictures/.ruviziz-picture-a1b2c3")), 3600);
+        make(dir.file(QStringLiteral("pictures/Kept_Card.png")), 3600);
         // The folder, too, was left an hour ago: written just now, it could share the start's
         // millisecond and count as another program's folder in the making.
         const QByteArray folder =
@@ -401,6 +404,13 @@ private Q_SLOTS:
         const struct timeval hourAgo[2] = {{std::time(nullptr) - 3600, 0},
                                            {std::time(nullptr) - 3600, 0}};
         QCOMPARE(::utimes(folder.constData(), hourAgo), 0);
+        // A backup archive unpacked for a restore that was cut short.
+        QDir(dir.path()).mkpath(QStringLiteral(".ruviziz-unpack-q1w2e3/pictures"));
+        QCOMPARE(
+            ::utimes(
+                QFile::encodeName(dir.file(QStringLiteral(".ruviziz-unpack-q1w2e3"))).constData(),
+                hourAgo),
+            0);
         // One still being written by another program is left alone.
         make(dir.file(QStringLiteral(".ruviziz-backup-newer.mdb")), -3600);
         make(dir.file(QStringLiteral("my-own-notes.mdb")), 3600);
@@ -409,6 +419,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.file(QStringLiteral(".ruviziz-backup-x1y2z3.mdb"))));
         QVERIFY(!QFile::exists(dir.file(QStringLiteral(".ruviziz-restore.mdb"))));
         QVERIFY(!QFile::exists(dir.file(QStringLiteral("backups/.ruviziz-new-abc123"))));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral("pictures/.ruviziz-picture-a1b2c3"))));
+        QVERIFY(!QFile::exists(dir.file(QStringLiteral(".ruviziz-unpack-q1w2e3"))));
+        QVERIFY(QFile::exists(dir.file(QStringLiteral("pictures/Kept_Card.png"))));
         QVERIFY(QFile::exists(dir.file(QStringLiteral(".ruviziz-backup-newer.mdb"))));
         QVERIFY(QFile::exists(dir.file(QStringLiteral("my-own-notes.mdb"))));
     }
