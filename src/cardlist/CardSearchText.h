@@ -3,20 +3,24 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The text the find box searches, folded (lower case, accents removed: "L'Île" becomes
-// "l'ile") when the rows are read, so that a word typed is looked for in a row with a plain
-// byte search of the row's own cell and no second copy of the text is kept.
+// The text the find box searches, folded when the rows are read: lower case, accents removed,
+// typographic apostrophes, quotes and dashes made plain, and punctuation between two letters or
+// digits left out ("L'Île" becomes "lile", "Farfetch’d" "farfetchd"). A word typed is folded the
+// same way, without any punctuation, and looked for in a row with a plain byte search of the
+// row's own cell, so no second copy of the text is kept.
 class CardSearchText {
 public:
     // Lower case without accents, as UTF-8.
     static std::string fold(QByteArrayView utf8);
     // The same, appended to out.
     static void foldInto(QByteArrayView utf8, std::string& out);
-    // The words of a find text, folded; empty when there is nothing to look for.
+    // The words of a find text, folded and without punctuation (unless a word is nothing else);
+    // empty when there is nothing to look for.
     static std::vector<std::string> words(const QString& findText);
     // True when the folded text holds every word.
     static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
@@ -27,5 +31,14 @@ public:
     static bool holdsSet(QByteArrayView folded, std::string_view set);
 
 private:
-    static const std::string& foldedChar(char16_t c);
+    enum class CharClass : quint8 { Other, Word, Punctuation };
+    struct Folded {
+        std::string text;
+        CharClass kind = CharClass::Other;
+    };
+    static CharClass charClass(char16_t c);
+    static const std::array<CharClass, 128>& asciiClasses();
+    static void foldAscii(QByteArrayView text, std::string& folded);
+    static void foldText(const QString& text, std::string& folded);
+    static const Folded& foldedChar(char16_t c);
 };
