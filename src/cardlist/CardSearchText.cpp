@@ -165,21 +165,6 @@ std::vector<std::string> CardSearchText::words(const QString& findText) {
     return result;
 }
 
-bool CardSearchText::holdsSet(QByteArrayView folded, std::string_view set) {
-    constexpr int firstSet = 4, lastSet = 6;
-    std::string_view text(folded.data(), size_t(folded.size()));
-    for (int line = 0; line <= lastSet; ++line) {
-        const size_t end = text.find('\n');
-        const std::string_view field = text.substr(0, end);
-        if (line >= firstSet && field == set)
-            return true;
-        if (end == std::string_view::npos)
-            return false;
-        text.remove_prefix(end + 1);
-    }
-    return false;
-}
-
 bool CardSearchText::contains(std::string_view text, std::string_view word) {
     if (word.empty())
         return true;

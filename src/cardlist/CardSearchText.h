@@ -15,6 +15,17 @@
 // row's own cell, so no second copy of the text is kept.
 class CardSearchText {
 public:
+    // The Card_Info columns the find box searches, in the order the loader puts them after the
+    // shown columns. The name and the notes are kept folded in every row; the others are texts
+    // that many cards share, kept as stored in the list's pool and folded once for a find text.
+    static constexpr std::array<const char*, 8> fieldColumns{
+        "Card_Name",       "Card_Type",       "Rarity",          "Related_Affiliation",
+        "Owned_CardSet_1", "Owned_CardSet_2", "Owned_CardSet_3", "Notes"};
+    static constexpr int fieldCount = int(fieldColumns.size());
+    static constexpr int firstSetField = 4;
+    static constexpr int lastSetField = 6;
+    static constexpr bool keptFolded(int field) { return field == 0 || field == fieldCount - 1; }
+
     // Lower case without accents, as UTF-8.
     static std::string fold(QByteArrayView utf8);
     // The same, appended to out.
@@ -26,9 +37,6 @@ public:
     static bool matches(QByteArrayView folded, const std::vector<std::string>& words);
     // True when the text holds the word anywhere (a plain byte search).
     static bool contains(std::string_view text, std::string_view word);
-    // True when one of the three slots' sets in the folded text is the folded set name. The
-    // text's lines are the name, type, rarity, affiliation, the three sets and the notes.
-    static bool holdsSet(QByteArrayView folded, std::string_view set);
 
 private:
     enum class CharClass : quint8 { Other, Word, Punctuation };

@@ -78,6 +78,41 @@ private Q_SLOTS:
         QCOMPARE(CardListLoader::count(db(), order), expected.size());
     }
 
+    // The list reads the table in its own sequence and puts each card in its place by its
+    // number; cards numbered far apart or below zero are read in the order's sequence instead.
+    // Either way the list is the order's query, row for row, the totals counted once.
+    void scatteredCardNumbersStillListInOrder_data() {
+        QTest::addColumn<QString>("renumber");
+        QTest::newRow("numbered one by one") << QString();
+        QTest::newRow("one far away") << "UPDATE Card_Info SET rowid = 1000000000 WHERE "
+                                         "Card_Name = 'Beta'";
+        QTest::newRow("one below zero") << "UPDATE Card_Info SET rowid = -5 WHERE Card_Name = "
+                                           "'Delta'";
+    }
+    void scatteredCardNumbersStillListInOrder() {
+        QFETCH(QString, renumber);
+        QList<CardFixture::Card> cards{{"#%&vAdUda", "Event", "Set B", "N/A"},
+                                       {"Beta", "Personnel", "Set B", "Amber", {}, 2.5},
+                                       {"Delta", "Personnel", "Set A", "Amber", {}, 1.25}};
+        for (int i = 0; i < 40; ++i)
+            cards.append(
+                CardFixture::Card{QStringLiteral("Card %1").arg(39 - i),
+                                  i % 3 ? QStringLiteral("Ship") : QStringLiteral("Event")});
+        CardFixture::addAll(db(), cards);
+        if (!renumber.isEmpty())
+            db().exec(renumber);
+        for (int order = 0; order < SortOrder::count; ++order) {
+            const QStringList expected =
+                db().texts(SortOrder::query(order, {QStringLiteral("Card_Name")}));
+            QCOMPARE(namesInOrder(db(), order), expected);
+            const CardListData data =
+                CardListLoader::load(db(), order, {GridFieldCatalogue::nameColumn()});
+            QCOMPARE(data.totals().cards, expected.size());
+            // 40 cards at 1.50, Beta and Delta, and the reserved row outside the name order.
+            QCOMPARE(data.totals().cents, order == 0 ? 6375 : 6525);
+        }
+    }
+
     // Every order is read through an index: a sort of 100,000 rows in a temporary tree is what
     // made large lists slow. Checked on the very query the list runs, with the shown columns.
     void everyOrderIsReadThroughItsIndex_data() {
@@ -362,8 +397,8 @@ private Q_SLOTS:
         const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
         const CardListData data = CardListLoader::load(db(), 0, columns);
         QCOMPARE(data.rowCount(), 0);
-        // The hidden name, the shown name and the text the find box searches.
-        QCOMPARE(data.columnCount(), 3);
+        // The hidden name, the shown name and the fields the find box searches.
+        QCOMPARE(data.columnCount(), 2 + CardSearchText::fieldCount);
         QCOMPARE(CardListLoader::searchColumn(columns), 2);
     }
 
