@@ -36,7 +36,7 @@ qint64 unzigzag(quint64 value) {
 } // namespace
 
 const uchar* CardListData::recordStart(int row) const {
-    const quint32 locator = m_rows[size_t(row)];
+    const quint32 locator = row == m_hint.row ? m_hint.locator : m_rows[size_t(row)];
     const quint32 block = locator >> blockBits;
     const quint32 offset = locator & (blockSize - 1);
     if (block == largeBlock)
@@ -55,23 +55,47 @@ CardListData::Record CardListData::record(int row) const {
     return result;
 }
 
+CardListData::Cell CardListData::cellOf(quint64 header, const uchar* bytes,
+                                        const Record& record) const {
+    switch (header & headerKind) {
+    case sameAsName:
+        return {slot(record, 0), -1};
+    case pooledKind: {
+        const int id = int(header >> 2);
+        return {m_pool.text(id), id};
+    }
+    default:
+        return {QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(header >> 2)), -1};
+    }
+}
+
 QByteArrayView CardListData::slot(const Record& record, int slot) const {
     const uchar* headers = record.headers;
-    quint64 offset = 0;
+    const uchar* bytes = record.bytes;
     for (int skipped = 0; skipped < slot; ++skipped) {
         const quint64 header = takeNumber(headers);
-        if (header != sameAsName)
-            offset += header >> 1;
+        if ((header & headerKind) == inlineKind)
+            bytes += header >> 2;
     }
-    const quint64 header = takeNumber(headers);
-    if (header == sameAsName)
-        return this->slot(record, slotOf(0));
-    return QByteArrayView(reinterpret_cast<const char*>(record.bytes + offset),
-                          qsizetype(header >> 1));
+    return cellOf(takeNumber(headers), bytes, record).text;
+}
+
+void CardListData::cells(int row, int first, std::span<Cell> out) const {
+    const Record read = record(row);
+    const uchar* headers = read.headers;
+    const uchar* bytes = read.bytes;
+    const int last = first + int(out.size());
+    for (int column = 0; column < last; ++column) {
+        const quint64 header = takeNumber(headers);
+        if (column >= first)
+            out[size_t(column - first)] = cellOf(header, bytes, read);
+        if ((header & headerKind) == inlineKind)
+            bytes += header >> 2;
+    }
 }
 
 QByteArrayView CardListData::utf8(int row, int column) const {
-    return slot(record(row), slotOf(column));
+    return slot(record(row), column);
 }
 
 QString CardListData::text(int row, int column) const {
@@ -83,14 +107,17 @@ QByteArrayView CardListData::orderKey(int row) const {
 }
 
 int CardListData::findRow(QByteArrayView name) const {
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
+    // Names differ in more than ASCII case (the database's rule), so the row found is the one.
+    int found = -1;
+    forEachRowInMemoryOrder([&](int row) {
+        if (found >= 0)
+            return;
         const QByteArrayView candidate = utf8(row, 0);
         if (candidate.size() == name.size() &&
             qstrnicmp(candidate.data(), candidate.size(), name.data(), name.size()) == 0)
-            return row;
-    }
-    return -1;
+            found = row;
+    });
+    return found;
 }
 
 void CardListData::reserveRows(int rows) {
@@ -99,26 +126,30 @@ void CardListData::reserveRows(int rows) {
 
 void CardListData::buildRecord(std::span<const QByteArrayView> cells, QByteArrayView orderKey,
                                qint64 copies, qint64 cents) {
-    // Headers in slot order: the last column, the others from column 0, the order key.
+    // Headers in column order, the order key's last.
     std::string headers;
     std::string bytes;
-    const auto add = [&](QByteArrayView text, bool sameAsFirst) {
-        if (sameAsFirst) {
-            putNumber(headers, sameAsName);
-            return;
-        }
-        putNumber(headers, quint64(text.size()) << 1);
+    const auto addInline = [&](QByteArrayView text) {
+        putNumber(headers, (quint64(text.size()) << 2) | inlineKind);
         bytes.append(text.data(), size_t(text.size()));
     };
     const QByteArrayView name = cells.empty() ? QByteArrayView() : cells[0];
-    const auto shownName = [&](size_t column) {
-        return column > 0 && !name.isEmpty() && cells[column] == name;
-    };
-    if (!cells.empty())
-        add(cells.back(), shownName(cells.size() - 1));
-    for (size_t column = 0; column + 1 < cells.size(); ++column)
-        add(cells[column], shownName(column));
-    add(orderKey, false);
+    m_rowPooled.assign(cells.size(), -1);
+    for (size_t column = 0; column < cells.size(); ++column) {
+        const QByteArrayView text = cells[column];
+        if (column > 0 && !name.isEmpty() && text == name) {
+            putNumber(headers, sameAsName);
+        } else if (column < m_pooled.size() && m_pooled[column]) {
+            const int id = poolNumber(cells, column);
+            if (id >= 0)
+                putNumber(headers, (quint64(id) << 2) | pooledKind);
+            else
+                addInline(text);
+        } else {
+            addInline(text);
+        }
+    }
+    addInline(orderKey);
     m_scratch.clear();
     putNumber(m_scratch, zigzag(copies));
     putNumber(m_scratch, zigzag(cents));
@@ -127,11 +158,24 @@ void CardListData::buildRecord(std::span<const QByteArrayView> cells, QByteArray
     m_scratch += bytes;
 }
 
+int CardListData::poolNumber(std::span<const QByteArrayView> cells, size_t column) {
+    // The loader gives a value read once for two columns (a shown type and the type the find
+    // box searches) as the same bytes: its number is looked up once.
+    const QByteArrayView text = cells[column];
+    for (size_t earlier = 0; earlier < column; ++earlier) {
+        if (m_rowPooled[earlier] >= 0 && cells[earlier].data() == text.data() &&
+            cells[earlier].size() == text.size())
+            return m_rowPooled[earlier];
+    }
+    m_rowPooled[column] = m_pool.intern(text);
+    return m_rowPooled[column];
+}
+
 quint32 CardListData::storeRecord() {
     const size_t length = m_scratch.size();
     // A record bigger than a quarter block (only one with a very long note) is kept on its own.
     if (length > blockSize / 4) {
-        if (m_large.size() >= blockSize)
+        if (m_large.size() >= blockSize - 1)
             throw AppError::program(AppError::Overflow, QStringLiteral("Too many long notes."));
         m_large.push_back(m_scratch);
         return (largeBlock << blockBits) | quint32(m_large.size() - 1);
@@ -155,7 +199,41 @@ void CardListData::appendRow(std::span<const QByteArrayView> cells, QByteArrayVi
     const qint64 cents = CardListTotals::roundedCents(value);
     buildRecord(cells, orderKey, roundedCopies, cents);
     m_rows.push_back(storeRecord());
+    if (!m_placed.empty()) {
+        m_placed.push_back(rowCount() - 1);
+        m_placedLocators.push_back(m_rows.back());
+    }
     m_totals.addRounded(roundedCopies, cents);
+}
+
+void CardListData::reserveRowPlaces(int rows) {
+    m_rows.assign(size_t(rows), emptyPlace);
+    m_placed.reserve(size_t(rows));
+    m_placedLocators.reserve(size_t(rows));
+}
+
+void CardListData::placeRow(int row, std::span<const QByteArrayView> cells, QByteArrayView orderKey,
+                            double copies, double value) {
+    const qint64 roundedCopies = CardListTotals::roundedCopies(copies);
+    const qint64 cents = CardListTotals::roundedCents(value);
+    buildRecord(cells, orderKey, roundedCopies, cents);
+    m_rows[size_t(row)] = storeRecord();
+    m_placed.push_back(row);
+    m_placedLocators.push_back(m_rows[size_t(row)]);
+    m_totals.addRounded(roundedCopies, cents);
+}
+
+void CardListData::dropEmptyPlaces() {
+    // Each filled place moves up by the empty places before it.
+    std::vector<int> moved(m_rows.size(), -1);
+    int kept = 0;
+    for (size_t place = 0; place < m_rows.size(); ++place) {
+        if (m_rows[place] != emptyPlace)
+            moved[place] = kept++;
+    }
+    std::erase(m_rows, emptyPlace);
+    for (int& row : m_placed)
+        row = moved[size_t(row)];
 }
 
 void CardListData::appendCell(const char* text, qsizetype length) {
@@ -173,6 +251,9 @@ void CardListData::rewrite(int row, std::span<const QByteArrayView> cells, qint6
     const std::string key(orderKey(row).data(), size_t(orderKey(row).size()));
     buildRecord(cells, QByteArrayView(key.data(), qsizetype(key.size())), copies, cents);
     m_rows[size_t(row)] = storeRecord();
+    // The placed rows' locators no longer all hold: passes look each one up again.
+    m_placedStored = false;
+    m_hint = {};
 }
 
 void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
@@ -231,7 +312,9 @@ void CardListData::uncountRow(int row, CardListTotals& totals) const {
 qsizetype CardListData::memoryBytes() const {
     qsizetype bytes = qsizetype(m_blocks.size()) * blockSize +
                       qsizetype(m_rows.capacity() * sizeof(quint32)) +
-                      qsizetype(m_scratch.capacity());
+                      qsizetype(m_placed.capacity() * sizeof(int)) +
+                      qsizetype(m_placedLocators.capacity() * sizeof(quint32)) +
+                      qsizetype(m_scratch.capacity()) + m_pool.memoryBytes();
     for (const std::string& text : m_large)
         bytes += qsizetype(text.capacity());
     return bytes;

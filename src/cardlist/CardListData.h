@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardlist/CardListTotals.h"
+#include "cardlist/CardTextPool.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -13,12 +14,21 @@
 // per row: its copies and value, its order key and every cell's SQLite text, with the lengths as
 // variable-length numbers. A million cards cost little beyond their text, nothing is copied as
 // the list grows, and a QString is made only when a cell is shown. Column 0 is always the card
-// name; a shown name names the row's hidden name instead of holding the bytes again. The last
-// column comes first in the record, so that the text the find box searches (which the loader
-// puts there) is found without reading the others.
+// name; a shown name names the row's hidden name instead of holding the bytes again. The cells
+// of a pooled column (a type, a set, a value: texts that many cards share) are kept once in the
+// list's CardTextPool and named by their number in the row.
 class CardListData {
 public:
-    explicit CardListData(int columns = 0) : m_columns(columns) {}
+    // A cell as kept: its text, and its number in the pool when it is pooled (-1 otherwise).
+    struct Cell {
+        QByteArrayView text;
+        int pooled = -1;
+    };
+
+    explicit CardListData(int columns = 0, std::vector<bool> pooled = {})
+        : m_columns(columns), m_pooled(std::move(pooled)) {
+        m_pooled.resize(size_t(columns), false);
+    }
     CardListData(CardListData&&) noexcept = default;
     CardListData& operator=(CardListData&&) noexcept = default;
 
@@ -26,6 +36,9 @@ public:
     int columnCount() const { return m_columns; }
 
     QByteArrayView utf8(int row, int column) const;
+    // The cells of columns first, first + 1 ... of a row, as many as out holds.
+    void cells(int row, int first, std::span<Cell> out) const;
+    const CardTextPool& pool() const { return m_pool; }
     QString text(int row, int column) const;
     QString cardName(int row) const { return text(row, 0); }
     // Row of a card name compared as the database compares names (ASCII case ignored); -1 when
@@ -37,6 +50,30 @@ public:
     // the name) as one text, and the card's copies and value (dollars), counted in the totals.
     void appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey = {},
                    double copies = 0, double value = 0);
+    // Makes room for rows that come out of order: each is put in its place with placeRow.
+    void reserveRowPlaces(int rows);
+    // Puts a row in its place, as appendRow appends one.
+    void placeRow(int row, std::span<const QByteArrayView> cells, QByteArrayView orderKey,
+                  double copies, double value);
+    // Closes the gaps of the places never filled (a read cut short), keeping the rows' order.
+    void dropEmptyPlaces();
+    // Calls fn(row) for every row, in the order their records lie in memory (the table's order
+    // for placed rows): a pass over every row then reads the memory from front to back instead
+    // of jumping about it, several times faster for a million cards.
+    template <typename Fn> void forEachRowInMemoryOrder(Fn&& fn) const {
+        if (m_placed.empty()) {
+            for (int row = 0; row < rowCount(); ++row)
+                fn(row);
+            return;
+        }
+        // The record's place is known here: the row's locator is not looked up at random.
+        for (size_t at = 0; at < m_placed.size(); ++at) {
+            if (m_placedStored)
+                m_hint = {m_placed[at], m_placedLocators[at]};
+            fn(m_placed[at]);
+        }
+        m_hint = {};
+    }
     // Appends one cell to the row being filled; after columnCount() cells the row is appended,
     // with no order key and nothing counted.
     void appendCell(const char* text, qsizetype length);
@@ -72,27 +109,53 @@ private:
     static constexpr quint32 blockSize = 1u << blockBits;
     // A locator with this block number names a record kept on its own (only a very long note).
     static constexpr quint32 largeBlock = 0xfff;
-    // A header of 1 is a shown name: the bytes are those of column 0.
+    // The locator of a place not filled yet; no record has it, as the last large record's
+    // number stays unused.
+    static constexpr quint32 emptyPlace = 0xffffffff;
+    // A cell's header: its length, a pool number or a shown name (the bytes are those of column
+    // 0), told apart by its lowest two bits.
+    static constexpr quint64 headerKind = 3;
+    static constexpr quint64 inlineKind = 0;
     static constexpr quint64 sameAsName = 1;
+    static constexpr quint64 pooledKind = 2;
 
     Record record(int row) const;
     const uchar* recordStart(int row) const;
+    // Slot of a column, or of the order key after the last one.
     QByteArrayView slot(const Record& record, int slot) const;
-    int slotOf(int column) const { return column == m_columns - 1 ? 0 : column + 1; }
+    Cell cellOf(quint64 header, const uchar* bytes, const Record& record) const;
     int keySlot() const { return m_columns; }
     // Builds a record in m_scratch; cells in column order, the order key after them.
     void buildRecord(std::span<const QByteArrayView> cells, QByteArrayView orderKey, qint64 copies,
                      qint64 cents);
+    // The pool number of a pooled cell, or -1 when the pool is full.
+    int poolNumber(std::span<const QByteArrayView> cells, size_t column);
     quint32 storeRecord();
     void rewrite(int row, std::span<const QByteArrayView> cells, qint64 copies, qint64 cents);
 
     int m_columns;
+    std::vector<bool> m_pooled;
+    CardTextPool m_pool;
     std::vector<std::unique_ptr<uchar[]>> m_blocks;
     quint32 m_blockUsed = blockSize;
     std::vector<std::string> m_large;
     std::vector<quint32> m_rows;
     std::string m_scratch;
     std::vector<std::string> m_pending;
+    // The rows put in their places, in the order their records were stored; empty when the rows
+    // were appended in their order.
+    std::vector<int> m_placed;
+    // The locators of the placed rows, in the same order, while no row was stored anew since.
+    std::vector<quint32> m_placedLocators;
+    bool m_placedStored = true;
+    // The row being visited by forEachRowInMemoryOrder and its locator.
+    struct Hint {
+        int row = -1;
+        quint32 locator = 0;
+    };
+    mutable Hint m_hint;
+    // The pool numbers of the record being built, by column.
+    std::vector<int> m_rowPooled;
     CardListTotals m_totals;
     int m_sortIndex = 0;
 };

@@ -35,16 +35,18 @@ public:
     void fill(CardListData& data, const Progress& progress = {});
 
     // An empty table for the rows of these columns: the shown columns and, after them, the
-    // text the find box searches, folded (CardSearchText).
+    // fields the find box searches (CardSearchText::fieldColumns). A column of short texts that
+    // many cards share is pooled (CardTextPool).
     static CardListData emptyData(const QList<GridColumn>& columns);
-    // Column of that text in the table.
+    // Column of the first searched field in the table.
     static int searchColumn(const QList<GridColumn>& columns) { return int(columns.size()); }
 
     // Both steps at once.
     static CardListData load(Database& db, int sortIndex, const QList<GridColumn>& columns,
                              const Progress& progress = {});
-    // One card as a row of the list: its cells in the columns given and its search text (empty
-    // when the card is not there), its copies and value, and its order key for the sort order.
+    // One card as a row of the list: its cells in the columns given and its searched fields
+    // (empty when the card is not there), its copies and value, and its order key for the sort
+    // order.
     struct Card {
         std::vector<std::string> cells;
         double copies = 0;
@@ -59,16 +61,36 @@ public:
     static constexpr int progressInterval = 2048;
 
 private:
+    // The query's columns: each Card_Info column once, however many cells show or search it,
+    // and for each cell the query column it comes from.
+    struct Selection {
+        QStringList selected;
+        std::vector<int> sourceOf;
+    };
+    // Reads the cells of the row the statement stands on; folded holds the folded fields.
+    class RowReader;
+
     Database& m_db;
     int m_sortIndex;
     int m_columns;
+    Selection m_selection;
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };
-    std::unique_ptr<sqlite3_stmt, StatementDeleter> m_statement;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    // The rows in the order's sequence, each read where it stands in the table.
+    Statement m_statement;
+    // The same rows' numbers (rowid) in the order's sequence, and every card in the table's own
+    // sequence: read so, the table's pages are read one after the other, once.
+    Statement m_orderStatement;
+    Statement m_scanStatement;
 
-    // The shown columns and the search text.
-    static QStringList sources(const QList<GridColumn>& columns);
+    static Selection select(const QList<GridColumn>& columns);
+    // Reads the rows through m_orderStatement and m_scanStatement; false (nothing read) when
+    // the cards' numbers are too scattered to be placed through a table of them.
+    bool fillInPlaces(CardListData& data, const Progress& progress);
+    void fillInOrder(CardListData& data, const Progress& progress);
+    void appendFrom(sqlite3_stmt* statement, RowReader& reader, CardListData& data, int place);
     // The expressions read after the shown columns: a card's copies, its value and its order key.
     static QStringList extraColumns(int sortIndex);
     // The values of the order's columns as one text that tells every value apart (NULL, quotes

@@ -51,6 +51,7 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     beginResetModel();
     m_columns = columns;
     m_data = std::move(data);
+    m_finder.reset();
     m_deleted.assign(size_t(m_data.rowCount()), false);
     m_numbers.clear();
     for (const GridColumn& column : m_columns)
@@ -74,6 +75,7 @@ void CardListModel::applyFilter(bool narrow) {
         std::vector<int>().swap(m_rows);
         return;
     }
+    m_finder.prepare(m_data, CardListLoader::searchColumn(m_columns), m_words, m_set);
     // A row found is counted while its record is at hand.
     m_shownTotals = {};
     const auto keep = [&](int row) {
@@ -82,24 +84,35 @@ void CardListModel::applyFilter(bool narrow) {
         m_data.countRow(row, m_shownTotals);
         return true;
     };
-    if (narrow && !m_showsAll) {
+    if (narrow && !m_showsAll && m_rows.size() < size_t(loaded) / 8) {
         // A key typed at the end of the text: only the rows shown can still match, so a
         // keystroke costs in proportion to them, not to the whole list.
         std::erase_if(m_rows, [&](int row) { return !keep(row); });
         return;
     }
+    // Many rows are looked at in the order of their records in memory, and the rows found
+    // marked, then listed in their order.
+    std::vector<bool> candidates;
+    if (narrow && !m_showsAll) {
+        candidates.assign(size_t(loaded), false);
+        for (const int row : m_rows)
+            candidates[size_t(row)] = true;
+    }
+    std::vector<bool> found(size_t(loaded), false);
+    m_data.forEachRowInMemoryOrder([&](int row) {
+        if ((candidates.empty() || candidates[size_t(row)]) && keep(row))
+            found[size_t(row)] = true;
+    });
     m_showsAll = false;
     m_rows.clear();
     for (int row = 0; row < loaded; ++row) {
-        if (keep(row))
+        if (found[size_t(row)])
             m_rows.push_back(row);
     }
 }
 
 bool CardListModel::matches(int row) const {
-    const QByteArrayView text = m_data.utf8(row, CardListLoader::searchColumn(m_columns));
-    return (m_set.empty() || CardSearchText::holdsSet(text, m_set)) &&
-           CardSearchText::matches(text, m_words);
+    return m_finder.matches(m_data, row);
 }
 
 void CardListModel::setSetFilter(const QString& setName) {
@@ -179,6 +192,7 @@ void CardListModel::addTotals(int first, int last, CardListTotals& totals) const
 void CardListModel::clearRows() {
     beginResetModel();
     m_data = CardListLoader::emptyData(m_columns);
+    m_finder.reset();
     m_deleted.clear();
     std::vector<int>().swap(m_rows);
     m_showsAll = true;
@@ -197,12 +211,12 @@ bool CardListModel::measureColumn(WrappedColumn& wrapped) {
     const bool fresh = wrapped.lines.size() != size_t(rows);
     wrapped.lines.resize(size_t(rows));
     bool changed = fresh;
-    for (int row = 0; row < rows; ++row) {
+    m_data.forEachRowInMemoryOrder([&](int row) {
         const int before = fresh ? 0 : heightOf(row);
         const QString text = m_data.text(row, wrapped.column);
         wrapped.lines[size_t(row)] = quint16(std::min(wrapper.lineCount(text, width), 0xffff));
         changed |= !fresh && heightOf(row) != before;
-    }
+    });
     return changed;
 }
 

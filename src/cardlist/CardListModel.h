@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardlist/CardFinder.h"
 #include "cardlist/CardListData.h"
 #include "cardlist/CardSearchText.h"
 #include "cardlist/GridColumn.h"
@@ -133,6 +134,7 @@ private:
     QString m_setName;
     std::string m_set; // folded
     std::vector<std::string> m_words;
+    CardFinder m_finder;
     // False after a row's text changed while filtered: the next find text scans every row.
     bool m_rowsFiltered = false;
     int m_plainHeight = 0;

@@ -11,7 +11,52 @@ namespace {
 bool isAscii(QByteArrayView utf8) {
     return std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
 }
+
+// Typographic apostrophes, quotes and dashes, as people type them plainly.
+char16_t plainPunctuation(char16_t c) {
+    switch (c) {
+    case u'\u2018': // ‘
+    case u'\u2019': // ’
+    case u'\u201b':
+    case u'\u2032': // ′
+        return u'\'';
+    case u'\u201c': // “
+    case u'\u201d': // ”
+    case u'\u201f':
+    case u'\u2033': // ″
+        return u'"';
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2012':
+    case u'\u2013': // –
+    case u'\u2014': // —
+    case u'\u2015':
+        return u'-';
+    default:
+        return 0;
+    }
+}
 } // namespace
+
+CardSearchText::CharClass CardSearchText::charClass(char16_t c) {
+    const QChar character(c);
+    if (plainPunctuation(c) != 0 || character.isPunct())
+        return CharClass::Punctuation;
+    // A surrogate is half of a character outside the first plane, nearly always a letter.
+    if (character.isLetterOrNumber() || character.isMark() || character.isSurrogate())
+        return CharClass::Word;
+    return CharClass::Other;
+}
+
+const std::array<CardSearchText::CharClass, 128>& CardSearchText::asciiClasses() {
+    static const std::array<CharClass, 128> classes = [] {
+        std::array<CharClass, 128> table{};
+        for (char16_t c = 0; c < 128; ++c)
+            table[c] = charClass(c);
+        return table;
+    }();
+    return classes;
+}
 
 std::string CardSearchText::fold(QByteArrayView utf8) {
     std::string folded;
@@ -22,33 +67,74 @@ std::string CardSearchText::fold(QByteArrayView utf8) {
 void CardSearchText::foldInto(QByteArrayView utf8, std::string& folded) {
     folded.reserve(folded.size() + size_t(utf8.size()));
     // Most names are plain ASCII: lower-cased byte by byte without a detour through QString.
-    if (isAscii(utf8)) {
-        for (const char c : utf8)
-            folded.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
-        return;
-    }
-    const QString text = QString::fromUtf8(utf8);
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            const char ascii = char(c.unicode());
-            folded.push_back(ascii >= 'A' && ascii <= 'Z' ? char(ascii - 'A' + 'a') : ascii);
-        } else {
-            folded += foldedChar(c.unicode());
+    if (isAscii(utf8))
+        foldAscii(utf8, folded);
+    else
+        foldText(QString::fromUtf8(utf8), folded);
+}
+
+void CardSearchText::foldAscii(QByteArrayView text, std::string& folded) {
+    const std::array<CharClass, 128>& classes = asciiClasses();
+    const auto classOf = [&](char c) { return classes[uchar(c)]; };
+    const qsizetype size = text.size();
+    bool afterWord = false;
+    for (qsizetype at = 0; at < size;) {
+        const char c = text[at];
+        if (classOf(c) == CharClass::Punctuation) {
+            qsizetype end = at + 1;
+            while (end < size && classOf(text[end]) == CharClass::Punctuation)
+                ++end;
+            // Punctuation between two letters is left out: "captain's" is found as "captains".
+            if (!afterWord || end == size || classOf(text[end]) != CharClass::Word)
+                folded.append(text.data() + at, size_t(end - at));
+            afterWord = false;
+            at = end;
+            continue;
         }
+        folded.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+        afterWord = classOf(c) == CharClass::Word;
+        ++at;
     }
 }
 
-const std::string& CardSearchText::foldedChar(char16_t c) {
+void CardSearchText::foldText(const QString& text, std::string& folded) {
+    const qsizetype size = text.size();
+    bool afterWord = false;
+    for (qsizetype at = 0; at < size;) {
+        const Folded& piece = foldedChar(text[at].unicode());
+        if (piece.kind == CharClass::Punctuation) {
+            qsizetype end = at + 1;
+            while (end < size && foldedChar(text[end].unicode()).kind == CharClass::Punctuation)
+                ++end;
+            if (!afterWord || end == size ||
+                foldedChar(text[end].unicode()).kind != CharClass::Word) {
+                for (qsizetype kept = at; kept < end; ++kept)
+                    folded += foldedChar(text[kept].unicode()).text;
+            }
+            afterWord = false;
+            at = end;
+            continue;
+        }
+        folded += piece.text;
+        afterWord = piece.kind == CharClass::Word;
+        ++at;
+    }
+}
+
+const CardSearchText::Folded& CardSearchText::foldedChar(char16_t c) {
     // Each character is decomposed once: its letters without their accents, in lower case
-    // ("Î" to "i", "ﬁ" to "fi"). Half of a surrogate pair stays as it is.
-    static std::vector<std::string> table(0x10000);
+    // ("Î" to "i", "ﬁ" to "fi"), a typographic quote or dash as its plain one. Half of a
+    // surrogate pair stays as it is.
+    static std::vector<Folded> table(0x10000);
     static std::vector<bool> known(0x10000, false);
-    std::string& entry = table[c];
+    Folded& entry = table[c];
     if (!known[c]) {
         known[c] = true;
         const QChar character(c);
         QString kept;
-        if (character.isSurrogate()) {
+        if (const char16_t plain = plainPunctuation(c)) {
+            kept = QChar(plain);
+        } else if (character.isSurrogate()) {
             kept = character;
         } else {
             for (const QChar part : QString(character).normalized(QString::NormalizationForm_KD)) {
@@ -56,31 +142,27 @@ const std::string& CardSearchText::foldedChar(char16_t c) {
                     kept.append(part);
             }
         }
-        entry = kept.toCaseFolded().toStdString();
+        entry.text = kept.toCaseFolded().toStdString();
+        entry.kind = charClass(c);
     }
     return entry;
 }
 
 std::vector<std::string> CardSearchText::words(const QString& findText) {
     std::vector<std::string> result;
-    for (const QString& word : findText.simplified().split(QChar(' '), Qt::SkipEmptyParts))
+    for (QString word : findText.simplified().split(QChar(' '), Qt::SkipEmptyParts)) {
+        // Punctuation typed is left out wherever it stands, as the rows leave it out between
+        // letters ("captain's" and "captain'" both find "Captain's Log"), unless it is all
+        // that was typed.
+        const bool hasWordChar = std::any_of(word.begin(), word.end(), [](QChar c) {
+            return foldedChar(c.unicode()).kind == CharClass::Word;
+        });
+        if (hasWordChar)
+            word.removeIf(
+                [](QChar c) { return foldedChar(c.unicode()).kind == CharClass::Punctuation; });
         result.push_back(fold(word.toUtf8()));
-    return result;
-}
-
-bool CardSearchText::holdsSet(QByteArrayView folded, std::string_view set) {
-    constexpr int firstSet = 4, lastSet = 6;
-    std::string_view text(folded.data(), size_t(folded.size()));
-    for (int line = 0; line <= lastSet; ++line) {
-        const size_t end = text.find('\n');
-        const std::string_view field = text.substr(0, end);
-        if (line >= firstSet && field == set)
-            return true;
-        if (end == std::string_view::npos)
-            return false;
-        text.remove_prefix(end + 1);
     }
-    return false;
+    return result;
 }
 
 bool CardSearchText::contains(std::string_view text, std::string_view word) {

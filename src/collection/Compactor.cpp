@@ -93,8 +93,10 @@ QMap<QString, qint64> Compactor::rowCounts(Database& db) {
 QString Compactor::damage(Database& db) {
     // The check reads every page once: mapped, the pages are not copied through the engine's
     // cache (a tenth of the check's time on a large collection). Only this connection maps,
-    // and only while it holds the file locked against every other writer.
-    db.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // and only while it holds the file locked against every other writer. Every mapped page
+    // read counts as the program's memory: beyond the first 128 MB the pages are read as
+    // usual, so that a large collection's check holds no more than its card list will.
+    db.scalar(QStringLiteral("PRAGMA mmap_size = 134217728"));
     // The mapped pages stay resident while the connection lives: the source's would still be
     // there while its copy is written and checked, which doubled start-up's peak memory.
     const QString unmap = QStringLiteral("PRAGMA mmap_size = 0");

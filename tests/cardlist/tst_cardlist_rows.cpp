@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -124,6 +125,78 @@ private Q_SLOTS:
         QCOMPARE(data.utf8(0, 3), QByteArrayView("name\nother set"));
         QCOMPARE(data.orderKey(0), QByteArrayView("'Event','Blue'"));
         QCOMPARE(data.findRow("NAME"), 0);
+    }
+
+    // Texts that many rows share are kept once in the pool: every pooled cell must read back as
+    // appended, a value given for two columns (the same bytes) and a refreshed row included,
+    // and past the pool's capacity cells are kept in their rows and still read back.
+    void pooledCellsReadBackAndAFullPoolKeepsTextsInTheirRows() {
+        CardListData data(4, {false, true, true, true});
+        std::vector<std::string> expected;
+        const int rows = CardTextPool::capacity + 50;
+        for (int row = 0; row < rows; ++row) {
+            const std::string name = "Card " + std::to_string(row);
+            const std::string shared = "Set " + std::to_string(row % 3);
+            // A new text for every row fills the pool before the end.
+            const std::string value = std::to_string(row) + ".5";
+            const std::vector<QByteArrayView> cells{
+                QByteArrayView(name.data(), qsizetype(name.size())),
+                QByteArrayView(shared.data(), qsizetype(shared.size())),
+                QByteArrayView(value.data(), qsizetype(value.size())),
+                QByteArrayView(row % 2 ? value.data() : shared.data(),
+                               qsizetype(row % 2 ? value.size() : shared.size()))};
+            data.appendRow(cells);
+            expected.insert(expected.end(), {name, shared, value, row % 2 ? value : shared});
+        }
+        QCOMPARE(data.pool().size(), CardTextPool::capacity);
+        for (const int row : {0, 1, 997, 40000, rows - 2, rows - 1}) {
+            std::array<CardListData::Cell, 3> cells;
+            data.cells(row, 1, cells);
+            for (int column = 0; column < 4; ++column) {
+                const std::string& want = expected[size_t(row) * 4 + size_t(column)];
+                const QByteArrayView wanted(want.data(), qsizetype(want.size()));
+                QCOMPARE(data.utf8(row, column), wanted);
+                if (column > 0)
+                    QCOMPARE(cells[size_t(column - 1)].text, wanted);
+            }
+            QCOMPARE(cells[1].pooled >= 0, row < CardTextPool::capacity - 10);
+        }
+        // A shared text has one number, whichever row or column holds it.
+        std::array<CardListData::Cell, 3> first, later;
+        data.cells(0, 1, first);
+        data.cells(rows - 3, 1, later);
+        QVERIFY(first[0].pooled >= 0);
+        QCOMPARE(later[0].pooled, first[0].pooled);
+        QCOMPARE(first[2].pooled, first[0].pooled);
+        data.replaceRow(1, {"Card 1", "Set 9", "x", "Set 9"});
+        QCOMPARE(data.utf8(1, 1), QByteArrayView("Set 9"));
+        QCOMPARE(data.utf8(1, 3), QByteArrayView("Set 9"));
+        QCOMPARE(data.utf8(1, 2), QByteArrayView("x"));
+        QCOMPARE(data.utf8(2, 1), QByteArrayView("Set 2"));
+    }
+
+    // Rows read in the table's order are put in their places; a read cut short closes the gaps
+    // and keeps the rows' order, and a pass over every row still meets each row once.
+    void placedRowsKeepTheirOrderWhenGapsClose() {
+        CardListData data(2);
+        data.reserveRowPlaces(5);
+        for (const int place : {3, 0, 4}) {
+            const std::string name = "Card " + std::to_string(place);
+            const std::vector<QByteArrayView> cells{
+                QByteArrayView(name.data(), qsizetype(name.size())), "x"};
+            data.placeRow(place, cells, {}, 1, 2);
+        }
+        data.dropEmptyPlaces();
+        QCOMPARE(data.rowCount(), 3);
+        QCOMPARE(data.cardName(0), QStringLiteral("Card 0"));
+        QCOMPARE(data.cardName(1), QStringLiteral("Card 3"));
+        QCOMPARE(data.cardName(2), QStringLiteral("Card 4"));
+        QCOMPARE(data.totals().cents, 600);
+        std::vector<int> met;
+        data.forEachRowInMemoryOrder([&](int row) { met.push_back(row); });
+        QCOMPARE(met, (std::vector<int>{1, 0, 2}));
+        QCOMPARE(data.findRow("CARD 4"), 2);
+        QCOMPARE(data.findRow("Card 1"), -1);
     }
 
     void wrappedHeightIsNeverShorterThanQtsOwn_data() {

@@ -78,6 +78,41 @@ private Q_SLOTS:
         QCOMPARE(CardListLoader::count(db(), order), expected.size());
     }
 
+    // The list reads the table in its own sequence and puts each card in its place by its
+    // number; cards numbered far apart or below zero are read in the order's sequence instead.
+    // Either way the list is the order's query, row for row, the totals counted once.
+    void scatteredCardNumbersStillListInOrder_data() {
+        QTest::addColumn<QString>("renumber");
+        QTest::newRow("numbered one by one") << QString();
+        QTest::newRow("one far away") << "UPDATE Card_Info SET rowid = 1000000000 WHERE "
+                                         "Card_Name = 'Beta'";
+        QTest::newRow("one below zero") << "UPDATE Card_Info SET rowid = -5 WHERE Card_Name = "
+                                           "'Delta'";
+    }
+    void scatteredCardNumbersStillListInOrder() {
+        QFETCH(QString, renumber);
+        QList<CardFixture::Card> cards{{"#%&vAdUda", "Event", "Set B", "N/A"},
+                                       {"Beta", "Personnel", "Set B", "Amber", {}, 2.5},
+                                       {"Delta", "Personnel", "Set A", "Amber", {}, 1.25}};
+        for (int i = 0; i < 40; ++i)
+            cards.append(
+                CardFixture::Card{QStringLiteral("Card %1").arg(39 - i),
+                                  i % 3 ? QStringLiteral("Ship") : QStringLiteral("Event")});
+        CardFixture::addAll(db(), cards);
+        if (!renumber.isEmpty())
+            db().exec(renumber);
+        for (int order = 0; order < SortOrder::count; ++order) {
+            const QStringList expected =
+                db().texts(SortOrder::query(order, {QStringLiteral("Card_Name")}));
+            QCOMPARE(namesInOrder(db(), order), expected);
+            const CardListData data =
+                CardListLoader::load(db(), order, {GridFieldCatalogue::nameColumn()});
+            QCOMPARE(data.totals().cards, expected.size());
+            // 40 cards at 1.50, Beta and Delta, and the reserved row outside the name order.
+            QCOMPARE(data.totals().cents, order == 0 ? 6375 : 6525);
+        }
+    }
+
     // Every order is read through an index: a sort of 100,000 rows in a temporary tree is what
     // made large lists slow. Checked on the very query the list runs, with the shown columns.
     void everyOrderIsReadThroughItsIndex_data() {
@@ -196,6 +231,84 @@ private Q_SLOTS:
             QCOMPARE(model.rowOf(shown.last()), shown.size() - 1);
     }
 
+    // What people type: typographic apostrophes, quotes and dashes are their plain ones, and
+    // punctuation between letters is no part of a word, typed or stored.
+    void findFoldsWhatPeopleType_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        const QString log = QStringLiteral("Captain's Log");
+        const QString bird = QStringLiteral("Farfetch\u2019d");
+        QTest::newRow("apostrophe left out") << log << "captains" << true;
+        QTest::newRow("apostrophe typed") << log << "captain's" << true;
+        QTest::newRow("apostrophe typed last") << log << "captain'" << true;
+        QTest::newRow("typographic typed, plain stored") << log << "CAPTAIN\u2019S LOG" << true;
+        QTest::newRow("typographic stored, left out") << bird << "farfetchd" << true;
+        QTest::newRow("typographic stored, plain typed") << bird << "farfetch'd" << true;
+        QTest::newRow("typographic both") << bird << "Farfetch\u2018d" << true;
+        QTest::newRow("prime stored") << "Farfetch\u2032d"
+                                      << "farfetch'd" << true;
+        QTest::newRow("apostrophe stored, none typed, other word") << log << "captainslo" << false;
+        QTest::newRow("no apostrophe stored, one typed") << "Captains Log"
+                                                         << "captain's" << true;
+        QTest::newRow("a letter missing") << log << "captans" << false;
+        QTest::newRow("accent, case and apostrophe") << "L'\u00cele Noire"
+                                                     << "LILE" << true;
+        QTest::newRow("en dash stored") << "Delacroix\u2013Sen"
+                                        << "delacroix-sen" << true;
+        QTest::newRow("hyphen stored, em dash typed") << "Delacroix-Sen"
+                                                      << "delacroix\u2014sen" << true;
+        QTest::newRow("hyphen left out") << "Delacroix-Sen"
+                                         << "delacroixsen" << true;
+        QTest::newRow("digits") << "R2-D2"
+                                << "r2d2" << true;
+        QTest::newRow("a dash on its own") << "Alpha \u2013 Beta"
+                                           << "-" << true;
+        QTest::newRow("no dash on its own") << "Alpha-Beta"
+                                            << "-" << false;
+        QTest::newRow("curly quotes typed plain") << "The \u201cLucky\u201d One"
+                                                  << "\"lucky\"" << true;
+        QTest::newRow("a quote on its own") << "Say \u201c hi"
+                                            << "\"" << true;
+        QTest::newRow("punctuation at a word's end") << "Outpost (Nine)."
+                                                     << "nine)." << true;
+        QTest::newRow("several marks between letters") << "Rock'n'Roll"
+                                                       << "rocknroll" << true;
+        QTest::newRow("not across two words") << log << "captainlog" << false;
+    }
+    void findFoldsWhatPeopleType() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        const std::string folded = CardSearchText::fold(stored.toUtf8());
+        QCOMPARE(CardSearchText::matches(QByteArrayView(folded.data(), qsizetype(folded.size())),
+                                         CardSearchText::words(typed)),
+                 found);
+    }
+
+    // The list folds its pooled fields (type, rarity, affiliation, sets) as it folds the name
+    // and the notes, and a chosen set the same way.
+    void theListFindsTypographicTextInEveryField() {
+        CardFixture::add(db(), {"Farfetch\u2019d", "Event", "Kettering\u2019s Drift",
+                                "Captain\u2019s Guard", "Bought at the \u201cspring\u201d meet"});
+        CardFixture::add(db(), {"Plain", "Event", "Set A", "N/A"});
+        const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        CardListModel model;
+        model.setContent(columns, CardListLoader::load(db(), 0, columns));
+        for (const char* typed :
+             {"farfetch'd", "captains guard", "ketterings", "\"spring\"", "farfetchd event"}) {
+            model.setFilter(QString::fromUtf8(typed));
+            QCOMPARE(model.rowCount(), 1);
+            QCOMPARE(model.cardName(0), QStringLiteral("Farfetch\u2019d"));
+        }
+        model.setFilter({});
+        model.setSetFilter(QStringLiteral("Kettering's Drift"));
+        QCOMPARE(model.rowCount(), 1);
+        model.setSetFilter(QStringLiteral("Set A"));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.cardName(0), QStringLiteral("Plain"));
+    }
+
     // The word search looks at sixteen places at a time: a word must be found wherever it stands
     // (at either end, across the sixteen-byte steps, in the last few bytes looked at one by
     // one), and a near miss (first and last letters right, one in between wrong) never counts.
@@ -284,8 +397,8 @@ private Q_SLOTS:
         const QList<GridColumn> columns = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
         const CardListData data = CardListLoader::load(db(), 0, columns);
         QCOMPARE(data.rowCount(), 0);
-        // The hidden name, the shown name and the text the find box searches.
-        QCOMPARE(data.columnCount(), 3);
+        // The hidden name, the shown name and the fields the find box searches.
+        QCOMPARE(data.columnCount(), 2 + CardSearchText::fieldCount);
         QCOMPARE(CardListLoader::searchColumn(columns), 2);
     }
 
