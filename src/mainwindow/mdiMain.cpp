@@ -269,10 +269,11 @@ void mdiMain::changeSelectedCards() {
         return;
     const int changed = frmChangeCards::LoadTheForm(this, *db, cards);
     if (changed > 0) {
-        Q_EMIT m_events.cardsChanged(cards);
+        // Told first: a list left to manual refresh then says how to show the change.
         statusBar()->showMessage(
             QStringLiteral("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()),
             15000);
+        Q_EMIT m_events.cardsChanged(cards);
     }
 }
 
