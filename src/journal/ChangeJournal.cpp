@@ -5,6 +5,8 @@
 #include "data/Schema.h"
 #include "journal/JournalTriggers.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <limits>
 
 ChangeJournal::ChangeJournal(Database& db) : m_db(db) {}
@@ -121,8 +123,96 @@ SQLite::Statement& ChangeJournal::restoreStatement(const QString& table, const Q
     return *statement;
 }
 
+namespace {
+QVariant fromJson(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return {};
+    case QJsonValue::String:
+        return value.toString();
+    default:
+        return value.toVariant(); // a whole number as qlonglong, else a double
+    }
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.typeId() == b.typeId() && a == b;
+}
+} // namespace
+
+bool ChangeJournal::restoreChangedColumns(const QString& table, const QVariant& key,
+                                          const QVariant& before) {
+    // Only the columns the change altered are written back: a column named in an UPDATE
+    // rewrites every index it is part of, even with the same value, and a change of many cards
+    // touches one or two of a card's columns.
+    const QJsonObject image = QJsonDocument::fromJson(before.toString().toUtf8()).object();
+    const QStringList columns = Schema::columnsOf(table);
+    if (image.isEmpty() || columns.isEmpty())
+        return false;
+    SQLite::Statement& current = readStatement(table);
+    current.tryReset();
+    Database::bind(current, 1, key);
+    if (!Database::step(current))
+        return false;
+    QStringList changed;
+    QVariantList values;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant old = fromJson(image.value(columns.at(i)));
+        if (!sameValue(old, Database::value(current.getColumn(i)))) {
+            changed << columns.at(i);
+            values << old;
+        }
+    }
+    current.tryReset();
+    if (changed.isEmpty())
+        return true;
+    const QString id = table + QStringLiteral("/U/") + changed.join(QLatin1Char(','));
+    auto found = m_statements.find(id);
+    if (found == m_statements.end()) {
+        QStringList sets;
+        for (int i = 0; i < changed.size(); ++i)
+            sets << QStringLiteral("%1 = ?%2").arg(changed.at(i)).arg(i + 1);
+        found = m_statements.insert(
+            id, std::shared_ptr<SQLite::Statement>(
+                    m_db.statement(QStringLiteral("UPDATE main.%1 SET %2 WHERE %3 = ?%4")
+                                       .arg(table, sets.join(QStringLiteral(", ")), columns.first())
+                                       .arg(changed.size() + 1))));
+    }
+    SQLite::Statement& update = **found;
+    update.tryReset();
+    for (int i = 0; i < values.size(); ++i)
+        Database::bind(update, i + 1, values.at(i));
+    Database::bind(update, int(values.size()) + 1, key);
+    Database::run(update);
+    return m_db.handle().getChanges() == 1;
+}
+
+SQLite::Statement& ChangeJournal::readStatement(const QString& table) {
+    const QString id = table + QStringLiteral("/read");
+    if (auto found = m_statements.find(id); found != m_statements.end())
+        return **found;
+    const QStringList columns = Schema::columnsOf(table);
+    auto statement = std::shared_ptr<SQLite::Statement>(
+        m_db.statement(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ?")
+                           .arg(columns.join(QStringLiteral(", ")), table, columns.first())));
+    m_statements.insert(id, statement);
+    return *statement;
+}
+
 void ChangeJournal::restore(const QString& table, const QString& action, const QVariant& key,
                             const QVariant& before) {
+    if (action == QLatin1String("U")) {
+        restoreStatement(table, action); // refuses a table the journal does not keep
+        if (!restoreChangedColumns(table, key, before))
+            throw AppError::program(AppError::NoCurrentRow,
+                                    QStringLiteral("The collection no longer holds what the change "
+                                                   "left in %1 (%2). Nothing was changed.")
+                                        .arg(table, key.toString()));
+        return;
+    }
     SQLite::Statement& statement = restoreStatement(table, action);
     statement.tryReset();
     // Unbound parameters are NULL: the key of a delete, the image of an insert.

@@ -34,6 +34,10 @@ private:
     void restore(const QString& table, const QString& action, const QVariant& key,
                  const QVariant& before);
     SQLite::Statement& restoreStatement(const QString& table, const QString& action);
+    // Puts back the columns of a changed row that differ from its before-image; false when the
+    // row is not there.
+    bool restoreChangedColumns(const QString& table, const QVariant& key, const QVariant& before);
+    SQLite::Statement& readStatement(const QString& table);
 
     Database& m_db;
     QHash<QString, std::shared_ptr<SQLite::Statement>> m_statements;
