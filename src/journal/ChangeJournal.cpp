@@ -7,7 +7,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <limits>
 
 ChangeJournal::ChangeJournal(Database& db) : m_db(db) {}
 
@@ -53,28 +52,28 @@ std::optional<JournalEntry> ChangeJournal::redo() {
 void ChangeJournal::replay(const JournalEntry& entry, bool undone) {
     m_db.transaction([&] {
         JournalTriggers::ensureInstalled(m_db);
-        // What the replay replaces is captured under a scratch entry (Undone 2, never offered),
-        // then becomes the entry's rows: undo's before-images are redo's, and the other way.
-        m_db.exec(QStringLiteral("INSERT INTO Change_Log (Label, Changed_At, Undone) VALUES (?, "
-                                 "'', 2)"),
-                  {entry.label});
-        const qint64 scratch = m_db.handle().getLastInsertRowid();
-        JournalTriggers::setCapturing(m_db, scratch);
-        replayRows(entry.id);
+        // What the replay replaces is captured under the same change, with row numbers above
+        // its present ones, which then go: undo's before-images are redo's, and the other way.
+        // The replay reads only rows numbered below those it has read, so it never meets the
+        // rows it writes.
+        const qint64 last =
+            m_db.scalar(QStringLiteral("SELECT max(Row_ID) FROM Change_Rows WHERE Change_ID = ?"),
+                        {entry.id})
+                .toLongLong();
+        JournalTriggers::setCapturing(m_db, entry.id);
+        replayRows(entry.id, last);
         JournalTriggers::setCapturing(m_db, 0);
-        m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID = ?"), {entry.id});
-        m_db.exec(QStringLiteral("UPDATE Change_Rows SET Change_ID = ? WHERE Change_ID = ?"),
-                  {entry.id, scratch});
-        m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Change_ID = ?"), {scratch});
+        m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID = ? AND Row_ID <= ?"),
+                  {entry.id, last});
         m_db.exec(QStringLiteral("UPDATE Change_Log SET Undone = ? WHERE Change_ID = ?"),
                   {undone ? 1 : 0, entry.id});
     });
 }
 
-void ChangeJournal::replayRows(qint64 changeId) {
+void ChangeJournal::replayRows(qint64 changeId, qint64 last) {
     // Newest row first, in batches read before they are replayed, so that a change of a
     // hundred thousand rows takes the memory of a batch and no read overlaps the writes.
-    qint64 below = std::numeric_limits<qint64>::max();
+    qint64 below = last + 1;
     for (;;) {
         const QList<QVariantList> batch = m_db.rows(
             QStringLiteral("SELECT Row_ID, Table_Name, Action, Row_Key, Before_Image FROM "

@@ -30,7 +30,7 @@ public:
 private:
     std::optional<JournalEntry> entry(const QString& sql);
     void replay(const JournalEntry& entry, bool undone);
-    void replayRows(qint64 changeId);
+    void replayRows(qint64 changeId, qint64 last);
     void restore(const QString& table, const QString& action, const QVariant& key,
                  const QVariant& before);
     SQLite::Statement& restoreStatement(const QString& table, const QString& action);
