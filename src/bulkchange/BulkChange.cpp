@@ -19,24 +19,16 @@ bool throughEditor(const BulkEdit& edit) {
     return field && field->throughEditor;
 }
 
-// The new text of the editor's fields on one card; false when the card does not hold the field
-// (an affiliation on a card of a type without one).
-bool applyToRecord(const BulkEdit& edit, CardRecord& card) {
+// The new text of one of the editor's fields on one card. The affiliation is the first one of a
+// personnel or ship card; a card of another type has none to set.
+void applyToRecord(const BulkEdit& edit, CardRecord& card) {
     const QString value = edit.value.toString();
-    if (edit.field == QLatin1String("Type")) {
+    if (edit.field == QLatin1String("Type"))
         card.type = value;
-        return true;
-    }
-    switch (card.kind()) {
-    case CardRecord::Kind::Personnel:
+    else if (card.kind() == CardRecord::Kind::Personnel)
         card.personnel.affiliations[0] = value;
-        return true;
-    case CardRecord::Kind::Ship:
+    else if (card.kind() == CardRecord::Kind::Ship)
         card.ship.affiliations[0] = value;
-        return true;
-    default:
-        return false;
-    }
 }
 } // namespace
 

@@ -23,28 +23,33 @@ qint64 CardListTotals::roundedCents(double cardValue) {
     return std::isfinite(cardValue) ? std::llround(cardValue * 100) : 0;
 }
 
-QString CardListTotals::selectionSummary() const {
+namespace {
+const NumberFormat& countFormat() {
     static const NumberFormat count(QStringLiteral("#,##0"));
+    return count;
+}
+
+const QString dot = QStringLiteral(" \u00b7 ");
+} // namespace
+
+QString CardListTotals::copiesAndValue() const {
     static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
-    const QString dot = QStringLiteral(" \u00b7 ");
-    return count.formatScaled(cards) + QStringLiteral(" selected") + dot +
-           count.formatScaled(copies) +
+    return countFormat().formatScaled(copies) +
            (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
            money.formatScaled(cents) + QStringLiteral(" owned value");
 }
 
+QString CardListTotals::selectionSummary() const {
+    return countFormat().formatScaled(cards) + QStringLiteral(" selected") + dot + copiesAndValue();
+}
+
 QString CardListTotals::summary(const QString& selectedCard, qint64 ofCards) const {
-    static const NumberFormat count(QStringLiteral("#,##0"));
-    static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
-    const QString dot = QStringLiteral(" \u00b7 ");
     const QString of =
-        ofCards >= 0 ? QStringLiteral(" of ") + count.formatScaled(ofCards) : QString();
-    QString text = count.formatScaled(cards) + of +
+        ofCards >= 0 ? QStringLiteral(" of ") + countFormat().formatScaled(ofCards) : QString();
+    QString text = countFormat().formatScaled(cards) + of +
                    ((ofCards >= 0 ? ofCards : cards) == 1 ? QStringLiteral(" card")
                                                           : QStringLiteral(" cards")) +
-                   dot + count.formatScaled(copies) +
-                   (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
-                   money.formatScaled(cents) + QStringLiteral(" owned value");
+                   dot + copiesAndValue();
     if (!selectedCard.isEmpty())
         text += dot + selectedCard;
     return text;

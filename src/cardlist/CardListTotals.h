@@ -21,4 +21,8 @@ struct CardListTotals {
     QString summary(const QString& selectedCard = {}, qint64 ofCards = -1) const;
     // "12 selected · 30 copies · $45.00 owned value"
     QString selectionSummary() const;
+
+private:
+    // "30 copies · $45.00 owned value"
+    QString copiesAndValue() const;
 };

@@ -88,35 +88,34 @@ void ChangeJournal::replayRows(qint64 changeId, qint64 last) {
     }
 }
 
+void ChangeJournal::refuseForeign(const QString& table, const QString& action) {
+    // Only the program's own tables and columns make a statement; a journal naming another
+    // table or action is refused.
+    static const QStringList actions{QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D")};
+    if (!JournalTriggers::journaledTables().contains(table) || !actions.contains(action))
+        throw AppError::program(AppError::ItemNotFound,
+                                QStringLiteral("The change journal names the table %1 and the "
+                                               "action %2, which it does not keep. Nothing was "
+                                               "changed.")
+                                    .arg(table, action));
+}
+
 SQLite::Statement& ChangeJournal::restoreStatement(const QString& table, const QString& action) {
     const QString id = table + QLatin1Char('/') + action;
     if (auto found = m_statements.find(id); found != m_statements.end())
         return **found;
-    // Only the program's own tables and columns make the statement; a journal naming another
-    // table is refused.
-    if (!JournalTriggers::journaledTables().contains(table))
-        throw AppError::program(AppError::ItemNotFound,
-                                QStringLiteral("The change journal names the table %1, which it "
-                                               "does not keep. Nothing was changed.")
-                                    .arg(table));
     const QStringList columns = Schema::columnsOf(table);
-    QStringList values;
-    QStringList sets;
-    for (const QString& column : columns) {
-        const QString value = QStringLiteral("json_extract(?1, '$.%1')").arg(column);
-        values << value;
-        sets << column + QStringLiteral(" = ") + value;
-    }
     QString sql;
-    if (action == QLatin1String("I"))
+    if (action == QLatin1String("I")) {
         sql = QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?2").arg(table, columns.first());
-    else if (action == QLatin1String("U"))
-        sql = QStringLiteral("UPDATE main.%1 SET %2 WHERE %3 = ?2")
-                  .arg(table, sets.join(QStringLiteral(", ")), columns.first());
-    else
+    } else {
+        QStringList values;
+        for (const QString& column : columns)
+            values << QStringLiteral("json_extract(?1, '$.%1')").arg(column);
         sql =
             QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
                 .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
     auto statement = std::shared_ptr<SQLite::Statement>(m_db.statement(sql));
     m_statements.insert(id, statement);
     return *statement;
@@ -203,29 +202,25 @@ SQLite::Statement& ChangeJournal::readStatement(const QString& table) {
 
 void ChangeJournal::restore(const QString& table, const QString& action, const QVariant& key,
                             const QVariant& before) {
-    if (action == QLatin1String("U")) {
-        restoreStatement(table, action); // refuses a table the journal does not keep
-        if (!restoreChangedColumns(table, key, before))
-            throw AppError::program(AppError::NoCurrentRow,
-                                    QStringLiteral("The collection no longer holds what the change "
-                                                   "left in %1 (%2). Nothing was changed.")
-                                        .arg(table, key.toString()));
-        return;
-    }
-    SQLite::Statement& statement = restoreStatement(table, action);
-    statement.tryReset();
-    // Unbound parameters are NULL: the key of a delete, the image of an insert.
-    statement.clearBindings();
-    if (action != QLatin1String("I"))
-        Database::bind(statement, 1, before);
-    if (action != QLatin1String("D"))
-        Database::bind(statement, 2, key);
-    Database::run(statement);
+    refuseForeign(table, action);
     // Each row is where the change left it, or the collection changed in a way the journal
     // did not see; then nothing is undone rather than something half.
-    if (m_db.handle().getChanges() != 1)
+    if (!(action == QLatin1String("U") ? restoreChangedColumns(table, key, before)
+                                       : restoreRow(table, action, key, before)))
         throw AppError::program(AppError::NoCurrentRow,
                                 QStringLiteral("The collection no longer holds what the change "
                                                "left in %1 (%2). Nothing was changed.")
                                     .arg(table, key.toString()));
+}
+
+bool ChangeJournal::restoreRow(const QString& table, const QString& action, const QVariant& key,
+                               const QVariant& before) {
+    SQLite::Statement& statement = restoreStatement(table, action);
+    statement.tryReset();
+    if (action == QLatin1String("I"))
+        Database::bind(statement, 2, key);
+    else
+        Database::bind(statement, 1, before);
+    Database::run(statement);
+    return m_db.handle().getChanges() == 1;
 }

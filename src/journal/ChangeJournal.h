@@ -33,7 +33,13 @@ private:
     void replayRows(qint64 changeId, qint64 last);
     void restore(const QString& table, const QString& action, const QVariant& key,
                  const QVariant& before);
+    static void refuseForeign(const QString& table, const QString& action);
+    // The statement that takes back an insert (I: a delete by key) or a delete (D: an insert of
+    // the before-image).
     SQLite::Statement& restoreStatement(const QString& table, const QString& action);
+    // Takes back an insert or a delete; false when the row is not where the change left it.
+    bool restoreRow(const QString& table, const QString& action, const QVariant& key,
+                    const QVariant& before);
     // Puts back the columns of a changed row that differ from its before-image; false when the
     // row is not there.
     bool restoreChangedColumns(const QString& table, const QVariant& key, const QVariant& before);

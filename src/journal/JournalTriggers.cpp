@@ -4,17 +4,20 @@
 #include "data/LookupCatalogue.h"
 #include "data/Schema.h"
 
-QStringList JournalTriggers::journaledTables() {
-    QStringList tables{QStringLiteral("Card_Info"),
-                       QStringLiteral("Card_Info_Mission"),
-                       QStringLiteral("Card_Info_Personnel"),
-                       QStringLiteral("Card_Info_Ship"),
-                       QStringLiteral("Card_Picture"),
-                       QStringLiteral("Card_Wants"),
-                       QStringLiteral("Card_Set"),
-                       QStringLiteral("Set_Picture")};
-    for (const LookupList& list : LookupCatalogue::all())
-        tables << list.table;
+const QStringList& JournalTriggers::journaledTables() {
+    static const QStringList tables = [] {
+        QStringList tables{QStringLiteral("Card_Info"),
+                           QStringLiteral("Card_Info_Mission"),
+                           QStringLiteral("Card_Info_Personnel"),
+                           QStringLiteral("Card_Info_Ship"),
+                           QStringLiteral("Card_Picture"),
+                           QStringLiteral("Card_Wants"),
+                           QStringLiteral("Card_Set"),
+                           QStringLiteral("Set_Picture")};
+        for (const LookupList& list : LookupCatalogue::all())
+            tables << list.table;
+        return tables;
+    }();
     return tables;
 }
 

@@ -14,7 +14,7 @@ class Database;
 class JournalTriggers {
 public:
     // The tables whose rows the journal keeps; each one's first column is its key.
-    static QStringList journaledTables();
+    static const QStringList& journaledTables();
     // Creates the triggers on this connection unless they are there.
     static void ensureInstalled(Database& db);
     // The change being captured, 0 when none.
