@@ -9,8 +9,9 @@
 // A key is timed until the events it caused have run (the view's delayed layout and header
 // sizing among them) and the grid has painted: what a user waits for.
 //
-//   cardfilter_bench [--no-bare] [CARDS...]        default: 10000 100000
-//   --no-bare leaves the engine's scan out (at a million cards it takes most of the run).
+//   cardfilter_bench [--no-bare] [--keys] [CARDS...]        default: 10000 100000
+//   --no-bare leaves the engine's scan out (at a million cards it takes most of the run);
+//   --keys prints each key's text, milliseconds and rows shown to stderr.
 #include "BenchProgram.h"
 #include "ProcessMemory.h"
 #include "cardlist/CardGridView.h"
@@ -56,7 +57,7 @@ void settle(frmCardList* list) {
     list->grid()->viewport()->repaint();
 }
 
-void runSize(int cards, bool withBare) {
+void runSize(int cards, bool withBare, bool eachKey) {
     BenchProgram program(cards);
     frmCardList* list = program.list();
     Database& db = program.db();
@@ -75,6 +76,9 @@ void runSize(int cards, bool withBare) {
                 list->findBox()->setText(text.left(length));
                 settle(list);
                 keystrokes.push_back(clock.nsecsElapsed() / 1e6);
+                if (eachKey)
+                    std::fprintf(stderr, "%s %.1f %d\n", qPrintable(text.left(length)),
+                                 keystrokes.back(), list->rowCount());
                 if (length > 1)
                     later.push_back(keystrokes.back());
                 shown.push_back(list->rowCount());
@@ -105,9 +109,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QList<int> sizes;
     bool withBare = true;
+    bool eachKey = false;
     for (const QString& arg : QCoreApplication::arguments().mid(1)) {
         if (arg == QLatin1String("--no-bare"))
             withBare = false;
+        else if (arg == QLatin1String("--keys"))
+            eachKey = true;
         else
             sizes << arg.toInt();
     }
@@ -117,6 +124,6 @@ int main(int argc, char* argv[]) {
                 "keys | ratio to bare "
                 "scan | bare ms | fewest rows | peak MB | list bytes per card\n");
     for (int cards : sizes)
-        runSize(cards, withBare);
+        runSize(cards, withBare, eachKey);
     return 0;
 }

@@ -53,9 +53,11 @@ bool CardFinder::holdsWord(const CardListData::Cell* cells, size_t word) const {
     return false;
 }
 
-bool CardFinder::matches(const CardListData& data, int row) const {
+bool CardFinder::matches(const CardListData& data, int row, CardListData::Amounts* amounts) const {
     std::array<CardListData::Cell, CardSearchText::fieldCount> cells;
-    data.cells(row, m_first, cells);
+    const CardListData::Amounts read = data.cells(row, m_first, cells, false);
+    if (amounts)
+        *amounts = read;
     quint64 found = 0;
     bool inSet = m_set.empty();
     std::string scratch;

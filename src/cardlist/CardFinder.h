@@ -18,7 +18,8 @@ public:
     // searched fields start at column first.
     void prepare(const CardListData& data, int first, const std::vector<std::string>& words,
                  const std::string& set);
-    bool matches(const CardListData& data, int row) const;
+    // When found is given, the row's amounts are put there (for the totals of the rows found).
+    bool matches(const CardListData& data, int row, CardListData::Amounts* found = nullptr) const;
 
 private:
     // Words beyond the first 64 are looked for in every field's text.

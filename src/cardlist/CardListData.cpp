@@ -50,6 +50,10 @@ CardListData::Record CardListData::record(int row) const {
     result.copies = unzigzag(takeNumber(in));
     result.cents = unzigzag(takeNumber(in));
     const quint64 headerBytes = takeNumber(in);
+    if (m_jumpTo > 0) {
+        result.jumpHeaders = takeNumber(in);
+        result.jumpBytes = takeNumber(in);
+    }
     result.headers = in;
     result.bytes = in + headerBytes;
     return result;
@@ -80,18 +84,29 @@ QByteArrayView CardListData::slot(const Record& record, int slot) const {
     return cellOf(takeNumber(headers), bytes, record).text;
 }
 
-void CardListData::cells(int row, int first, std::span<Cell> out) const {
+CardListData::Amounts CardListData::cells(int row, int first, std::span<Cell> out,
+                                          bool pooledText) const {
     const Record read = record(row);
     const uchar* headers = read.headers;
     const uchar* bytes = read.bytes;
+    int column = 0;
+    if (m_jumpTo > 0 && first >= m_jumpTo) {
+        headers += read.jumpHeaders;
+        bytes += read.jumpBytes;
+        column = m_jumpTo;
+    }
     const int last = first + int(out.size());
-    for (int column = 0; column < last; ++column) {
+    for (; column < last; ++column) {
         const quint64 header = takeNumber(headers);
-        if (column >= first)
-            out[size_t(column - first)] = cellOf(header, bytes, read);
+        if (column >= first) {
+            out[size_t(column - first)] = !pooledText && (header & headerKind) == pooledKind
+                                              ? Cell{{}, int(header >> 2)}
+                                              : cellOf(header, bytes, read);
+        }
         if ((header & headerKind) == inlineKind)
             bytes += header >> 2;
     }
+    return {read.copies, read.cents};
 }
 
 QByteArrayView CardListData::utf8(int row, int column) const {
@@ -135,7 +150,13 @@ void CardListData::buildRecord(std::span<const QByteArrayView> cells, QByteArray
     };
     const QByteArrayView name = cells.empty() ? QByteArrayView() : cells[0];
     m_rowPooled.assign(cells.size(), -1);
+    size_t jumpHeaders = 0;
+    size_t jumpBytes = 0;
     for (size_t column = 0; column < cells.size(); ++column) {
+        if (int(column) == m_jumpTo) {
+            jumpHeaders = headers.size();
+            jumpBytes = bytes.size();
+        }
         const QByteArrayView text = cells[column];
         if (column > 0 && !name.isEmpty() && text == name) {
             putNumber(headers, sameAsName);
@@ -154,6 +175,10 @@ void CardListData::buildRecord(std::span<const QByteArrayView> cells, QByteArray
     putNumber(m_scratch, zigzag(copies));
     putNumber(m_scratch, zigzag(cents));
     putNumber(m_scratch, headers.size());
+    if (m_jumpTo > 0) {
+        putNumber(m_scratch, jumpHeaders);
+        putNumber(m_scratch, jumpBytes);
+    }
     m_scratch += headers;
     m_scratch += bytes;
 }

@@ -25,8 +25,10 @@ public:
         int pooled = -1;
     };
 
-    explicit CardListData(int columns = 0, std::vector<bool> pooled = {})
-        : m_columns(columns), m_pooled(std::move(pooled)) {
+    // A row's cells from column jumpTo on can be read without going through the ones before it
+    // (the find box's fields, read for every row on each key).
+    explicit CardListData(int columns = 0, std::vector<bool> pooled = {}, int jumpTo = 0)
+        : m_columns(columns), m_pooled(std::move(pooled)), m_jumpTo(jumpTo) {
         m_pooled.resize(size_t(columns), false);
     }
     CardListData(CardListData&&) noexcept = default;
@@ -35,9 +37,17 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return m_columns; }
 
+    // A row's copies and value in cents, as counted in the totals.
+    struct Amounts {
+        qint64 copies = 0;
+        qint64 cents = 0;
+    };
+
     QByteArrayView utf8(int row, int column) const;
-    // The cells of columns first, first + 1 ... of a row, as many as out holds.
-    void cells(int row, int first, std::span<Cell> out) const;
+    // The cells of columns first, first + 1 ... of a row, as many as out holds, and the row's
+    // amounts. Without pooledText a pooled cell holds only its number (the find box has its
+    // text folded already and need not look it up for every row).
+    Amounts cells(int row, int first, std::span<Cell> out, bool pooledText = true) const;
     const CardTextPool& pool() const { return m_pool; }
     QString text(int row, int column) const;
     QString cardName(int row) const { return text(row, 0); }
@@ -98,12 +108,15 @@ public:
     void uncountRow(int row, CardListTotals& totals) const;
 
 private:
-    // A record read: the copies and cents, and where its cells' headers and bytes begin.
+    // A record read: the copies and cents, where its cells' headers and bytes begin, and how
+    // far into them the headers and bytes of column m_jumpTo begin.
     struct Record {
         qint64 copies = 0;
         qint64 cents = 0;
         const uchar* headers = nullptr;
         const uchar* bytes = nullptr;
+        quint64 jumpHeaders = 0;
+        quint64 jumpBytes = 0;
     };
     static constexpr int blockBits = 20;
     static constexpr quint32 blockSize = 1u << blockBits;
@@ -135,6 +148,7 @@ private:
 
     int m_columns;
     std::vector<bool> m_pooled;
+    int m_jumpTo = 0;
     CardTextPool m_pool;
     std::vector<std::unique_ptr<uchar[]>> m_blocks;
     quint32 m_blockUsed = blockSize;

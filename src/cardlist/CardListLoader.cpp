@@ -79,7 +79,8 @@ CardListData CardListLoader::emptyData(const QList<GridColumn>& columns) {
         pooled.push_back(column > 0 && columns.at(column).kind == GridColumn::Kind::Plain);
     for (int field = 0; field < CardSearchText::fieldCount; ++field)
         pooled.push_back(!CardSearchText::keptFolded(field));
-    return CardListData(searchColumn(columns) + CardSearchText::fieldCount, std::move(pooled));
+    return CardListData(searchColumn(columns) + CardSearchText::fieldCount, std::move(pooled),
+                        searchColumn(columns));
 }
 
 // The cells of the row a statement stands on: each query column's text taken once, the fields

@@ -79,9 +79,10 @@ void CardListModel::applyFilter(bool narrow) {
     // A row found is counted while its record is at hand.
     m_shownTotals = {};
     const auto keep = [&](int row) {
-        if (!matches(row))
+        CardListData::Amounts amounts;
+        if (!m_finder.matches(m_data, row, &amounts))
             return false;
-        m_data.countRow(row, m_shownTotals);
+        m_shownTotals.addRounded(amounts.copies, amounts.cents);
         return true;
     };
     if (narrow && !m_showsAll && m_rows.size() < size_t(loaded) / 8) {

@@ -55,6 +55,10 @@ public:
     bool isFiltered() const { return !m_words.empty() || !m_set.empty(); }
     // The shown row of a card (name compared as the database does), or -1.
     int rowOf(const QString& cardName) const;
+    // A shown row's place among the rows read, which a change of find text or set keeps: the
+    // card selected is found again by it without a look at every row shown (-1 for none).
+    int loadedRow(int row) const { return row >= 0 && row < rowCount() ? sourceRow(row) : -1; }
+    int rowOfLoaded(int loaded) const { return shownRow(loaded); }
     // Every row loaded, shown or not.
     int loadedRowCount() const { return m_data.rowCount(); }
     // Bytes held for the rows: their cells, totals and order keys, the search text, the rows

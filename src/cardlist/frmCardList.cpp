@@ -157,16 +157,15 @@ bool frmCardList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmCardList::applyFindText() {
-    const int row = selectedRow();
-    const QString selected = row ? cardNameAt(row) : QString();
+    const int selected = m_model->loadedRow(selectedRow() - 1);
     if (m_model->setFilter(m_txtFind->text()))
         showFilteredRows(selected);
 }
 
-void frmCardList::showFilteredRows(const QString& selected) {
+void frmCardList::showFilteredRows(int selected) {
     // The grid fitted the rows' heights as the rows changed. The selected card stays selected while
     // the filter still shows it.
-    const int shown = selected.isEmpty() ? -1 : m_model->rowOf(selected);
+    const int shown = m_model->rowOfLoaded(selected);
     selectRow(shown >= 0 ? shown + 1 : 1);
     if (shown >= 0)
         m_grid->scrollTo(m_model->index(
@@ -262,8 +261,7 @@ QString frmCardList::summary() const {
 }
 
 void frmCardList::showSet(const QString& setName) {
-    const int row = selectedRow();
-    const QString selected = row ? cardNameAt(row) : QString();
+    const int selected = m_model->loadedRow(selectedRow() - 1);
     m_model->setSetFilter(setName);
     m_cmdAllSets->setVisible(!setName.isEmpty());
     m_cmdAllSets->setToolTip(setName.isEmpty() ? QString()

@@ -86,7 +86,8 @@ private:
     QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
                               const QString& tip, int leftTwips);
     void createFindBox(QWidget* strip);
-    void showFilteredRows(const QString& selected);
+    // selected: the loaded row of the card selected before the rows shown changed, or -1.
+    void showFilteredRows(int selected);
     void connectCommands();
     void connectKeys();
     // A click on a column header: the order that sorts by that column, stored, and a reload.
