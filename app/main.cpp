@@ -1,4 +1,5 @@
 #include "mainwindow/modMain.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("RUVIZIZ"));
     QApplication::setOrganizationName(QStringLiteral("RUVIZIZ"));
+    Translations::install(app);
     modMain shell;
     if (!shell.Main())
         return 1;

@@ -26,6 +26,7 @@
 #include "reports/NumberFormat.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
+#include "shell/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -571,6 +572,9 @@ int main(int argc, char* argv[]) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        // A report reads as the program prints it, in its language; the tool's own messages
+        // stay English, for the scripts that read them.
+        Translations::install(app);
         return report(QCoreApplication::arguments().mid(2));
     }
     QCoreApplication app(argc, argv);

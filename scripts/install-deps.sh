@@ -19,6 +19,9 @@ packages=(
     # Qt Charts draws the value history; its CMake package needs Qt's OpenGL one, which
     # qt6-base-dev only recommends
     qt6-charts-dev libqt6opengl6-dev
+    # Qt's translation tools (lupdate, lrelease) and their CMake package, and Qt's own
+    # translations of its standard buttons and dialogs
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # the fonts reports are drawn with, and fontconfig's fc-match that the PDF tests ask
     fontconfig fonts-liberation fonts-dejavu-core
     # the tests read PDFs, spreadsheets and the collection with these

@@ -17,6 +17,7 @@
 #include "history/frmValueHistory.h"
 #include "lookups/frmComboItems.h"
 #include "mainwindow/Artwork.h"
+#include "mainwindow/LanguageSwitch.h"
 #include "mainwindow/ReloadRules.h"
 #include "mainwindow/ThemeSwitch.h"
 #include "mainwindow/UndoCommands.h"
@@ -435,6 +436,7 @@ void mdiMain::createOptionsMenu() {
                 if (Database* db = m_shell.state().database())
                     frmWants::editDefaultKeep(this, *db);
             });
+    options->addMenu((new LanguageSwitch(this))->createMenu(options));
 }
 
 void mdiMain::createHelpMenu() {

@@ -1,5 +1,7 @@
 #include "reports/ReportLayoutReader.h"
 
+#include "reports/ReportCaptions.h"
+
 #include "data/AppError.h"
 
 #include <QFile>
@@ -41,7 +43,7 @@ ReportElement elementOf(const QJsonObject& json) {
     ReportElement element;
     element.kind = kindOf(json.value(QLatin1String("kind")).toString());
     element.name = json.value(QLatin1String("name")).toString();
-    element.text = json.value(QLatin1String("text")).toString();
+    element.text = ReportCaptions::translated(json.value(QLatin1String("text")).toString());
     element.field = json.value(QLatin1String("field")).toString();
     element.format = json.value(QLatin1String("format")).toString();
     element.font = json.value(QLatin1String("font")).toString(QStringLiteral("body"));
@@ -106,7 +108,7 @@ ReportLayout ReportLayoutReader::read(const QByteArray& json) {
     const QJsonObject root = document.object();
     ReportLayout layout;
     layout.name = root.value(QLatin1String("name")).toString();
-    layout.caption = root.value(QLatin1String("caption")).toString();
+    layout.caption = ReportCaptions::translated(root.value(QLatin1String("caption")).toString());
     layout.query = root.value(QLatin1String("query")).toString();
     layout.groupBy = root.value(QLatin1String("groupBy")).toString();
     layout.width = root.value(QLatin1String("width")).toInt();

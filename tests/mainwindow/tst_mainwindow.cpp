@@ -117,7 +117,8 @@ private Q_SLOTS:
                  QStringList({"mnuOptionsFullCardEntry|Show Full Card Entry||on",
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
                               "mnuOptionsSorting|Cardlist Sorting||on", "-",
-                              "mnuOptionsDefaultKeep|Default &Keep Count...||on"}));
+                              "mnuOptionsDefaultKeep|Default &Keep Count...||on",
+                              "mnuOptionsLanguage|&Language||on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptionsSorting")),
                  QStringList({"mnuSortByName|Name Only|Shift+F1|off",
                               "mnuSortByType|Type Only|Shift+F2|off",
