@@ -1,6 +1,9 @@
 #include "quickentry/AmountBox.h"
 
 #include "quickentry/QuickEntryMode.h"
+#include "shell/Theme.h"
+
+#include <QApplication>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +12,17 @@
 AmountBox::AmountBox(const QuickEntryMode& mode, QWidget* parent)
     : QLineEdit(parent), m_allowed(mode.allowed), m_limit(mode.maxLength) {
     setMaxLength(m_limit);
+    takeColours();
+}
+
+void AmountBox::takeColours() {
+    setPalette(Theme::amountBox(QApplication::palette(this)));
+}
+
+void AmountBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        takeColours();
 }
 
 void AmountBox::showAmount(const QString& text) {

@@ -18,8 +18,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The box's colours from the application's palette (again when the theme changes).
+    void takeColours();
+
     QString m_allowed;
     int m_limit;
 };

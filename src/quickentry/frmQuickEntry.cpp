@@ -144,8 +144,6 @@ QLayout* frmQuickEntry::createSlotRows() {
         slot.amount = new AmountBox(m_mode, this);
         slot.amount->setObjectName(QStringLiteral("txtAmount") + n);
         slot.amount->setFont(amountFont);
-        slot.amount->setStyleSheet(
-            QStringLiteral("QLineEdit { color: white; background-color: #404040; }"));
         slot.amount->setFixedWidth(
             slot.amount->fontMetrics().horizontalAdvance(QString(m_mode.maxLength + 2, u'0')) + 16);
         slot.amount->setAccessibleName(

@@ -59,6 +59,18 @@ QColor Theme::errorText(const QPalette& palette) {
     return isDark(palette) ? QColor(0xff, 0x7b, 0x86) : QColor(0xb0, 0x00, 0x20);
 }
 
+QPalette Theme::amountBox(const QPalette& palette) {
+    QPalette box = palette;
+    const bool dark = isDark(palette);
+    const QColor base = dark ? QColor(0xe0, 0xe0, 0xe0) : QColor(0x40, 0x40, 0x40);
+    const QColor text = dark ? QColor(Qt::black) : QColor(Qt::white);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        box.setColor(group, QPalette::Base, base);
+        box.setColor(group, QPalette::Text, text);
+    }
+    return box;
+}
+
 QPalette Theme::light() {
     QPalette p(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
     p.setColor(QPalette::Base, Qt::white);

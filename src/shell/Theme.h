@@ -25,6 +25,9 @@ public:
     static bool isDark(const QPalette& palette);
     // A red that reads as an error on the palette's base.
     static QColor errorText(const QPalette& palette);
+    // The quick entry windows' amount boxes stand out from the window: light text on a dark box,
+    // or on a dark palette dark text on a light box.
+    static QPalette amountBox(const QPalette& palette);
 
 private:
     static QPalette light();

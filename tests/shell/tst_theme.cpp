@@ -59,7 +59,18 @@ private Q_SLOTS:
                              p.color(QPalette::Base).lightness()) > 150);
             QVERIFY(std::abs(Theme::errorText(p).lightness() -
                              p.color(QPalette::Base).lightness()) > 60);
+            // The amount boxes stand out from the window and their text reads on them.
+            const QPalette box = Theme::amountBox(p);
+            QVERIFY(std::abs(box.color(QPalette::Base).lightness() -
+                             p.color(QPalette::Window).lightness()) > 100);
+            QVERIFY(std::abs(box.color(QPalette::Text).lightness() -
+                             box.color(QPalette::Base).lightness()) > 150);
         }
+        // A desktop's own dark scheme (not the program's palette) is told by its colours.
+        QPalette desktopDark(QColor(0x30, 0x30, 0x30), QColor(0x25, 0x25, 0x25));
+        desktopDark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        QVERIFY(Theme::isDark(desktopDark));
+        QCOMPARE(Theme::amountBox(desktopDark).color(QPalette::Text), QColor(Qt::black));
     }
 };
 
