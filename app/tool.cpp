@@ -9,6 +9,7 @@
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/CollectionInitializer.h"
+#include "data/Currency.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
 #include "data/ProgramDirectory.h"
@@ -23,7 +24,6 @@
 #include "exchange/ToolArguments.h"
 #include "history/ValueHistory.h"
 #include "reports/ChecklistRows.h"
-#include "reports/NumberFormat.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "shell/Translations.h"
@@ -260,10 +260,9 @@ int snapshot(const QStringList& args) {
             const QDate today = QDate::currentDate();
             history.record(today);
             const ValuePoint all = history.series().last();
-            static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
             std::printf("Recorded %s: %lld card(s), %lld copies, %s\n",
                         qPrintable(ValueHistory::dayText(today)), all.cards, all.copies,
-                        qPrintable(money.formatScaled(all.valueCents)));
+                        qPrintable(Currency::stored(db).formatCents(all.valueCents)));
             return 0;
         });
 }

@@ -10,7 +10,7 @@ struct BulkField {
         Lookup, // a value picked from one of the editor's lists (comboCode)
         Text,   // free text
         Count,  // whole copies: set to, or add, or subtract
-        Value,  // the value of one copy, in dollars
+        Value,  // the value of one copy, in the collection's currency
     };
     QString label;  // as the window names it
     QString column; // the Card_Info column; "%1" stands for the slot (1..3)

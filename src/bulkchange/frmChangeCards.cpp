@@ -4,6 +4,7 @@
 #include "data/AmountBounds.h"
 #include "data/AppError.h"
 #include "data/ComboCatalogue.h"
+#include "data/Currency.h"
 #include "data/Database.h"
 #include "shell/ErrorBox.h"
 #include "shell/ModalDialog.h"
@@ -113,8 +114,9 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
     m_value = new QLineEdit(this);
     m_value->setObjectName(QStringLiteral("txtValue"));
     m_value->setPlaceholderText(unchangedText());
-    m_value->setToolTip(QStringLiteral("The value of one copy, in dollars; empty leaves each "
-                                       "card's own"));
+    m_value->setToolTip(QStringLiteral("The value of one copy in %1, a number such as 1.50; empty "
+                                       "leaves each card's own")
+                            .arg(Currency::stored(db).symbol()));
     form->addRow(QStringLiteral("&Value:"), m_value);
 }
 

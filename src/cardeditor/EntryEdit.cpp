@@ -4,8 +4,9 @@
 
 namespace {
 // Strips what the field refuses from what was typed or pasted instead of refusing the whole
-// change, so that a pasted "$1,234.50" becomes "1234.50" while a typed letter simply does
-// nothing. Only the inserted text is filtered: the text before the edit stays as it was.
+// change, so that a pasted "$1,234.50" (or "1,234.50 €") becomes "1234.50" while a typed letter
+// simply does nothing. Only the inserted text is filtered: the text before the edit stays as it
+// was.
 class EntryValidator : public QValidator {
 public:
     EntryValidator(EntryFilter::Kind kind, int maxLength, const QString& before, QObject* parent)
@@ -56,9 +57,15 @@ void EntryEdit::setValue(const QString& value) {
         showDisplay();
 }
 
+void EntryEdit::setCurrency(const Currency& currency) {
+    m_currency = currency;
+    if (m_kind == EntryFilter::Kind::Money && !m_editing && !m_partial)
+        showDisplay();
+}
+
 void EntryEdit::setTextAsIs(const QString& text) {
-    // Past the validator: the display holds "$" and "," that typing may not, and a stored value
-    // may hold what typing refuses (a quote, a sign, more than the maximum length).
+    // Past the validator: the display holds the currency and "," that typing may not, and a stored
+    // value may hold what typing refuses (a quote, a sign, more than the maximum length).
     const QValidator* keep = validator();
     setValidator(nullptr);
     setText(text);
@@ -66,7 +73,7 @@ void EntryEdit::setTextAsIs(const QString& text) {
 }
 
 void EntryEdit::showDisplay() {
-    setTextAsIs(EntryFilter::display(m_value, m_kind));
+    setTextAsIs(EntryFilter::display(m_value, m_kind, m_currency));
 }
 
 void EntryEdit::focusInEvent(QFocusEvent* event) {

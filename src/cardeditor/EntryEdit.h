@@ -16,6 +16,8 @@ public:
     // The value as typed (never the display format).
     QString value() const;
     void setValue(const QString& value);
+    // The currency a money field shows its value in while it has no focus.
+    void setCurrency(const Currency& currency);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -26,6 +28,7 @@ private:
     void setTextAsIs(const QString& text);
 
     EntryFilter::Kind m_kind;
+    Currency m_currency;
     QString m_value;
     QString m_before; // the text before the current edit, for the validator
     bool m_editing = false;

@@ -57,7 +57,7 @@ QString EntryFilter::filterEdit(const QString& before, const QString& after, Kin
     return after.left(prefix) + inserted + after.right(suffix);
 }
 
-QString EntryFilter::display(const QString& text, Kind kind) {
+QString EntryFilter::display(const QString& text, Kind kind, const Currency& currency) {
     if (kind == Kind::Text || text.isEmpty())
         return text;
     bool ok = false;
@@ -74,6 +74,6 @@ QString EntryFilter::display(const QString& text, Kind kind) {
     }
     if (QString::number(value, 'f', 2).toDouble() != value)
         return text;
-    const QString amount = QStringLiteral("$") + c.toString(std::fabs(value), 'f', 2);
+    const QString amount = currency.withSymbol(c.toString(std::fabs(value), 'f', 2));
     return value < 0 ? QStringLiteral("(") + amount + QStringLiteral(")") : amount;
 }

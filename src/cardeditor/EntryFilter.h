@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/Currency.h"
+
 #include <QString>
 
 // What the editor's entry fields accept, typed or pasted: counts take digits, money values
-// digits and one period, free texts anything but the double quote.
+// digits and one period, free texts anything but the double quote. A pasted "$1,234.50" or
+// "1,234.50 €" keeps its amount: no usable currency symbol holds a digit or a period
+// (Currency::problem).
 class EntryFilter {
 public:
     enum class Kind { Text, Count, Money };
@@ -23,9 +27,10 @@ public:
     // length while the user types elsewhere in it. `cursor` (in `after`) is moved to match.
     static QString filterEdit(const QString& before, const QString& after, Kind kind, int maxLength,
                               int* cursor = nullptr);
-    // The display while the field has no focus: "#,##0" for counts, "$#,##0.00;($#,##0.00)"
-    // for money; an empty field stays empty. A value the format would change (a count with a
-    // fraction, money with more than two decimals, a text that is no number, a number too large
-    // to group exactly) is shown as it is.
-    static QString display(const QString& text, Kind kind);
+    // The display while the field has no focus: "#,##0" for counts, money in the collection's
+    // currency ("$1,234.50", "1,234.50 €", a negative amount in parentheses); an empty field
+    // stays empty. A value the format would change (a count with a fraction, money with more
+    // than two decimals, a text that is no number, a number too large to group exactly) is
+    // shown as it is.
+    static QString display(const QString& text, Kind kind, const Currency& currency = {});
 };

@@ -180,6 +180,8 @@ void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, 
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheForm"));
         return;
     }
+    for (EntryEdit* value : m_ui.mskValue)
+        value->setCurrency(m_state.currency());
     ArrangeEntryView();
     m_nameAtOpen.reset();
     m_slide.putDown();

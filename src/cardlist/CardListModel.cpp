@@ -177,10 +177,10 @@ qsizetype CardListModel::memoryBytes() const {
     return bytes;
 }
 
-QString CardListModel::summary(const QString& selectedCard) const {
+QString CardListModel::summary(const QString& selectedCard, const Currency& currency) const {
     if (!isFiltered())
-        return m_data.totals().summary(selectedCard);
-    return m_shownTotals.summary(selectedCard, m_data.rowCount());
+        return m_data.totals().summary(currency, selectedCard);
+    return m_shownTotals.summary(currency, selectedCard, m_data.rowCount());
 }
 
 void CardListModel::addTotals(int first, int last, CardListTotals& totals) const {

@@ -65,7 +65,7 @@ public:
     // shown and their wrapped line counts.
     qsizetype memoryBytes() const;
     // "n cards · copies · value", or "n of N cards · ..." while filtered.
-    QString summary(const QString& selectedCard = {}) const;
+    QString summary(const QString& selectedCard = {}, const Currency& currency = {}) const;
     // Adds the copies and value of the shown rows first..last (0-based) to totals, leaving out
     // rows whose cards were deleted.
     void addTotals(int first, int last, CardListTotals& totals) const;

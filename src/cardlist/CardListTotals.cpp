@@ -32,24 +32,25 @@ const NumberFormat& countFormat() {
 const QString dot = QStringLiteral(" \u00b7 ");
 } // namespace
 
-QString CardListTotals::copiesAndValue() const {
-    static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
+QString CardListTotals::copiesAndValue(const Currency& currency) const {
     return countFormat().formatScaled(copies) +
            (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
-           money.formatScaled(cents) + QStringLiteral(" owned value");
+           currency.formatCents(cents) + QStringLiteral(" owned value");
 }
 
-QString CardListTotals::selectionSummary() const {
-    return countFormat().formatScaled(cards) + QStringLiteral(" selected") + dot + copiesAndValue();
+QString CardListTotals::selectionSummary(const Currency& currency) const {
+    return countFormat().formatScaled(cards) + QStringLiteral(" selected") + dot +
+           copiesAndValue(currency);
 }
 
-QString CardListTotals::summary(const QString& selectedCard, qint64 ofCards) const {
+QString CardListTotals::summary(const Currency& currency, const QString& selectedCard,
+                                qint64 ofCards) const {
     const QString of =
         ofCards >= 0 ? QStringLiteral(" of ") + countFormat().formatScaled(ofCards) : QString();
     QString text = countFormat().formatScaled(cards) + of +
                    ((ofCards >= 0 ? ofCards : cards) == 1 ? QStringLiteral(" card")
                                                           : QStringLiteral(" cards")) +
-                   dot + copiesAndValue();
+                   dot + copiesAndValue(currency);
     if (!selectedCard.isEmpty())
         text += dot + selectedCard;
     return text;

@@ -252,10 +252,10 @@ QString frmCardList::summary() const {
         CardListTotals selected;
         for (const QItemSelectionRange& range : selection)
             m_model->addTotals(range.top(), range.bottom(), selected);
-        return selected.selectionSummary();
+        return selected.selectionSummary(m_state.currency());
     }
     const int row = selectedRow();
-    const QString text = m_model->summary(row ? cardNameAt(row) : QString());
+    const QString text = m_model->summary(row ? cardNameAt(row) : QString(), m_state.currency());
     const QString set = m_model->setFilterName();
     return set.isEmpty() ? text : QStringLiteral("Set '%1': ").arg(set) + text;
 }

@@ -7,11 +7,6 @@ const NumberFormat& countFormat() {
     static const NumberFormat format(QStringLiteral("#,##0"));
     return format;
 }
-
-const NumberFormat& moneyFormat() {
-    static const NumberFormat format(QStringLiteral("\"$\"#,##0.00"));
-    return format;
-}
 } // namespace
 
 void ValueHistoryModel::setPoints(const QList<ValuePoint>& points) {
@@ -41,7 +36,7 @@ QString ValueHistoryModel::text(const ValuePoint& point, int column) const {
     case Copies:
         return countFormat().formatScaled(point.copies);
     case Value:
-        return moneyFormat().formatScaled(point.valueCents);
+        return m_currency.formatCents(point.valueCents);
     default:
         return {};
     }

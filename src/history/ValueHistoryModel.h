@@ -1,13 +1,14 @@
 #pragma once
 
+#include "data/Currency.h"
 #include "exchange/ExportTable.h"
 #include "history/ValuePoint.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 
-// The value history's points as a table (date, cards, copies, value), newest first as a
-// collector reads them; the same rows as a CSV table.
+// The value history's points as a table (date, cards, copies, value in the collection's
+// currency), newest first as a collector reads them; the same rows as a CSV table.
 class ValueHistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -15,6 +16,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // The currency the values show in (before the points are given).
+    void setCurrency(const Currency& currency) { m_currency = currency; }
+    const Currency& currency() const { return m_currency; }
     // Points oldest first, as ValueHistory::series gives them.
     void setPoints(const QList<ValuePoint>& points);
     const QList<ValuePoint>& points() const { return m_points; }
@@ -32,4 +36,5 @@ private:
     QString text(const ValuePoint& point, int column) const;
 
     QList<ValuePoint> m_points;
+    Currency m_currency;
 };

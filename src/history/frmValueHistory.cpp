@@ -67,6 +67,7 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_model = new ValueHistoryModel(this);
+    m_model->setCurrency(Currency::stored(m_db));
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblValues"));
     m_table->setModel(m_model);
@@ -168,7 +169,11 @@ void frmValueHistory::drawChart(const QString& title) {
     dates->setTickCount(std::clamp(int(first.daysTo(last)) + 1, 2, 6));
     auto* values = new QValueAxis(chart);
     values->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    values->setLabelFormat(QStringLiteral("$%.0f"));
+    // A printf format: a percent sign in the symbol is doubled to stay text.
+    const Currency& currency = m_model->currency();
+    values->setLabelFormat(Currency(QString(currency.symbol()).replace(u'%', QStringLiteral("%%")),
+                                    currency.after(), currency.spaced())
+                               .withSymbol(QStringLiteral("%.0f")));
     values->applyNiceNumbers();
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);

@@ -8,6 +8,7 @@
 #include "collection/StaleTempFiles.h"
 #include "data/AccountSettings.h"
 #include "data/AppError.h"
+#include "data/Currency.h"
 #include "data/Database.h"
 #include "data/ErrorText.h"
 #include "data/PageCache.h"
@@ -182,6 +183,8 @@ void StartupSequence::CheckReportDB() {
 void StartupSequence::LoadProgOptions() {
     try {
         Database& db = *m_state.database();
+        // Never throws: a collection without a usable currency shows the default.
+        m_state.setCurrency(Currency::stored(db));
         m_state.setCardEntryView(OptionStore::setting(db, QStringLiteral("CardEntryView")) ==
                                  QLatin1String("1"));
         m_state.setManualRefresh(OptionStore::setting(db, QStringLiteral("ManualRefresh")) ==

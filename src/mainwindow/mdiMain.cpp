@@ -22,10 +22,10 @@
 #include "mainwindow/ThemeSwitch.h"
 #include "mainwindow/UndoCommands.h"
 #include "mainwindow/frmAbout.h"
+#include "mainwindow/frmCurrency.h"
 #include "mainwindow/frmHelp.h"
 #include "mainwindow/modMain.h"
 #include "quickentry/frmQuickEntry.h"
-#include "reports/NumberFormat.h"
 #include "reports/frmReportChoose.h"
 #include "sets/frmCardSet.h"
 #include "sets/frmSetPicSetup.h"
@@ -436,6 +436,11 @@ void mdiMain::createOptionsMenu() {
                 if (Database* db = m_shell.state().database())
                     frmWants::editDefaultKeep(this, *db);
             });
+    connect(addItem(options, QStringLiteral("mnuOptionsCurrency"), QStringLiteral("&Currency...")),
+            &QAction::triggered, this, [this] {
+                if (Database* db = m_shell.state().database())
+                    frmCurrency::LoadTheForm(this, *db, m_events);
+            });
     options->addMenu((new LanguageSwitch(this))->createMenu(options));
 }
 
@@ -454,6 +459,16 @@ void mdiMain::syncOptionChecks() {
     const ProgramState& state = m_shell.state();
     action(QStringLiteral("mnuOptionsFullCardEntry"))->setChecked(state.cardEntryView());
     action(QStringLiteral("mnuOptionsManualRefresh"))->setChecked(state.manualRefresh());
+}
+
+void mdiMain::followCurrency() {
+    if (Database* db = m_shell.state().database())
+        m_shell.state().setCurrency(Currency::stored(*db));
+    // Only the totals show money in the list: its rows stay as they are.
+    frmCardList* list = cardList();
+    auto* summary = statusBar()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+    if (list && summary)
+        summary->setText(list->summary());
 }
 
 void mdiMain::toggleOption(OptionStore::Flag flag, QAction* item, const QString& handler) {
@@ -549,6 +564,7 @@ void mdiMain::followChanges() {
         m_cardEditor->LoadCombos();
         changed(Change::ChangeReplayed);
     });
+    connect(&m_events, &CollectionEvents::currencyChanged, this, &mdiMain::followCurrency);
     connect(&m_events, &CollectionEvents::collectionReplaced, this, [this] {
         m_valuesChanged = true;
         m_cardEditor->LoadCombos();
@@ -657,11 +673,10 @@ void mdiMain::recordValueSnapshot(bool asked) {
         history.record();
         m_valuesChanged = false;
         if (asked) {
-            static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
-            statusBar()->showMessage(
-                QStringLiteral("Recorded today's value of the collection: %1")
-                    .arg(money.formatScaled(history.series().last().valueCents)),
-                10000);
+            statusBar()->showMessage(QStringLiteral("Recorded today's value of the collection: %1")
+                                         .arg(m_shell.state().currency().formatCents(
+                                             history.series().last().valueCents)),
+                                     10000);
         }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("mnuFileSnapshot_Click"));

@@ -110,6 +110,8 @@ private:
     // Has the card editor refill the drop-down lists with these codes.
     void refreshCombos(const QList<int>& codes);
     void syncOptionChecks();
+    // Another currency was stored: the state holds it, and the card list's totals show it.
+    void followCurrency();
     // Keeps the main window's and the card list's places in ruviziz.ini for the next run.
     void saveWindowState();
     ExchangeCommands::Hooks exchangeHooks();

@@ -1,6 +1,7 @@
 #include "quickentry/frmQuickEntry.h"
 
 #include "data/AppError.h"
+#include "data/Currency.h"
 #include "quickentry/AmountBox.h"
 #include "quickentry/QuickAmount.h"
 #include "shell/AppVersion.h"
@@ -138,6 +139,8 @@ QLayout* frmQuickEntry::createSlotRows() {
     QFont amountFont(QStringLiteral("Arial"));
     amountFont.setPointSizeF(font().pointSizeF() * 1.6);
     amountFont.setBold(true);
+    // The price boxes carry the collection's currency symbol on its side.
+    const Currency currency = m_mode.isPrice() ? Currency::stored(m_db) : Currency();
     for (int i = 0; i < QuickEntryCard::slotCount; ++i) {
         const QString n = QString::number(i + 1);
         Slot& slot = m_slots[size_t(i)];
@@ -156,7 +159,7 @@ QLayout* frmQuickEntry::createSlotRows() {
             slot.set = label(this, QStringLiteral("lblCardSet") + n);
             slot.set->setMinimumWidth(140);
             slot.price = label(this, QStringLiteral("lblPrice") + n, QStringLiteral("Price:"));
-            slot.dollar = label(this, QStringLiteral("lblDollar") + n, QStringLiteral("$"));
+            slot.dollar = label(this, QStringLiteral("lblDollar") + n, currency.symbol());
             slot.price->setBuddy(slot.amount);
             grid->addWidget(slot.set, i, column++);
         } else {
@@ -165,9 +168,12 @@ QLayout* frmQuickEntry::createSlotRows() {
         grid->addWidget(slot.border, i, column++);
         if (m_mode.isPrice()) {
             grid->addWidget(slot.price, i, column++);
-            grid->addWidget(slot.dollar, i, column++);
+            if (!currency.after())
+                grid->addWidget(slot.dollar, i, column++);
         }
         grid->addWidget(slot.amount, i, column++);
+        if (m_mode.isPrice() && currency.after())
+            grid->addWidget(slot.dollar, i, column++);
         for (QWidget* widget :
              {static_cast<QWidget*>(slot.set), static_cast<QWidget*>(slot.border),
               static_cast<QWidget*>(slot.price), static_cast<QWidget*>(slot.dollar),

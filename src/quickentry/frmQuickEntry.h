@@ -41,7 +41,7 @@ private:
         QLabel* set = nullptr; // price entry only
         QLabel* border = nullptr;
         QLabel* price = nullptr;  // price entry only
-        QLabel* dollar = nullptr; // price entry only
+        QLabel* dollar = nullptr; // price entry only: the currency symbol, on its side
         AmountBox* amount = nullptr;
     };
 

@@ -3,6 +3,7 @@
 #include "reports/ReportCaptions.h"
 
 #include "data/AppError.h"
+#include "data/Currency.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -39,13 +40,15 @@ ReportElement::Kind kindOf(const QString& text) {
     return kinds.value(text);
 }
 
-ReportElement elementOf(const QJsonObject& json) {
+ReportElement elementOf(const QJsonObject& json, const Currency& currency) {
     ReportElement element;
     element.kind = kindOf(json.value(QLatin1String("kind")).toString());
     element.name = json.value(QLatin1String("name")).toString();
     element.text = ReportCaptions::translated(json.value(QLatin1String("text")).toString());
     element.field = json.value(QLatin1String("field")).toString();
     element.format = json.value(QLatin1String("format")).toString();
+    if (element.format == ReportLayoutReader::moneyFormat())
+        element.format = currency.pattern();
     element.font = json.value(QLatin1String("font")).toString(QStringLiteral("body"));
     element.alignment = alignmentOf(json.value(QLatin1String("align")).toString());
     element.scope = json.value(QLatin1String("scope")).toString() == QLatin1String("group")
@@ -65,13 +68,13 @@ ReportElement elementOf(const QJsonObject& json) {
     return element;
 }
 
-ReportBand bandOf(const QJsonObject& layout, const char* name) {
+ReportBand bandOf(const QJsonObject& layout, const char* name, const Currency& currency) {
     const QJsonObject json =
         layout.value(QLatin1String("bands")).toObject().value(QLatin1String(name)).toObject();
     ReportBand band;
     band.height = json.value(QLatin1String("height")).toInt();
     for (const QJsonValue& element : json.value(QLatin1String("elements")).toArray())
-        band.elements.append(elementOf(element.toObject()));
+        band.elements.append(elementOf(element.toObject(), currency));
     return band;
 }
 
@@ -100,7 +103,7 @@ void readColumns(const QJsonObject& root, ReportLayout& layout) {
 }
 } // namespace
 
-ReportLayout ReportLayoutReader::read(const QByteArray& json) {
+ReportLayout ReportLayoutReader::read(const QByteArray& json, const Currency& currency) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -122,13 +125,13 @@ ReportLayout ReportLayoutReader::read(const QByteArray& json) {
         layout.fonts.insert(it.key(), fontOf(it.value().toObject()));
     if (!layout.fonts.contains(QStringLiteral("body")))
         layout.fonts.insert(QStringLiteral("body"), ReportFontStyle{});
-    layout.reportHeader = bandOf(root, "reportHeader");
-    layout.pageHeader = bandOf(root, "pageHeader");
-    layout.groupHeader = bandOf(root, "groupHeader");
-    layout.detail = bandOf(root, "detail");
-    layout.groupFooter = bandOf(root, "groupFooter");
-    layout.pageFooter = bandOf(root, "pageFooter");
-    layout.reportFooter = bandOf(root, "reportFooter");
+    layout.reportHeader = bandOf(root, "reportHeader", currency);
+    layout.pageHeader = bandOf(root, "pageHeader", currency);
+    layout.groupHeader = bandOf(root, "groupHeader", currency);
+    layout.detail = bandOf(root, "detail", currency);
+    layout.groupFooter = bandOf(root, "groupFooter", currency);
+    layout.pageFooter = bandOf(root, "pageFooter", currency);
+    layout.reportFooter = bandOf(root, "reportFooter", currency);
     if (layout.query.isEmpty() || layout.width <= 0)
         fail(QStringLiteral("%1 has no query or no width").arg(layout.name));
     readColumns(root, layout);
@@ -151,10 +154,10 @@ static void registerLayouts() {
     Q_INIT_RESOURCE(reports);
 }
 
-ReportLayout ReportLayoutReader::builtIn(const QString& reportName) {
+ReportLayout ReportLayoutReader::builtIn(const QString& reportName, const Currency& currency) {
     registerLayouts();
     QFile file(QStringLiteral(":/reports/%1.json").arg(reportName));
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("no layout named %1").arg(reportName));
-    return read(file.readAll());
+    return read(file.readAll(), currency);
 }

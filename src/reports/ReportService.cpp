@@ -1,5 +1,6 @@
 #include "reports/ReportService.h"
 
+#include "data/Currency.h"
 #include "data/Database.h"
 #include "data/PageCache.h"
 #include "reports/ChecklistRows.h"
@@ -18,7 +19,8 @@ PreparedReport ReportService::prepare(Database& db, const ReportRequest& request
 
 void ReportService::prepareInto(PreparedReport& report, Database& db, const ReportRequest& request,
                                 const HoldOn& holdOn) {
-    ReportLayout layout = ReportLayoutReader::builtIn(request.reportName());
+    // Money shows the collection's own currency, in the program and in ruviziz-tool alike.
+    ReportLayout layout = ReportLayoutReader::builtIn(request.reportName(), Currency::stored(db));
     const QString label = request.headerLabel();
     if (!label.isEmpty())
         layout.setHeaderCaption(label, request.headerCaption());

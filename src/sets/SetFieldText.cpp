@@ -4,8 +4,8 @@ QString SetFieldText::countText(int count) {
     return QString::number(count);
 }
 
-QString SetFieldText::moneyText(double value) {
-    return QStringLiteral("$") + QString::number(value, 'f', 2);
+QString SetFieldText::moneyText(double value, const Currency& currency) {
+    return currency.withSymbol(QString::number(value, 'f', 2));
 }
 
 int SetFieldText::count(const QString& text) {

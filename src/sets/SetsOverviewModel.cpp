@@ -65,7 +65,6 @@ const SetProgress& SetsOverviewModel::rowAt(int row) const {
 
 QString SetsOverviewModel::text(const SetProgress& set, int column, bool totals) const {
     static const NumberFormat count(QStringLiteral("#,##0"));
-    static const NumberFormat money(QStringLiteral("\"$\"#,##0.00"));
     switch (column) {
     case Name:
         return set.name;
@@ -80,7 +79,7 @@ QString SetsOverviewModel::text(const SetProgress& set, int column, bool totals)
     case Copies:
         return count.formatScaled(set.copies);
     case Value:
-        return money.formatScaled(set.valueCents);
+        return m_currency.formatCents(set.valueCents);
     default:
         return {};
     }

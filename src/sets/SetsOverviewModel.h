@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Currency.h"
 #include "sets/SetProgress.h"
 
 #include <QAbstractTableModel>
@@ -16,6 +17,8 @@ public:
 
     explicit SetsOverviewModel(QObject* parent = nullptr);
 
+    // The currency the values show in (before the sets are given).
+    void setCurrency(const Currency& currency) { m_currency = currency; }
     void setSets(const QList<SetProgress>& sets);
     // The set shown in a row; empty for the totals row.
     QString setAt(int row) const;
@@ -35,4 +38,5 @@ private:
     QList<SetProgress> m_sets;
     SetProgress m_totals;
     std::optional<double> m_totalCompletion;
+    Currency m_currency;
 };

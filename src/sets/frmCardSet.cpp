@@ -83,7 +83,7 @@ QString deleteRefusal() {
 } // namespace
 
 frmCardSet::frmCardSet(Database& db, CollectionEvents& events, QWidget* parent)
-    : QDialog(parent), m_db(db), m_store(db), m_events(events) {
+    : QDialog(parent), m_db(db), m_currency(Currency::stored(db)), m_store(db), m_events(events) {
     setObjectName(QStringLiteral("frmCardSet"));
     setWindowTitle(caption());
     createControls();
@@ -281,9 +281,9 @@ void frmCardSet::showRecord(const CardSetRecord& record) {
     showNumber(m_cards, SetFieldText::countText(record.numberOfCards), 5);
     showNumber(m_needed, SetFieldText::countText(record.numberNeeded), 5);
     showInList(m_border1, record.borderType1);
-    showNumber(m_value1, SetFieldText::moneyText(record.borderValue1), 8);
+    showNumber(m_value1, SetFieldText::moneyText(record.borderValue1, m_currency), 8);
     showInList(m_border2, record.borderType2);
-    showNumber(m_value2, SetFieldText::moneyText(record.borderValue2), 8);
+    showNumber(m_value2, SetFieldText::moneyText(record.borderValue2, m_currency), 8);
     m_releaseGroup->button(record.releaseOption)->setChecked(true);
     m_release = record.releaseOption;
     m_notes->setPlainText(record.notes);
@@ -330,8 +330,8 @@ void frmCardSet::cmdAdd_Click() {
     showNumber(m_needed, SetFieldText::newCountText(), 5);
     m_border1->setCurrentIndex(0);
     m_border2->setCurrentIndex(0);
-    showNumber(m_value1, SetFieldText::newMoneyText(), 8);
-    showNumber(m_value2, SetFieldText::newMoneyText(), 8);
+    showNumber(m_value1, SetFieldText::newMoneyText(m_currency), 8);
+    showNumber(m_value2, SetFieldText::newMoneyText(m_currency), 8);
     m_releaseGroup->button(0)->setChecked(true);
     m_release = 0;
     m_notes->clear();

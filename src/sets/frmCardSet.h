@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Currency.h"
 #include "sets/CardSetStore.h"
 
 #include <QDialog>
@@ -67,6 +68,7 @@ private:
     void cmdCancel_Click();
 
     Database& m_db;
+    Currency m_currency; // the value boxes show it
     CardSetStore m_store;
     CollectionEvents& m_events;
     QString m_mode;

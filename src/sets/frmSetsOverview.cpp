@@ -68,6 +68,7 @@ QString frmSetsOverview::LoadTheForm(QWidget* parent, Database& db) {
 void frmSetsOverview::LoadSets() {
     const QString selected = m_model->setAt(m_table->currentIndex().row());
     try {
+        m_model->setCurrency(Currency::stored(m_db));
         m_model->setSets(SetsOverview::load(m_db));
     } catch (const AppError& error) {
         ErrorBox::show(this, error, QStringLiteral(" frmSetsOverview.LoadSets"));

@@ -52,6 +52,8 @@ Q_SIGNALS:
     // A backup was restored in the collection's place and opened: everything read from the
     // collection, the options included, is stale.
     void collectionReplaced();
+    // Options > Currency stored another currency: every money text shows it from now on.
+    void currencyChanged();
     // A change was undone or redone: cards, lookup entries, sets and wants may all differ from
     // what was read.
     void changeReplayed();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "collection/InstanceLock.h"
+#include "data/Currency.h"
 #include "data/Database.h"
 
 #include <array>
 #include <memory>
 
-// The state start-up fills and every window reads: the open database, the two option flags and
-// the card list's eleven column widths.
+// The state start-up fills and every window reads: the open database, the two option flags, the
+// collection's currency and the card list's eleven column widths.
 class ProgramState {
 public:
     static constexpr int widthCount = 11;
@@ -33,6 +34,11 @@ public:
     bool manualRefresh() const { return m_manualRefresh; }
     void setManualRefresh(bool on) { m_manualRefresh = on; }
 
+    // As stored in the collection (Currency::stored): read at start-up and after a restore, set
+    // again when Options > Currency stores a new one.
+    const Currency& currency() const { return m_currency; }
+    void setCurrency(const Currency& currency) { m_currency = currency; }
+
     qint32 columnWidth(int index) const { return m_columnWidths.at(index); }
     const std::array<qint32, widthCount>& columnWidths() const { return m_columnWidths; }
     void setColumnWidths(const std::array<qint32, widthCount>& widths) { m_columnWidths = widths; }
@@ -42,5 +48,6 @@ private:
     std::unique_ptr<InstanceLock> m_lock;
     bool m_cardEntryView = false;
     bool m_manualRefresh = false;
+    Currency m_currency;
     std::array<qint32, widthCount> m_columnWidths{};
 };

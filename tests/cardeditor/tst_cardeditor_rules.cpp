@@ -21,6 +21,8 @@ private Q_SLOTS:
     void editFiltersOnlyWhatWasInserted();
     void display_data();
     void display();
+    void moneyInTheCollectionsCurrency_data();
+    void moneyInTheCollectionsCurrency();
     void panelRisesInTenStepsAndLowersWhenStill();
     void panelHeldByMovementAndByKeyboard();
     void everyListHasItsTable();
@@ -41,6 +43,10 @@ void CardEditorRulesTest::filter_data() {
     QTest::newRow("money period") << "12.50" << Kind::Money << 7 << "12.50";
     QTest::newRow("money second period") << "1.2.3" << Kind::Money << 7 << "1.23";
     QTest::newRow("money pasted format") << "$1,234.50" << Kind::Money << 7 << "1234.50";
+    QTest::newRow("money pasted, symbol after")
+        << "1,234.50 \u20ac" << Kind::Money << 7 << "1234.50";
+    QTest::newRow("money pasted, letters before")
+        << "CHF 1,234.50" << Kind::Money << 7 << "1234.50";
     QTest::newRow("money eighth character") << "12345678" << Kind::Money << 7 << "1234567";
     QTest::newRow("text quote") << "The \"Great\" One's" << Kind::Text << 0 << "The Great One's";
     QTest::newRow("text keeps the rest") << "Élan; 100%" << Kind::Text << 0 << "Élan; 100%";
@@ -124,6 +130,41 @@ void CardEditorRulesTest::display() {
     QFETCH(Kind, kind);
     QFETCH(QString, expected);
     QCOMPARE(EntryFilter::display(value, kind), expected);
+}
+
+// A money field shows its value in the collection's currency while it has no focus, and that
+// text, copied and pasted into a money field, gives the value back.
+void CardEditorRulesTest::moneyInTheCollectionsCurrency_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<bool>("after");
+    QTest::addColumn<bool>("spaced");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("default") << "1234.5"
+                             << "$" << false << false << "$1,234.50";
+    QTest::newRow("after, spaced") << "1234.5"
+                                   << "\u20ac" << true << true << "1,234.50 \u20ac";
+    QTest::newRow("letters before, spaced") << "0.5"
+                                            << "CHF" << false << true << "CHF 0.50";
+    QTest::newRow("after, close") << "1000000"
+                                  << "kr" << true << false << "1,000,000.00kr";
+    QTest::newRow("negative in parentheses") << "-3.1"
+                                             << "\u20ac" << true << true << "(3.10 \u20ac)";
+    QTest::newRow("three decimals stay as stored") << "0.125"
+                                                   << "\u20ac" << true << true << "0.125";
+}
+
+void CardEditorRulesTest::moneyInTheCollectionsCurrency() {
+    QFETCH(QString, value);
+    QFETCH(QString, symbol);
+    QFETCH(bool, after);
+    QFETCH(bool, spaced);
+    QFETCH(QString, shown);
+    QVERIFY(Currency::problem(symbol).isEmpty());
+    const Currency currency(symbol, after, spaced);
+    QCOMPARE(EntryFilter::display(value, Kind::Money, currency), shown);
+    if (value.toDouble() >= 0) // the filter takes no sign: a negative value is never typed
+        QCOMPARE(EntryFilter::filter(shown, Kind::Money).toDouble(), value.toDouble());
 }
 
 void CardEditorRulesTest::panelRisesInTenStepsAndLowersWhenStill() {

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void tabsShowTheFrameOfTheType();
     void steppingStopsAtBothEnds();
     void numberFieldsFilterTypedAndPastedText();
+    void valuesShowAndTakeTheCollectionsCurrency();
     void textFieldsRefuseQuotes();
     void blankFormStoresDefaults();
     void editStoresPersonnelAndRefreshesRow();
@@ -302,6 +303,27 @@ void CardEditorWindowTest::steppingStopsAtBothEnds() {
         m_form->cmdPreviousCard_Click();
         QCOMPARE(entry(QStringLiteral("mskPersIntegrity"))->value(), QString());
         QCOMPARE(m_form->openMode(), CardEditorMode::View);
+    });
+}
+
+// With another currency chosen, a value shows with it, and an amount pasted with it (or with
+// the dollar sign) keeps its digits.
+void CardEditorWindowTest::valuesShowAndTakeTheCollectionsCurrency() {
+    m_state->setCurrency(Currency(QStringLiteral("\u20ac"), true, true));
+    open(CardEditorMode::New, QString(), 0, [&] {
+        EntryEdit* value = entry(QStringLiteral("mskValue1"));
+        EntryEdit* other = entry(QStringLiteral("mskValue2"));
+        for (const QString& pasted :
+             {QStringLiteral("1,234.50 \u20ac"), QStringLiteral("$1,234.50")}) {
+            value->setFocus();
+            value->clear();
+            QApplication::clipboard()->setText(pasted);
+            value->paste();
+            QCOMPARE(value->text(), QStringLiteral("1234.50"));
+            other->setFocus();
+            QCOMPARE(value->text(), QStringLiteral("1,234.50 \u20ac"));
+            QCOMPARE(value->value(), QStringLiteral("1234.50"));
+        }
     });
 }
 

@@ -118,6 +118,7 @@ private Q_SLOTS:
                               "mnuOptionsManualRefresh|Manual Cardlist Refresh||on",
                               "mnuOptionsSorting|Cardlist Sorting||on", "-",
                               "mnuOptionsDefaultKeep|Default &Keep Count...||on",
+                              "mnuOptionsCurrency|&Currency...||on",
                               "mnuOptionsLanguage|&Language||on"}));
         QCOMPARE(describe(menu(m_window, "mnuOptionsSorting")),
                  QStringList({"mnuSortByName|Name Only|Shift+F1|off",
@@ -149,13 +150,13 @@ private Q_SLOTS:
         for (const char* item :
              {"mnuEditAffiliation", "mnuEditCardSet", "mnuViewFieldDef", "mnuViewGridSetup",
               "mnuViewQuick", "mnuViewPrice", "mnuEditSetPics", "mnuViewSetsOverview",
-              "mnuViewValueHistory", "mnuOptionsDefaultKeep", "mnuHelpAbout"})
+              "mnuViewValueHistory", "mnuOptionsDefaultKeep", "mnuOptionsCurrency", "mnuHelpAbout"})
             m_window->action(QString::fromLatin1(item))->trigger();
         m_window->findChild<QToolButton*>(QStringLiteral("cmdViewReport"))->click();
         m_window->cardList()->findChild<QPushButton*>(QStringLiteral("cmdNewCard"))->click();
         m_window->cardList()->selectRow(1);
         m_window->action(QStringLiteral("mnuEditWants"))->trigger();
-        QCOMPARE(opened.size(), 14);
+        QCOMPARE(opened.size(), 15);
         for (const QString& window : opened)
             QVERIFY2(window.endsWith(QLatin1String(" ok")), qPrintable(window));
     }

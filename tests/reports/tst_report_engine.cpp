@@ -127,6 +127,10 @@ private Q_SLOTS:
         QTest::newRow("money, half a cent up") << money << 0.125 << "$0.13";
         QTest::newRow("money, negative") << money << -5.0 << "-$5.00";
         QTest::newRow("zero") << money << 0.0 << "$0.00";
+        const QString euro = QStringLiteral("#,##0.00\" \u20ac\"");
+        QTest::newRow("money, symbol after") << euro << 1234.5 << "1,234.50 \u20ac";
+        QTest::newRow("money, symbol after, negative") << euro << -5.0 << "-5.00 \u20ac";
+        QTest::newRow("quoted marks stay text") << "\"#\"#,##0.00\"0.\"" << 1.5 << "#1.500.";
         QTest::newRow("count") << "#,##0" << 12345.0 << "12,345";
         QTest::newRow("count, small") << "#,##0" << 7.0 << "7";
         QTest::newRow("money with negative section")

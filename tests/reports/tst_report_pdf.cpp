@@ -3,6 +3,7 @@
 #include "ReportCard.h"
 #include "collection/InstanceLock.h"
 #include "data/CollectionFiles.h"
+#include "data/Currency.h"
 #include "reports/ReportPdfWriter.h"
 #include "reports/ReportService.h"
 #include "support/PdfText.h"
@@ -79,6 +80,24 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("ReportTemp")));
         Database db(m_dir->databasePath(), Database::Mode::ReadOnly);
         QVERIFY(!db.tableExists(QStringLiteral("ReportTemp")));
+    }
+
+    // The tool prints money in the collection's own currency, in every money field and sum.
+    void priceReportInTheCollectionsCurrency() {
+        {
+            Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+            Currency::store(db, Currency(QStringLiteral("\u20ac"), true, true));
+        }
+        const QString pdf = m_dir->file(QStringLiteral("price.pdf"));
+        const ToolRun run = runTool({"report", "price", "--pdf", pdf, m_dir->path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+        const QString text = reportText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Golden Relic Common N/A 1 1,000.25 \u20ac")),
+                 qPrintable(text.left(600)));
+        QVERIFY(text.contains(QStringLiteral("Artifact Total Value: 1,234.50 \u20ac")));
+        QVERIFY(text.contains(
+            QStringLiteral("Total of all cards owned shown in this report: 1,252.50 \u20ac")));
+        QVERIFY(!text.contains(QLatin1Char('$')));
     }
 
     // A report's table lives in the connection's temporary storage: the collection file is
