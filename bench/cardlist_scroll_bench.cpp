@@ -6,11 +6,12 @@
 // 3,000 rows by wheel steps (three rows), one step per frame at 60 frames per second. A frame's
 // time is all the window's thread does for that step: the scroll, the events that arrived since
 // the last frame (thumbnails decoded meanwhile, and the repaints of their cells) and the
-// repainted grid (painted by the events, or else by a repaint()). "Cold" starts with no thumbnail kept (the files themselves are in the system's
-// file cache after generating them); "warm" runs the same steps again. Figures: median, 95th
-// percentile and slowest frame, and the share of frames over 16.7 ms; "shown" is the share of
-// picture cells that showed their thumbnail (not the loading mark) when their frame was painted.
-// Last, the same list without the picture column is paged through (its second pass timed).
+// repainted grid (painted by the events, or else by a repaint()). "Cold" starts with no thumbnail
+// kept (the files themselves are in the system's file cache after generating them); "warm" runs the
+// same steps again. Figures: median, 95th percentile and slowest frame, and the share of frames
+// over 16.7 ms; "shown" is the share of picture cells that showed their thumbnail (not the loading
+// mark) when their frame was painted. Last, the same list without the picture column is paged
+// through (its second pass timed).
 //
 // Select all: M generated cards (default 100,000), Ctrl+A in the grid as a key press, which runs
 // the view's select all, the list's selection handling and the status bar's totals of the
@@ -176,8 +177,8 @@ void runScrolling(int cards) {
     std::printf("without the picture column: rows of %d px, %d rows on screen\n",
                 grid->rowHeight(0), grid->viewport()->height() / grid->rowHeight(0));
     scroll(grid, grid->verticalScrollBar()->pageStep(), grid->verticalScrollBar()->maximum());
-    report("page down, no pictures",
-           scroll(grid, grid->verticalScrollBar()->pageStep(), grid->verticalScrollBar()->maximum()));
+    report("page down, no pictures", scroll(grid, grid->verticalScrollBar()->pageStep(),
+                                            grid->verticalScrollBar()->maximum()));
     GridSetupStore::save(program.db(), pictureLayout); // as generated, for a kept collection
 }
 

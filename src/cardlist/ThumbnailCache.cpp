@@ -58,8 +58,12 @@ QString ThumbnailCache::pathOf(const QString& stored) const {
     if (CollectionPictures::isNoPicture(stored))
         return {};
     auto it = m_paths.constFind(stored);
-    if (it == m_paths.constEnd())
+    if (it == m_paths.constEnd()) {
+        // Scrolling through a million cards must not keep a million paths.
+        if (m_paths.size() >= maxRemembered)
+            m_paths.clear();
         it = m_paths.insert(stored, CollectionPictures(m_folder).resolve(stored.trimmed()));
+    }
     return *it;
 }
 
@@ -156,8 +160,21 @@ void ThumbnailCache::startWaiting() {
     }
 }
 
+void ThumbnailCache::forgetUnkept() {
+    // What is known of files without a kept thumbnail (failed ones among them) is cheap to
+    // learn again: only that goes when too much is remembered.
+    for (auto it = m_known.begin(); it != m_known.end();) {
+        if (!imageOf(it.key(), *it) && !m_running.contains(it.key()))
+            it = m_known.erase(it);
+        else
+            ++it;
+    }
+}
+
 void ThumbnailCache::finished(const QString& path, const QSize& box, const Loaded& loaded) {
     m_running.remove(path);
+    if (m_known.size() >= maxRemembered)
+        forgetUnkept();
     if (box == m_box) {
         Known& known = m_known[path];
         const bool kept = loaded.unchanged && imageOf(path, known);
@@ -167,7 +184,7 @@ void ThumbnailCache::finished(const QString& path, const QSize& box, const Loade
             m_queue.push_front(path);
         if (!loaded.unchanged && loaded.status == PictureDecoder::Status::Ready && loaded.stamp)
             m_images.insert(keyOf(path, *loaded.stamp), new QImage(loaded.image),
-                            qMax<qsizetype>(1, loaded.image.sizeInBytes()));
+                            qMax<qsizetype>(minimumCost, loaded.image.sizeInBytes()));
         if (!loaded.unchanged)
             Q_EMIT ready(path);
     }

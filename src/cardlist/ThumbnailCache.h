@@ -72,6 +72,11 @@ public:
 
     static constexpr qint64 defaultBudget = 32LL * 1024 * 1024;
     static constexpr int threads = 2;
+    // Files and stored locations remembered before the least useful are forgotten.
+    static constexpr qsizetype maxRemembered = 20000;
+    // What a kept thumbnail counts for at least (its image and key besides its pixels), so that
+    // the budget also bounds the number kept, below maxRemembered.
+    static constexpr qsizetype minimumCost = 4096;
 
 Q_SIGNALS:
     // A file was looked at and its thumbnail (or its failure) is new.
@@ -86,6 +91,7 @@ private:
     static QString keyOf(const QString& path, const Stamp& stamp);
     const QImage* imageOf(const QString& path, const Known& known) const;
     bool needsLook(const QString& path) const;
+    void forgetUnkept();
     void startWaiting();
     void finished(const QString& path, const QSize& box, const Loaded& loaded);
 
