@@ -561,20 +561,34 @@ bool argumentsAreText(int argc, char* argv[]) {
     }
     return true;
 }
+// "init" with a sample draws its pictures, whose names need fonts.
+bool initsSample(int argc, char* argv[]) {
+    if (qstrcmp(argv[1], "init") != 0)
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        if (qstrncmp(argv[i], "--sample", 8) == 0)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (!argumentsAreText(argc, argv))
         return 1;
-    if (argc > 1 && qstrcmp(argv[1], "report") == 0) {
-        // Reports lay text out with fonts, which needs the GUI application, but no screen.
+    if (argc > 1 && (qstrcmp(argv[1], "report") == 0 || initsSample(argc, argv))) {
+        // Reports lay text out with fonts, and a sample's pictures carry their cards' names,
+        // which needs the GUI application, but no screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        const QStringList args = QCoreApplication::arguments();
+        if (args.at(1) == QLatin1String("init"))
+            return init(args.mid(2));
         // A report reads as the program prints it, in its language; the tool's own messages
         // stay English, for the scripts that read them.
         Translations::install(app);
-        return report(QCoreApplication::arguments().mid(2));
+        return report(args.mid(2));
     }
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -1,10 +1,5 @@
 #include "cardeditor/PictureCache.h"
 
-#include "data/RegularFile.h"
-
-#include <QBuffer>
-#include <QImageReader>
-
 PictureCache::PictureCache(QObject* parent) : QObject(parent) {
     m_pool.setMaxThreadCount(2);
 }
@@ -17,32 +12,6 @@ PictureCache::~PictureCache() {
 
 QString PictureCache::key(const QString& path, const QSize& size) {
     return QStringLiteral("%1x%2|").arg(size.width()).arg(size.height()) + path;
-}
-
-QImage PictureCache::decode(const QString& path, const QSize& size, Status* status) {
-    // Only a regular file is read, never waited for: a FIFO named as a picture must not hold
-    // a loading thread (nor the program's exit, which waits for those threads).
-    QByteArray bytes;
-    const RegularFile::Result read = RegularFile::read(path, maxFileBytes, &bytes);
-    if (read != RegularFile::Result::Read) {
-        *status = read == RegularFile::Result::Missing ? Status::Missing : Status::Unreadable;
-        return {};
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    // The reader decodes straight at the shown size: a JPEG's scaled decoding is many times
-    // faster than decoding 12 megapixels and scaling afterwards.
-    if (full.isValid() && size.isValid() && !size.isEmpty()) {
-        const QSize fitted = full.scaled(size, Qt::KeepAspectRatio);
-        if (fitted.width() < full.width())
-            reader.setScaledSize(fitted);
-    }
-    QImage image = reader.read();
-    *status = image.isNull() ? Status::Unreadable : Status::Ready;
-    return image;
 }
 
 bool PictureCache::cached(const QString& path, const QSize& size, QImage* image) const {

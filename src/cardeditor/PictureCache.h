@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/PictureDecoder.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -14,7 +16,7 @@
 class PictureCache : public QObject {
     Q_OBJECT
 public:
-    enum class Status { Ready, Missing, Unreadable };
+    using Status = PictureDecoder::Status;
 
     explicit PictureCache(QObject* parent = nullptr);
     ~PictureCache() override;
@@ -28,11 +30,12 @@ public:
     bool cached(const QString& path, const QSize& size, QImage* image) const;
 
     // Decodes on the calling thread.
-    static QImage decode(const QString& path, const QSize& size, Status* status);
+    static QImage decode(const QString& path, const QSize& size, Status* status) {
+        return PictureDecoder::decode(path, size, status);
+    }
 
     static constexpr int capacity = 12;
-    // A picture file larger than this is not read (no card scan comes near it).
-    static constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 maxFileBytes = PictureDecoder::maxFileBytes;
 
 Q_SIGNALS:
     void ready(const QString& path, const QSize& size, const QImage& image,

@@ -3,6 +3,7 @@
 #include "cardlist/CardCellDelegate.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/CardRowHeader.h"
+#include "cardlist/ThumbnailCache.h"
 
 #include <QKeyEvent>
 
@@ -30,7 +31,11 @@ CardGridView::CardGridView(QWidget* parent) : QTableView(parent) {
     setWordWrap(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new CardCellDelegate(this));
+    m_thumbnails = new ThumbnailCache(this);
+    auto* delegate = new CardCellDelegate(this);
+    delegate->setThumbnails(m_thumbnails);
+    setItemDelegate(delegate);
+    connect(m_thumbnails, &ThumbnailCache::ready, this, &CardGridView::thumbnailReady);
 }
 
 void CardGridView::setCardModel(CardListModel* model) {
@@ -39,7 +44,66 @@ void CardGridView::setCardModel(CardListModel* model) {
     // A row added to the header starts at the height of a row of one line, the most common.
     verticalHeader()->setDefaultSectionSize(model->singleLineHeight() + gridLine());
     // The header keeps its sections' sizes across a reset: each row gets its own height anew.
-    connect(model, &QAbstractItemModel::modelReset, this, &CardGridView::refitRows);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        // The picture column makes every row taller: rows added later start at that height.
+        // (A new default resizes every row at once, so only when the picture column came or
+        // went.)
+        const int rowHeight = m_model->singleLineHeight() + gridLine();
+        if (verticalHeader()->defaultSectionSize() != rowHeight)
+            verticalHeader()->setDefaultSectionSize(rowHeight);
+        refitRows();
+    });
+    // A card's picture may have been replaced on disk under the same name: the files shown are
+    // looked at again once the list was read again.
+    connect(model, &QAbstractItemModel::modelReset, m_thumbnails, &ThumbnailCache::recheck);
+    connect(model, &QAbstractItemModel::dataChanged, m_thumbnails, &ThumbnailCache::recheck);
+}
+
+void CardGridView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    // After each frame the thumbnails still missing are asked for, rows on screen first; what
+    // was queued for rows scrolled away is dropped.
+    if (!m_model || m_model->pictureColumn() < 0)
+        return;
+    const qreal ratio = viewport()->devicePixelRatioF();
+    m_thumbnails->setBox(CardListModel::thumbnailSize() * ratio);
+    m_thumbnails->want(wantedPictures());
+}
+
+QStringList CardGridView::wantedPictures() const {
+    QStringList wanted;
+    const int column = m_model ? m_model->pictureColumn() : -1;
+    const int rows = m_model ? m_model->rowCount() : 0;
+    const int first = rowAt(0);
+    if (column < 0 || first < 0)
+        return wanted;
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = rows - 1;
+    const int page = last - first + 1;
+    const auto add = [&](int row) {
+        wanted << m_model->data(m_model->index(row, column), CardListModel::PictureRole).toString();
+    };
+    for (int row = first; row <= std::min(rows - 1, last + page); ++row)
+        add(row);
+    for (int row = first - 1; row >= std::max(0, first - page / 2); --row)
+        add(row);
+    return wanted;
+}
+
+void CardGridView::thumbnailReady(const QString& path) {
+    const int column = m_model ? m_model->pictureColumn() : -1;
+    const int first = rowAt(0);
+    if (column < 0 || first < 0)
+        return;
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = m_model->rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex cell = m_model->index(row, column);
+        if (m_thumbnails->pathOf(cell.data(CardListModel::PictureRole).toString()) == path)
+            viewport()->update(visualRect(cell));
+    }
 }
 
 int CardGridView::gridLine() const {

@@ -1,7 +1,9 @@
 #include "cardlist/CardListModel.h"
 
 #include "cardlist/CardListLoader.h"
+#include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/SortOrder.h"
+#include "collection/CollectionPictures.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -28,6 +30,19 @@ QFont CardListModel::nameFont() {
     return font;
 }
 
+QSize CardListModel::thumbnailSize() {
+    return {GridFieldCatalogue::pictureColumnWidth - 2 * horizontalMargin - 1,
+            pictureRowHeight - 2 * verticalMargin};
+}
+
+int CardListModel::findPictureColumn() const {
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).visible && m_columns.at(column).kind == GridColumn::Kind::Picture)
+            return column;
+    }
+    return -1;
+}
+
 qreal CardListModel::textWidth(int columnWidth) {
     // The grid line takes the last pixel of every cell.
     return std::max<qreal>(1, columnWidth - 1 - 2 * horizontalMargin);
@@ -42,6 +57,7 @@ const TextWrapper* CardListModel::wrapperFor(int column) const {
     case GridColumn::Kind::Notes:
         return m_notesWrapper.get();
     case GridColumn::Kind::Plain:
+    case GridColumn::Kind::Picture:
         break;
     }
     return nullptr;
@@ -61,6 +77,8 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
         if (m_columns.at(column).visible && wrapperFor(column))
             m_wrapped.push_back({column, wrapperFor(column)->lineSpacing(), {}});
     }
+    m_pictureColumn = findPictureColumn();
+    m_minimumHeight = m_pictureColumn < 0 ? minimumRowHeight : pictureRowHeight;
     for (WrappedColumn& wrapped : m_wrapped)
         measureColumn(wrapped);
     applyFilter();
@@ -227,14 +245,14 @@ int CardListModel::heightOf(int row) const {
         content = std::max(content,
                            wrapped.lines[size_t(row)] * wrapped.lineSpacing + 2 * verticalMargin);
     }
-    return std::max(minimumRowHeight, int(std::ceil(content)));
+    return std::max(m_minimumHeight, int(std::ceil(content)));
 }
 
 int CardListModel::singleLineHeight() const {
     qreal content = m_plainHeight;
     for (const TextWrapper* wrapper : {m_nameWrapper.get(), m_notesWrapper.get()})
         content = std::max(content, wrapper->lineSpacing() + 2 * verticalMargin);
-    return std::max(minimumRowHeight, int(std::ceil(content)));
+    return std::max(m_minimumHeight, int(std::ceil(content)));
 }
 
 bool CardListModel::setColumnWidth(int column, int width) {
@@ -322,6 +340,8 @@ QVariant CardListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const Number number = m_numbers.at(size_t(index.column()));
+    if (index.column() == m_pictureColumn)
+        return pictureData(index, role);
     switch (role) {
     case Qt::DisplayRole: {
         const QString text = cellText(index.row(), index.column());
@@ -338,6 +358,22 @@ QVariant CardListModel::data(const QModelIndex& index, int role) const {
     case Qt::FontRole:
         return m_columns.at(index.column()).kind == GridColumn::Kind::Name ? m_nameFont
                                                                            : m_gridFont;
+    default:
+        return {};
+    }
+}
+
+QVariant CardListModel::pictureData(const QModelIndex& index, int role) const {
+    switch (role) {
+    case PictureRole:
+        return cellText(index.row(), index.column());
+    case Qt::ToolTipRole: {
+        // Which file the thumbnail comes from, or would: a missing file is found by its name.
+        const QString stored = cellText(index.row(), index.column());
+        return CollectionPictures::isNoPicture(stored) ? QVariant() : QVariant(stored);
+    }
+    case DeletedRole:
+        return isDeleted(index.row());
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
     static constexpr int minimumRowHeight = 24;
     // True for a row whose card was deleted while the list was not reloaded.
     static constexpr int DeletedRole = Qt::UserRole + 1;
+    // The picture column's stored location (its cells show no text).
+    static constexpr int PictureRole = Qt::UserRole + 2;
+    // With the picture column shown every row is this high, so that a thumbnail can be made
+    // out; without it the rows keep their text's height.
+    static constexpr int pictureRowHeight = 52;
+    // The largest thumbnail in a picture cell, in pixels (a card's proportions).
+    static QSize thumbnailSize();
 
     explicit CardListModel(QObject* parent = nullptr);
     ~CardListModel() override;
@@ -70,6 +78,9 @@ public:
     // rows whose cards were deleted.
     void addTotals(int first, int last, CardListTotals& totals) const;
 
+    // The picture column when it is shown, or -1.
+    int pictureColumn() const { return m_pictureColumn; }
+
     // Height of a row in pixels, without the grid line.
     int rowHeight(int row) const { return heightOf(sourceRow(row)); }
     // Height of a row whose cells all fit on one line, the most common height.
@@ -104,6 +115,8 @@ private:
     };
     enum class Number : quint8 { None, Count, Money };
     static Number numberKind(const GridColumn& column);
+    QVariant pictureData(const QModelIndex& index, int role) const;
+    int findPictureColumn() const;
     int sourceRow(int row) const { return m_showsAll ? row : m_rows[size_t(row)]; }
     // The shown row of a loaded row, or -1.
     int shownRow(int loaded) const;
@@ -142,4 +155,6 @@ private:
     // False after a row's text changed while filtered: the next find text scans every row.
     bool m_rowsFiltered = false;
     int m_plainHeight = 0;
+    int m_minimumHeight = minimumRowHeight;
+    int m_pictureColumn = -1;
 };

@@ -35,6 +35,12 @@ QList<GridFieldCatalogue::Field> buildFields() {
     fields << field("Related Points", "Related_Points", "Points", 8)
            << field("Card Notes", "Notes", "Notes", 9)
            << field("Related Affiliation", "Related_Affiliation", "Affiliation", 10);
+    // The picture lives in its own table: the card's row there, found through its key.
+    fields << GridFieldCatalogue::Field{
+        GridFieldCatalogue::pictureName(), QStringLiteral("Card_Picture"),
+        QStringLiteral("Picture"), -1,
+        QStringLiteral("(SELECT Picture_Location FROM Card_Picture WHERE Card_Picture.Card_Name "
+                       "= Card_Info.Card_Name)")};
     return fields;
 }
 
@@ -43,6 +49,8 @@ GridColumn::Kind kindOf(const QString& key) {
         return GridColumn::Kind::Name;
     if (key == QLatin1String("Notes"))
         return GridColumn::Kind::Notes;
+    if (key == QLatin1String("Card_Picture"))
+        return GridColumn::Kind::Picture;
     return GridColumn::Kind::Plain;
 }
 } // namespace
@@ -97,8 +105,9 @@ QList<GridColumn> GridFieldCatalogue::columnsFor(const QStringList& layout, cons
         const auto f = find(name);
         if (!f)
             continue;
-        columns << GridColumn{f->key, f->header,     f->key, widths.at(f->widthIndex),
-                              true,   kindOf(f->key)};
+        const int width = f->widthIndex < 0 ? pictureColumnWidth : widths.at(size_t(f->widthIndex));
+        columns << GridColumn{f->key, f->header, f->source.isEmpty() ? f->key : f->source,
+                              width,  true,      kindOf(f->key)};
     }
     return columns;
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-// The 24 columns a user can lay out, by their display names, and how each becomes a grid column.
+// The 25 columns a user can lay out, by their display names, and how each becomes a grid column.
 class GridFieldCatalogue {
 public:
     using Widths = std::array<qint32, 11>;
@@ -16,10 +16,16 @@ public:
         QString displayName;
         QString key;
         QString header;
-        int widthIndex; // into the eleven column widths
+        int widthIndex; // into the eleven column widths; -1 for the picture's own width
+        // What the query reads for the cells when it is not the column named by the key.
+        QString source = {};
     };
 
-    // The 24 display names in the order the set-up window lists them.
+    // The picture column: a thumbnail of the card's picture, read from Card_Picture.
+    static QString pictureName() { return QStringLiteral("Picture"); }
+    static constexpr int pictureColumnWidth = 44;
+
+    // The 25 display names in the order the set-up window lists them.
     static const QList<Field>& all();
     static QStringList displayNames();
     // Exact match, case and blanks included.

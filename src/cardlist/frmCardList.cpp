@@ -7,8 +7,10 @@
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/SortOrder.h"
+#include "cardlist/ThumbnailCache.h"
 #include "cardlist/frmStatus.h"
 #include "data/AppError.h"
+#include "data/Database.h"
 #include "shell/AppVersion.h"
 #include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +316,9 @@ void frmCardList::reload() {
     QCoreApplication::processEvents();
     try {
         Database& db = *m_state.database();
+        // Stored picture locations are relative to the collection's folder (a restore or a
+        // reopened collection may have moved it).
+        m_grid->thumbnails().setCollectionFolder(QFileInfo(db.path()).absolutePath());
         const int sortIndex = SortOrder::read(db);
         const QStringList layout = GridSetupStore::load(db);
         const bool keep = CheckGrid(layout);

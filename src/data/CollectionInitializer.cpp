@@ -6,6 +6,7 @@
 #include "data/PasswordHash.h"
 #include "data/ProgramDirectory.h"
 #include "data/SampleCollection.h"
+#include "data/SamplePictures.h"
 #include "data/Schema.h"
 #include "data/StarterData.h"
 #include "data/Workgroup.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +26,15 @@ void moveInto(const QString& from, const QString& to) {
             AppError::FileAccess,
             QStringLiteral("Cannot move the new file into place as %1: %2")
                 .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void addSamplePictures(Database& db, const QString& folder, int cards) {
+    const int count = std::min(cards, SamplePictures::defaultCount);
+    // A picture names its card only while no other card uses it again.
+    const QStringList titles =
+        cards <= count ? SamplePictures::firstCardNames(db, count) : QStringList();
+    SamplePictures::write(folder, count, titles);
+    SamplePictures::assign(db, count);
 }
 } // namespace
 
@@ -52,17 +63,27 @@ void CollectionInitializer::create(const QString& directory, const Options& opti
                 .arg(QDir::toNativeSeparators(dir.absolutePath()), staging.errorString()));
     const QString newDatabase = staging.filePath(ProgramDirectory::databaseFileName());
     const QString newWorkgroup = staging.filePath(ProgramDirectory::workgroupFileName());
+    // The sample's pictures go into a pictures folder of their own; a folder that is there
+    // already is the user's, and is left alone (the cards then have no pictures).
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    const QString newPictures = staging.filePath(QStringLiteral("pictures"));
+    const bool withPictures =
+        options.sampleCards > 0 && !QFileInfo::exists(pictures) && !QFileInfo(pictures).isSymLink();
     {
         Database db(newDatabase, Database::Mode::Create);
         Schema::create(db);
         StarterData::fill(db);
         if (options.sampleCards > 0)
             SampleCollection::fill(db, options.sampleCards);
+        if (withPictures)
+            addSamplePictures(db, newPictures, options.sampleCards);
     }
     const int iterations =
         options.hashIterations > 0 ? options.hashIterations : PasswordHash::defaultIterations;
     Workgroup::create(newWorkgroup, AccountSettings::userName(),
                       AccountSettings::password(directory), iterations);
+    if (withPictures)
+        moveInto(newPictures, pictures);
     moveInto(newWorkgroup, workgroup);
     moveInto(newDatabase, database);
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Creates a new collection in a folder: KR_VELOR.mdb with the starter content (and, when asked,
-// an invented sample collection) and KR_VELOR.mdw with the program's account.
+// an invented sample collection, with its invented pictures in a new pictures folder) and
+// KR_VELOR.mdw with the program's account.
 class CollectionInitializer {
 public:
     struct Options {

@@ -508,7 +508,63 @@ private Q_SLOTS:
                  QStringList({"CardName1", "CardSet", "CardType", "CardName", "Rarity"}));
         QCOMPARE(defaults.at(1).width, 45);
         QCOMPARE(defaults.at(3).width, 180);
-        QCOMPARE(GridFieldCatalogue::displayNames().size(), 24);
+        QCOMPARE(GridFieldCatalogue::displayNames().size(), 25);
+    }
+
+    // The picture column reads Card_Picture for each card through its key (names compared as
+    // the database compares them), shows no text and makes every row tall enough for a
+    // thumbnail; it is not among the default columns.
+    void thePictureColumnShowsEachCardsStoredPicture() {
+        const QList<GridColumn> columns =
+            GridFieldCatalogue::columnsFor({"Card Name", "Picture"}, widths);
+        QCOMPARE(keys(columns), QStringList({"CardName1", "Card_Name", "Card_Picture"}));
+        QCOMPARE(columns.at(2).kind, GridColumn::Kind::Picture);
+        QCOMPARE(columns.at(2).header, QStringLiteral("Picture"));
+        QCOMPARE(columns.at(2).width, GridFieldCatalogue::pictureColumnWidth);
+        QVERIFY(!keys(GridFieldCatalogue::columnsFor({}, widths)).contains("Card_Picture"));
+
+        CardFixture::addAll(db(), {{"alpha"}, {"Beta"}, {"Gamma"}, {"delta"}});
+        const QList<QVariantList> pictures{
+            {"alpha", "pictures/alpha.jpg"}, {"Beta", "N/A"}, {"DELTA", "/elsewhere/delta.png"}};
+        db().transaction([&] {
+            for (const QVariantList& row : pictures)
+                db().exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) "
+                                         "VALUES (?, ?)"),
+                          row);
+        });
+        CardListModel model;
+        model.setContent(columns, CardListLoader::load(db(), 0, columns));
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            shown << model.cardName(row) + u'=' +
+                         model.data(model.index(row, 2), CardListModel::PictureRole).toString();
+            QVERIFY(model.data(model.index(row, 2), Qt::DisplayRole).toString().isEmpty());
+            QCOMPARE(model.rowHeight(row), CardListModel::pictureRowHeight);
+        }
+        QCOMPARE(shown, QStringList({"alpha=pictures/alpha.jpg", "Beta=N/A",
+                                     "delta=/elsewhere/delta.png", "Gamma="}));
+        QCOMPARE(model.pictureColumn(), 2);
+
+        // A picture changed in the editor shows in the card's refreshed row.
+        db().exec(QStringLiteral("UPDATE Card_Picture SET Picture_Location = ? WHERE Card_Name = "
+                                 "?"),
+                  {"pictures/alpha_2.png", "alpha"});
+        QVERIFY(model.refreshCard(db(), QStringLiteral("alpha")));
+        QCOMPARE(model.data(model.index(0, 2), CardListModel::PictureRole).toString(),
+                 QStringLiteral("pictures/alpha_2.png"));
+
+        // Each card's picture row is found through the table's key, not by reading the table.
+        QString plan;
+        for (const QVariantList& row :
+             db().rows(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                       SortOrder::query(0, {QStringLiteral("Card_Name"), columns.at(2).source})))
+            plan += row.last().toString() + QLatin1Char('\n');
+        QVERIFY2(plan.contains(QLatin1String("SEARCH Card_Picture USING INDEX")), qPrintable(plan));
+
+        const QList<GridColumn> plain = GridFieldCatalogue::columnsFor({"Card Name"}, widths);
+        model.setContent(plain, CardListLoader::load(db(), 0, plain));
+        QCOMPARE(model.pictureColumn(), -1);
+        QCOMPARE(model.rowHeight(1), CardListModel::minimumRowHeight);
     }
 
     void columnsAreKeptOnlyWhileTheyShowTheLayout_data() {

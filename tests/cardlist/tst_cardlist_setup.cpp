@@ -184,10 +184,10 @@ private Q_SLOTS:
             press(dialog, "cmdOK");
             return dialog.result();
         });
-        QCOMPARE(GridSetupStore::load(db()).size(), 24);
+        QCOMPARE(GridSetupStore::load(db()).size(), 25);
         QCOMPARE(list->model()->columnCount(), columns);
         list->sortButton()->click();
-        QCOMPARE(list->model()->columnCount(), 25);
+        QCOMPARE(list->model()->columnCount(), 26);
     }
 
     void widthBoxesTakeOnlyThreeDigits() {

@@ -19,7 +19,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -70,6 +73,39 @@ private Q_SLOTS:
         addCards();
     }
     void cleanup() { m_program.reset(); }
+
+    // The picture column as a user sees it: a card's picture in its cell, nothing for a card
+    // without one, and a picture stored anew shown once the list is reloaded.
+    void thePictureColumnShowsEachCardsPictureAndFollowsChanges() {
+        const QDir folder(QFileInfo(db().path()).absolutePath());
+        QVERIFY(folder.mkpath(QStringLiteral("pictures")));
+        const std::pair<const char*, QColor> pictures[] = {{"red.png", Qt::red},
+                                                           {"blue.png", Qt::blue}};
+        for (const auto& [name, colour] : pictures) {
+            QImage image(60, 84, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(folder.filePath(QStringLiteral("pictures/") + name)));
+        }
+        db().exec(QStringLiteral("INSERT INTO Card_Picture (Card_Name, Picture_Location) VALUES "
+                                 "(?, ?)"),
+                  {QStringLiteral("alpha"), QStringLiteral("pictures/red.png")});
+        GridSetupStore::save(db(), {QStringLiteral("Picture"), QStringLiteral("Card Name")});
+        frmCardList* list = openList();
+        CardGridView* grid = list->grid();
+        const auto centre = [&](int row) {
+            const QRect cell = grid->visualRect(list->model()->index(row, 1));
+            return grid->viewport()->grab().toImage().pixelColor(cell.center());
+        };
+        QTRY_COMPARE(centre(0), QColor(Qt::red));
+        const QColor none = centre(1); // Beta has no picture
+        QVERIFY(none != QColor(Qt::red) && none != QColor(Qt::blue));
+
+        db().exec(
+            QStringLiteral("UPDATE Card_Picture SET Picture_Location = ? WHERE Card_Name = ?"),
+            {QStringLiteral("pictures/blue.png"), QStringLiteral("alpha")});
+        list->sortButton()->click();
+        QTRY_COMPARE(centre(0), QColor(Qt::blue));
+    }
 
     void theButtonShowsEveryCardWithTheLaidOutColumns() {
         frmCardList* list = openList();

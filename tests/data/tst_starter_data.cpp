@@ -1,7 +1,9 @@
 // What "init" puts in a new collection: an empty one holds no cards and no sets; the sample
-// adds its invented sets, factions and cards.
+// adds its invented sets, factions and cards, and its invented pictures.
+#include "data/CollectionInitializer.h"
 #include "data/Database.h"
 #include "data/SampleCollection.h"
+#include "data/SamplePictures.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportService.h"
 #include "reports/frmReportChoose.h"
@@ -9,6 +11,10 @@
 #include "support/TestCollection.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,6 +62,39 @@ private Q_SLOTS:
         SampleCollection::addSets(db);
         QCOMPARE(count(db, QStringLiteral("Card_Set")), 4);
         QCOMPARE(count(db, QStringLiteral("CI_Affiliations")), 6);
+
+        // Every card but each ninth names a picture of its own in the pictures folder, by its
+        // relative path, and the file is there.
+        const QStringList locations =
+            values(db, QStringLiteral("SELECT Picture_Location FROM Card_Picture ORDER BY "
+                                      "Picture_Location"));
+        QCOMPARE(locations.size(), SampleCollection::defaultCards);
+        QCOMPARE(locations.count(QStringLiteral("N/A")),
+                 SampleCollection::defaultCards / SamplePictures::withoutPictureEvery);
+        const QDir folder(collection.dir().path());
+        for (const QString& location : locations) {
+            if (location == QLatin1String("N/A"))
+                continue;
+            QVERIFY2(location.startsWith(QLatin1String("pictures/sample-")), qPrintable(location));
+            QCOMPARE(QImageReader(folder.filePath(location)).size(), SamplePictures::size());
+        }
+        QCOMPARE(QSet<QString>(locations.begin(), locations.end()).size(),
+                 SampleCollection::defaultCards - locations.count(QStringLiteral("N/A")) + 1);
+    }
+
+    // A pictures folder already beside the new collection is the user's: nothing is written
+    // into it, and the sample's cards have no pictures.
+    void theSampleLeavesAnExistingPicturesFolderAlone() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
+        CollectionInitializer::Options options;
+        options.sampleCards = 10;
+        options.hashIterations = TestProgramDir::testHashIterations;
+        CollectionInitializer::create(dir.path(), options);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("pictures"))).isEmpty());
+        Database db(dir.filePath(QStringLiteral("KR_VELOR.mdb")), Database::Mode::ReadWrite);
+        QCOMPARE(values(db, QStringLiteral("SELECT DISTINCT Picture_Location FROM Card_Picture")),
+                 QStringList{QStringLiteral("N/A")});
     }
 
     void theReportWindowCopesWithNoSets() {
