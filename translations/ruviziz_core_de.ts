@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Copies must be a whole number %1.</source>
-        <translation>Die Exemplare müssen eine ganze Zahl sein: %1.</translation>
+        <translation>Exemplare: Erlaubt ist %1.</translation>
     </message>
     <message>
         <source>A value must be a number %1.</source>
-        <translation>Ein Wert muss eine Zahl sein: %1.</translation>
+        <translation>Wert: Erlaubt ist %1.</translation>
     </message>
     <message>
         <source>change of 1 card</source>
