@@ -59,22 +59,20 @@ QString BulkChange::refusal(const QList<BulkEdit>& edits) {
     for (const BulkEdit& edit : edits) {
         const BulkField* field = BulkField::byLabel(edit.field);
         if (!field)
-            return QStringLiteral("There is no field %1.").arg(edit.field);
+            return tr("There is no field %1.").arg(edit.field);
         if (field->perSlot() && (edit.slot < 1 || edit.slot > 3))
-            return QStringLiteral("A card has the slots 1, 2 and 3.");
+            return tr("A card has the slots 1, 2 and 3.");
         if (edit.field == QLatin1String("Type") && edit.value.toString().trimmed().isEmpty())
-            return QStringLiteral("A card must have a type.");
+            return tr("A card must have a type.");
         bool number = false;
         if (field->kind == BulkField::Kind::Count) {
             const qint64 count = edit.value.toString().toLongLong(&number);
             if (!number || !AmountBounds::countFits(count))
-                return QStringLiteral("Copies must be a whole number ") +
-                       AmountBounds::countRange() + QLatin1Char('.');
+                return tr("Copies must be a whole number %1.").arg(AmountBounds::countRange());
         } else if (field->kind == BulkField::Kind::Value) {
             const double value = edit.value.toString().toDouble(&number);
             if (!number || !AmountBounds::valueFits(value))
-                return QStringLiteral("A value must be a number ") + AmountBounds::valueRange() +
-                       QLatin1Char('.');
+                return tr("A value must be a number %1.").arg(AmountBounds::valueRange());
         }
     }
     return {};
@@ -188,6 +186,5 @@ int BulkChange::apply(const QList<BulkEdit>& edits) {
 }
 
 QString BulkChange::label(int cards) {
-    return cards == 1 ? QStringLiteral("change of 1 card")
-                      : QStringLiteral("change of %L1 cards").arg(cards);
+    return cards == 1 ? tr("change of 1 card") : tr("change of %L1 cards").arg(cards);
 }

@@ -2,6 +2,7 @@
 
 #include "bulkchange/BulkEdit.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
@@ -14,6 +15,7 @@ class Database;
 // (the type and its detail rows, the affiliation) go through the editor's own store, card by
 // card; the rest through one UPDATE.
 class BulkChange {
+    Q_DECLARE_TR_FUNCTIONS(BulkChange)
 public:
     BulkChange(Database& db, const QStringList& cards);
     ~BulkChange();

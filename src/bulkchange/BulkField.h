@@ -20,6 +20,9 @@ struct BulkField {
     // rather than by one statement for every card.
     bool throughEditor = false;
 
+    // The label in the program's language; the English label stays the field's name (byLabel).
+    QString shownLabel() const;
+
     bool perSlot() const { return column.contains(QLatin1String("%1")); }
 
     // Type, Rarity, Affiliation, Notes, then a slot's Set, Border, Copies and Value.

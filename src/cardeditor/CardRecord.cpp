@@ -21,11 +21,11 @@ CardRecord::Kind CardRecord::kindOf(const QString& cardType) {
 QString CardRecord::detailName(Kind kind) {
     switch (kind) {
     case Kind::Mission:
-        return QStringLiteral("mission");
+        return tr("mission");
     case Kind::Personnel:
-        return QStringLiteral("personnel");
+        return tr("personnel");
     case Kind::Ship:
-        return QStringLiteral("ship");
+        return tr("ship");
     case Kind::Other:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -54,6 +55,9 @@ struct ShipDetail {
 // A card as the editor shows and stores it: the general fields, the three owned-copies slots,
 // the detail of its type and the picture path. The window copies its controls to and from it.
 struct CardRecord {
+    Q_DECLARE_TR_FUNCTIONS(CardRecord)
+
+public:
     enum class Kind { Other, Mission, Personnel, Ship };
 
     QString name;

@@ -17,11 +17,11 @@ struct LabelledTable {
 };
 
 constexpr LabelledTable duplicateTables[] = {
-    {"Card_Info", "General Info"},
-    {"Card_Info_Mission", "Mission Info"},
-    {"Card_Info_Personnel", "Personnel Info"},
-    {"Card_Info_Ship", "Ship Info"},
-    {"Card_Picture", "Picture Info"},
+    {"Card_Info", QT_TRANSLATE_NOOP("CardStore", "General Info")},
+    {"Card_Info_Mission", QT_TRANSLATE_NOOP("CardStore", "Mission Info")},
+    {"Card_Info_Personnel", QT_TRANSLATE_NOOP("CardStore", "Personnel Info")},
+    {"Card_Info_Ship", QT_TRANSLATE_NOOP("CardStore", "Ship Info")},
+    {"Card_Picture", QT_TRANSLATE_NOOP("CardStore", "Picture Info")},
 };
 
 QVariantList values(const QList<CardColumn>& columns, CardRecord& card) {
@@ -66,26 +66,26 @@ QStringList CardStore::duplicatesOf(Database& db, const QString& name, const QSt
                                            "<> ? LIMIT 1")
                                 .arg(QLatin1String(entry.table));
         if (db.scalar(sql, {name, ownName}).isValid())
-            labels << QString::fromLatin1(entry.label);
+            labels << tr(entry.label);
     }
     return labels;
 }
 
 QString CardStore::duplicateText(const QStringList& labels) {
-    QString text = QStringLiteral("This card name was found under the following categories in "
-                                  "the database:\r\n\r\n");
+    QString text = tr("This card name was found under the following categories in the database:") +
+                   QStringLiteral("\r\n\r\n");
     for (const QString& label : labels)
         text += label + QStringLiteral("\r\n");
-    return text + QStringLiteral("\r\nPlease check the problem and try again.");
+    return text + QStringLiteral("\r\n") + tr("Please check the problem and try again.");
 }
 
 namespace {
 QString storeLabel(const QString& oldName, const QString& newName) {
     if (oldName.isEmpty())
-        return QStringLiteral("new card \u201c%1\u201d").arg(newName);
+        return CardStore::tr("new card \u201c%1\u201d").arg(newName);
     if (oldName != newName)
-        return QStringLiteral("rename of \u201c%1\u201d to \u201c%2\u201d").arg(oldName, newName);
-    return QStringLiteral("changes to \u201c%1\u201d").arg(newName);
+        return CardStore::tr("rename of \u201c%1\u201d to \u201c%2\u201d").arg(oldName, newName);
+    return CardStore::tr("changes to \u201c%1\u201d").arg(newName);
 }
 
 // Runs a store that may copy a picture in; a copy made for a store that failed is removed.
@@ -120,8 +120,7 @@ void CardStore::update(Database& db, const QString& nameAtOpen, const CardRecord
         ChangeCapture::inTransaction(db, storeLabel(nameAtOpen, card.name), [&] {
             const std::optional<CardLoader::Result> stored = CardLoader::load(db, nameAtOpen);
             if (!stored)
-                throw AppError::program(AppError::NoCurrentRow,
-                                        QStringLiteral("No current record."));
+                throw AppError::program(AppError::NoCurrentRow, tr("No current record."));
             updateRows(db, *stored, card, copied);
         });
     });
@@ -177,7 +176,7 @@ void CardStore::updateGeneral(Database& db, CardRecord& before, CardRecord& card
     QVariantList params = values(columns, card);
     params << before.name;
     if (db.exec(CardColumns::updateSql(QStringLiteral("Card_Info"), columns), params) == 0)
-        throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        throw AppError::program(AppError::NoCurrentRow, tr("No current record."));
 }
 
 void CardStore::updatePicture(Database& db, const CardRecord& before, CardRecord& card,

@@ -3,6 +3,7 @@
 #include "cardeditor/CardLoader.h"
 #include "cardeditor/CardRecord.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class Database;
@@ -12,6 +13,7 @@ class Database;
 // A picture newly given by an absolute path is copied into the collection's pictures folder and
 // stored by its relative path (CollectionPictures); a copy made for a failed store is removed.
 class CardStore {
+    Q_DECLARE_TR_FUNCTIONS(CardStore)
 public:
     // The labels of the tables that already hold `name` ("General Info", "Mission Info", ...),
     // leaving out the rows of the card `ownName` itself (empty for a new card), so that a rename

@@ -24,8 +24,8 @@ QString EntryFilter::filter(const QString& text, Kind kind, int maxLength) {
 
 QString EntryFilter::partShownNote(qsizetype length) {
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("Only the first %1 of %2 characters are shown. The text is kept as "
-                          "it is stored and cannot be edited here.")
+    return tr("Only the first %1 of %2 characters are shown. The text is kept as "
+              "it is stored and cannot be edited here.")
         .arg(c.toString(qlonglong(shownLimit)), c.toString(qlonglong(length)));
 }
 

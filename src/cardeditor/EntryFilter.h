@@ -2,6 +2,7 @@
 
 #include "data/Currency.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the editor's entry fields accept, typed or pasted: counts take digits, money values
@@ -9,6 +10,7 @@
 // "1,234.50 €" keeps its amount: no usable currency symbol holds a digit or a period
 // (Currency::problem).
 class EntryFilter {
+    Q_DECLARE_TR_FUNCTIONS(EntryFilter)
 public:
     enum class Kind { Text, Count, Money };
 

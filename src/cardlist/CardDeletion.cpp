@@ -25,17 +25,15 @@ void CardDeletion::deleteCards(Database& db, const QStringList& cardNames) {
 }
 
 QString CardDeletion::confirmText(const QString& cardName) {
-    return QStringLiteral("Are you sure you wish to delete \r\n\r\n") + cardName +
-           QStringLiteral("\r\n\r\nfrom the database?");
+    return tr("Are you sure you wish to delete \r\n\r\n%1\r\n\r\nfrom the database?").arg(cardName);
 }
 
 QString CardDeletion::confirmManyText(qsizetype count) {
-    return QStringLiteral("Are you sure you wish to delete these %L1 cards from the database?")
-        .arg(count);
+    return tr("Are you sure you wish to delete these %L1 cards from the database?").arg(count);
 }
 
 QString CardDeletion::changeLabel(const QStringList& cardNames) {
     if (cardNames.size() == 1)
-        return QStringLiteral("delete of \u201c%1\u201d").arg(cardNames.first());
-    return QStringLiteral("delete of %L1 cards").arg(cardNames.size());
+        return tr("delete of \u201c%1\u201d").arg(cardNames.first());
+    return tr("delete of %L1 cards").arg(cardNames.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@ class Database;
 
 // Removes cards with everything stored for them.
 class CardDeletion {
+    Q_DECLARE_TR_FUNCTIONS(CardDeletion)
 public:
     // Deletes the card's rows from Card_Info, the three detail tables, Card_Picture and
     // Card_Wants in one transaction: either all go or, on a failure, none. A table without a row

@@ -201,14 +201,14 @@ quint32 CardListData::storeRecord() {
     // A record bigger than a quarter block (only one with a very long note) is kept on its own.
     if (length > blockSize / 4) {
         if (m_large.size() >= blockSize - 1)
-            throw AppError::program(AppError::Overflow, QStringLiteral("Too many long notes."));
+            throw AppError::program(AppError::Overflow, tr("Too many long notes."));
         m_large.push_back(m_scratch);
         return (largeBlock << blockBits) | quint32(m_large.size() - 1);
     }
     if (m_blockUsed + length > blockSize) {
         if (m_blocks.size() >= largeBlock)
             throw AppError::program(AppError::Overflow,
-                                    QStringLiteral("The card list cannot hold more cards."));
+                                    tr("The card list cannot hold more cards."));
         m_blocks.push_back(std::make_unique_for_overwrite<uchar[]>(blockSize));
         m_blockUsed = 0;
     }

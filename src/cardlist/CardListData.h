@@ -4,6 +4,7 @@
 #include "cardlist/CardTextPool.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <span>
@@ -18,6 +19,7 @@
 // of a pooled column (a type, a set, a value: texts that many cards share) are kept once in the
 // list's CardTextPool and named by their number in the row.
 class CardListData {
+    Q_DECLARE_TR_FUNCTIONS(CardListData)
 public:
     // A cell as kept: its text, and its number in the pool when it is pooled (-1 otherwise).
     struct Cell {

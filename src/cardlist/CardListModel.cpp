@@ -383,7 +383,7 @@ QVariant CardListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return m_columns.at(section).header;
+        return GridFieldCatalogue::caption(m_columns.at(section).header);
     if (role == Qt::ToolTipRole)
         return SortOrder::headerTip(m_columns.at(section).source);
     if (role == Qt::TextAlignmentRole)

@@ -33,24 +33,23 @@ const QString dot = QStringLiteral(" \u00b7 ");
 } // namespace
 
 QString CardListTotals::copiesAndValue(const Currency& currency) const {
-    return countFormat().formatScaled(copies) +
-           (copies == 1 ? QStringLiteral(" copy") : QStringLiteral(" copies")) + dot +
-           currency.formatCents(cents) + QStringLiteral(" owned value");
+    return (copies == 1 ? tr("%1 copy") : tr("%1 copies")).arg(countFormat().formatScaled(copies)) +
+           dot + tr("%1 owned value").arg(currency.formatCents(cents));
 }
 
 QString CardListTotals::selectionSummary(const Currency& currency) const {
-    return countFormat().formatScaled(cards) + QStringLiteral(" selected") + dot +
+    return tr("%1 selected").arg(countFormat().formatScaled(cards)) + dot +
            copiesAndValue(currency);
 }
 
 QString CardListTotals::summary(const Currency& currency, const QString& selectedCard,
                                 qint64 ofCards) const {
-    const QString of =
-        ofCards >= 0 ? QStringLiteral(" of ") + countFormat().formatScaled(ofCards) : QString();
-    QString text = countFormat().formatScaled(cards) + of +
-                   ((ofCards >= 0 ? ofCards : cards) == 1 ? QStringLiteral(" card")
-                                                          : QStringLiteral(" cards")) +
-                   dot + copiesAndValue(currency);
+    const QString shown = countFormat().formatScaled(cards);
+    const bool one = (ofCards >= 0 ? ofCards : cards) == 1;
+    QString text = ofCards >= 0 ? (one ? tr("%1 of %2 card") : tr("%1 of %2 cards"))
+                                      .arg(shown, countFormat().formatScaled(ofCards))
+                                : (one ? tr("%1 card") : tr("%1 cards")).arg(shown);
+    text += dot + copiesAndValue(currency);
     if (!selectedCard.isEmpty())
         text += dot + selectedCard;
     return text;

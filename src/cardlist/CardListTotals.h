@@ -2,12 +2,16 @@
 
 #include "data/Currency.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
 // What the card list holds as it was loaded: its cards, the copies owned in all three slots and
 // their value (each slot's copies at its value), counted while the rows are read.
 struct CardListTotals {
+    Q_DECLARE_TR_FUNCTIONS(CardListTotals)
+
+public:
     qint64 cards = 0;
     qint64 copies = 0;
     qint64 cents = 0;

@@ -9,25 +9,22 @@ const QString widthRow = QStringLiteral(
 }
 
 QStringList FieldDefinitions::labels() {
-    return {QStringLiteral("Card Name"),          QStringLiteral("Card Type"),
-            QStringLiteral("Card Rarity"),        QStringLiteral("Card Set"),
-            QStringLiteral("Border Type"),        QStringLiteral("Card Value"),
-            QStringLiteral("Number Owned"),       QStringLiteral("Card Icon"),
-            QStringLiteral("Related Points"),     QStringLiteral("Card Notes"),
-            QStringLiteral("Related Affiliation")};
+    return {tr("Card Name"),      tr("Card Type"),  tr("Card Rarity"),        tr("Card Set"),
+            tr("Border Type"),    tr("Card Value"), tr("Number Owned"),       tr("Card Icon"),
+            tr("Related Points"), tr("Card Notes"), tr("Related Affiliation")};
 }
 
 QString FieldDefinitions::helpText() {
-    return QStringLiteral("The values on this screen reflect their respected field widths on the "
-                          "main card list grid.  Increasing the number increases the initial "
-                          "width of that type of field on the card list grid.");
+    return tr("The values on this screen reflect their respected field widths on the "
+              "main card list grid.  Increasing the number increases the initial "
+              "width of that type of field on the card list grid.");
 }
 
 FieldDefinitions::Widths FieldDefinitions::load(Database& db) {
     const auto rows =
         db.rows(QStringLiteral("SELECT * FROM Field_Definitions WHERE rowid = ") + widthRow);
     if (rows.isEmpty())
-        throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        throw AppError::program(AppError::NoCurrentRow, tr("No current record."));
     Widths widths{};
     const QVariantList& row = rows.first();
     for (int i = 0; i < count && i < row.size(); ++i)
@@ -46,7 +43,7 @@ void FieldDefinitions::save(Database& db, const Widths& widths) {
         if (!db.scalar(QStringLiteral("SELECT count(*) FROM Field_Definitions WHERE rowid = ") +
                        widthRow)
                  .toInt())
-            throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+            throw AppError::program(AppError::NoCurrentRow, tr("No current record."));
         db.exec(QStringLiteral("UPDATE Field_Definitions SET ") +
                     assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ") +
                     widthRow,

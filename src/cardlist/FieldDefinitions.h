@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -9,6 +10,7 @@ class Database;
 // The eleven initial column widths of the card list: the first row of Field_Definitions whose
 // Field_1 is not 88888 (a row with 88888 is never shown or changed).
 class FieldDefinitions {
+    Q_DECLARE_TR_FUNCTIONS(FieldDefinitions)
 public:
     static constexpr int count = 11;
     static constexpr int maximumDigits = 3;

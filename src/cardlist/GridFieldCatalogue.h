@@ -2,6 +2,7 @@
 
 #include "cardlist/GridColumn.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -9,6 +10,7 @@
 
 // The 25 columns a user can lay out, by their display names, and how each becomes a grid column.
 class GridFieldCatalogue {
+    Q_DECLARE_TR_FUNCTIONS(GridFieldCatalogue)
 public:
     using Widths = std::array<qint32, 11>;
 
@@ -31,6 +33,10 @@ public:
     // Exact match, case and blanks included.
     static std::optional<Field> find(const QString& displayName);
 
+    // What a user reads for a display name or a column header, in the program's language. The
+    // English names stay what is stored (saved layouts) and exported (column names of a file).
+    static QString caption(const QString& name);
+
     // The hidden first column that carries every row's card name.
     static GridColumn nameColumn();
     // Shown when the layout is empty.
@@ -42,4 +48,7 @@ public:
     // columns need not be built again. An empty layout never matches: its default columns are
     // built afresh.
     static bool columnsMatch(const QStringList& gridKeys, const QStringList& layout);
+
+private:
+    static QList<Field> buildFields();
 };

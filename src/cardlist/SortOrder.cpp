@@ -7,8 +7,7 @@ const QString sortingOption = QStringLiteral("Sorting");
 } // namespace
 
 QStringList SortOrder::entries() {
-    return {QStringLiteral("Name Only"), QStringLiteral("Type Only"), QStringLiteral("Sets->Name"),
-            QStringLiteral("Sets->Type"), QStringLiteral("Type->Sets")};
+    return {tr("Name Only"), tr("Type Only"), tr("Sets->Name"), tr("Sets->Type"), tr("Type->Sets")};
 }
 
 QString SortOrder::whereClause(int index) {
@@ -67,8 +66,8 @@ int SortOrder::forColumn(const QString& column) {
 
 QString SortOrder::headerTip(const QString& column) {
     const int index = forColumn(column);
-    return index < 0 ? QStringLiteral("No sort order starts with this column")
-                     : QStringLiteral("Click to sort the list by %1").arg(entries().at(index));
+    return index < 0 ? tr("No sort order starts with this column")
+                     : tr("Click to sort the list by %1").arg(entries().at(index));
 }
 
 QString SortOrder::countQuery(int index) {

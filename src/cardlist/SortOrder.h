@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@ class Database;
 
 // The card list's five orders. The chosen index lives in Prog_Options row Sorting.
 class SortOrder {
+    Q_DECLARE_TR_FUNCTIONS(SortOrder)
 public:
     static constexpr int count = 5;
 

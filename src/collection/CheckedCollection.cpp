@@ -15,9 +15,10 @@ namespace {
 AppError unsound(const QString& path, const QString& problem) {
     return AppError::program(
         AppError::DamagedDatabase,
-        QStringLiteral("The collection %1 is damaged (the database check reports: %2). It has "
-                       "been left exactly as it was. Keep a copy of it and see \"A damaged "
-                       "collection\" in the manual's troubleshooting chapter.")
+        CheckedCollection::tr(
+            "The collection %1 is damaged (the database check reports: %2). It has "
+            "been left exactly as it was. Keep a copy of it and see \"A damaged "
+            "collection\" in the manual's troubleshooting chapter.")
             .arg(QDir::toNativeSeparators(path), problem));
 }
 } // namespace
@@ -63,7 +64,7 @@ void CheckedCollection::checkSound(Database& db) {
     if (!missing.isEmpty())
         throw AppError::program(
             AppError::NotACollection,
-            QStringLiteral("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
-                           "Nothing in it has been changed.")
+            tr("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
+               "Nothing in it has been changed.")
                 .arg(QFileInfo(db.path()).fileName(), missing.join(QStringLiteral(", "))));
 }

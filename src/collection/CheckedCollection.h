@@ -4,6 +4,7 @@
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -12,6 +13,7 @@
 // a kept copy, the engine's check, and the tables and columns of a collection this program can
 // read. A file that fails them is refused before anything in it is written.
 class CheckedCollection {
+    Q_DECLARE_TR_FUNCTIONS(CheckedCollection)
 public:
     // Throws AppError. A refused file is left as it was (an unfinished change that does not
     // belong to it is moved aside, as at start-up).

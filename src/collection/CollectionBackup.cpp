@@ -61,9 +61,9 @@ void CollectionBackup::checkFreeSpace(const Database& db, const QString& folder)
     const QLocale english(QLocale::English);
     throw AppError::program(
         NoRoomForBackup,
-        QStringLiteral("There is not enough free space on the disk for an automatic backup of "
-                       "the collection in %1: it needs about %2, and %3 are free. Free some space "
-                       "on that disk, or go on without a backup.")
+        tr("There is not enough free space on the disk for an automatic backup of "
+           "the collection in %1: it needs about %2, and %3 are free. Free some space "
+           "on that disk, or go on without a backup.")
             .arg(QDir::toNativeSeparators(folder), english.formattedDataSize(needed),
                  english.formattedDataSize(free)));
 }
@@ -75,8 +75,7 @@ QString CollectionBackup::automaticFolder(const Database& db) {
 QString CollectionBackup::automatic(Database& db, int keep) {
     const QDir folder(automaticFolder(db));
     if (!folder.exists() && !QDir().mkpath(folder.path()))
-        throw UserFileWriter::writeError(folder.path(),
-                                         QStringLiteral("the folder cannot be created"));
+        throw UserFileWriter::writeError(folder.path(), tr("the folder cannot be created"));
     checkFreeSpace(db, folder.path());
     // Names sort by time; a second backup within the same millisecond gets a suffix that sorts
     // after the plain name ("_" comes after ".").
@@ -122,8 +121,8 @@ qint64 CollectionBackup::write(Database& db, const QString& target,
         {
             Database copy(temporary, Database::Mode::ReadOnly);
             if (!Compactor::damage(copy).isEmpty() || Compactor::rowCounts(copy) != counts)
-                throw UserFileWriter::writeError(
-                    target, QStringLiteral("the copy did not match the collection"));
+                throw UserFileWriter::writeError(target,
+                                                 tr("the copy did not match the collection"));
         }
         if (std::rename(QFile::encodeName(temporary).constData(),
                         QFile::encodeName(target).constData()) != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,7 @@ class Database;
 // target's folder, checked (the engine's check, every table's row count) and only then renamed
 // over the target; the collection's own files are never a target.
 class CollectionBackup {
+    Q_DECLARE_TR_FUNCTIONS(CollectionBackup)
 public:
     // "RUVIZIZ backup YYYY-MM-DD.mdb" for today.
     static QString defaultFileName();

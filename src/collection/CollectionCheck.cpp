@@ -75,7 +75,7 @@ QStringList CollectionCheck::missingColumns(Database& db) {
 CollectionCheckResult CollectionCheck::run(const QString& databaseFile) {
     if (!QFileInfo(databaseFile).isFile()) {
         CollectionCheckResult result;
-        result.integrity = QStringLiteral("there is no such file");
+        result.integrity = tr("there is no such file");
         return result;
     }
     // The engine keeps the journal beside the file a symbolic link leads to.
@@ -92,8 +92,8 @@ CollectionCheckResult CollectionCheck::checkFile(const QString& file, bool playB
         inspect(db, result);
     } catch (const AppError& error) {
         // Not a database at all, one the engine cannot read, or one held by a running program.
-        result.integrity = error.isBusy() ? QStringLiteral("the file is in use by another program "
-                                                           "and cannot be checked now")
+        result.integrity = error.isBusy() ? tr("the file is in use by another program "
+                                               "and cannot be checked now")
                                           : error.description();
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "collection/CollectionCheckResult.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@ class Database;
 // it (a crash during a change) is played back in a copy elsewhere, and the collection is checked
 // as the next open will find it.
 class CollectionCheck {
+    Q_DECLARE_TR_FUNCTIONS(CollectionCheck)
 public:
     static CollectionCheckResult run(const QString& databaseFile);
 

@@ -19,20 +19,20 @@
 
 namespace {
 QString readError(const QString& path, const QString& reason) {
-    return QStringLiteral("The picture %1 could not be read: %2.")
+    return CollectionPictures::tr("The picture %1 could not be read: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString reasonFor(RegularFile::Result result) {
     switch (result) {
     case RegularFile::Result::Missing:
-        return QStringLiteral("the file does not exist");
+        return CollectionPictures::tr("the file does not exist");
     case RegularFile::Result::NotRegular:
-        return QStringLiteral("it is not a file");
+        return CollectionPictures::tr("it is not a file");
     case RegularFile::Result::TooLarge:
-        return QStringLiteral("the file is too large for a picture");
+        return CollectionPictures::tr("the file is too large for a picture");
     default:
-        return QStringLiteral("the file cannot be opened");
+        return CollectionPictures::tr("the file cannot be opened");
     }
 }
 
@@ -145,7 +145,7 @@ void CollectionPictures::ensureFolder() const {
     if (info.isDir())
         return;
     if (info.exists() || info.isSymLink() || !QDir().mkpath(folder()))
-        throw UserFileWriter::writeError(folder(), QStringLiteral("the folder cannot be created"));
+        throw UserFileWriter::writeError(folder(), tr("the folder cannot be created"));
 }
 
 CollectionPictures::Adopted CollectionPictures::adopt(const QString& path,
@@ -169,7 +169,7 @@ CollectionPictures::Adopted CollectionPictures::adoptImage(const QImage& image,
     QBuffer buffer(&data);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         throw AppError::program(AppError::FileAccess,
-                                QStringLiteral("The pasted picture could not be stored as PNG."));
+                                tr("The pasted picture could not be stored as PNG."));
     return adoptData(data, QStringLiteral("png"), cardName);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class QImage;
@@ -12,6 +13,7 @@ class Database;
 // stored as a path relative to the collection's folder ("pictures/NAME.jpg"), so that the folder
 // can be moved, backed up and restored as a whole. Absolute paths stored earlier keep working.
 class CollectionPictures {
+    Q_DECLARE_TR_FUNCTIONS(CollectionPictures)
 public:
     explicit CollectionPictures(const QString& collectionFolder);
     // The pictures of the collection `db` has open.

@@ -29,7 +29,7 @@ qint64 cardCount(const QString& file) {
 }
 
 QString refusal(const QString& file, const QString& reason) {
-    return QStringLiteral("%1 cannot replace your collection: %2. Nothing has been changed.")
+    return CollectionRestore::tr("%1 cannot replace your collection: %2. Nothing has been changed.")
         .arg(QDir::toNativeSeparators(file), reason);
 }
 
@@ -91,29 +91,27 @@ CollectionCheckResult CollectionRestore::verify(const Source& source) {
 CollectionCheckResult CollectionRestore::verify(const QString& checked, const QString& shownAs) {
     const QString file = shownAs.isEmpty() ? checked : shownAs;
     if (!QFileInfo(checked).isFile())
-        throw AppError::program(AppError::FileAccess,
-                                refusal(file, QStringLiteral("the file does not exist")));
+        throw AppError::program(AppError::FileAccess, refusal(file, tr("the file does not exist")));
     const CollectionCheckResult check = CollectionCheck::run(checked);
     if (check.sound)
         return check;
     int number = AppError::NotACollection;
-    QString reason = QStringLiteral("it is not a RUVIZIZ collection");
+    QString reason = tr("it is not a RUVIZIZ collection");
     if (!check.missingTables.isEmpty()) {
-        reason += QStringLiteral(" (the table(s) %1 are missing)")
+        reason += tr(" (the table(s) %1 are missing)")
                       .arg(check.missingTables.join(QStringLiteral(", ")));
     } else if (!check.missingColumns.isEmpty()) {
-        reason += QStringLiteral(" (the column(s) %1 are missing)")
+        reason += tr(" (the column(s) %1 are missing)")
                       .arg(check.missingColumns.join(QStringLiteral(", ")));
     } else if (check.integrity.contains(QLatin1String("not a database"))) {
         reason += QStringLiteral(" (%1)").arg(check.integrity);
     } else if (check.integrity != QLatin1String("ok") && !check.integrity.isEmpty()) {
         number = AppError::DamagedDatabase;
-        reason =
-            QStringLiteral("it is damaged (the database check reports: %1)").arg(check.integrity);
+        reason = tr("it is damaged (the database check reports: %1)").arg(check.integrity);
     } else {
         // Readable, complete and undamaged, so what is left is a newer schema.
         number = AppError::NewerDatabase;
-        reason = QStringLiteral("it was written by a newer version of RUVIZIZ");
+        reason = tr("it was written by a newer version of RUVIZIZ");
     }
     throw AppError::program(number, refusal(file, reason));
 }
@@ -129,7 +127,7 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const Sourc
     const QString& file = source.collection;
     if (QFileInfo(file).canonicalFilePath() == collection.canonicalFilePath())
         throw AppError::program(AppError::FileAccess,
-                                refusal(file, QStringLiteral("it is the collection itself")));
+                                refusal(file, tr("it is the collection itself")));
     verify(source);
     Prepared prepared;
     prepared.pictures = source.pictures;

@@ -2,6 +2,7 @@
 
 #include "collection/CollectionCheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,6 +17,7 @@ class Database;
 // first; its pictures folder takes the place of the current one, which is kept aside in the
 // backups folder.
 class CollectionRestore {
+    Q_DECLARE_TR_FUNCTIONS(CollectionRestore)
 public:
     struct Backup {
         QString file;

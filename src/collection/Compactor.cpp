@@ -14,11 +14,11 @@
 #include <unistd.h>
 
 namespace {
-AppError fileError(const QString& what, const QString& path) {
-    return AppError::program(AppError::FileAccess,
-                             what + QStringLiteral(" ") + QFileInfo(path).fileName() +
-                                 QStringLiteral(": ") +
-                                 QString::fromLocal8Bit(std::strerror(errno)));
+// sentence: "... %1 ...: %2" with the file's name and the system's reason.
+AppError fileError(const QString& sentence, const QString& path) {
+    return AppError::program(
+        AppError::FileAccess,
+        sentence.arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 // The file a symbolic link leads to; the path itself for an ordinary file.
@@ -70,7 +70,7 @@ void Compactor::removeLeftover(const QString& targetPath) {
     for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
         const QString path = targetPath + suffix;
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            throw fileError(QStringLiteral("Cannot remove"), path);
+            throw fileError(Compactor::tr("Cannot remove %1: %2"), path);
     }
 }
 
@@ -123,18 +123,17 @@ void Compactor::checkSource(Database& source) {
     if (!problem.isEmpty())
         throw AppError::program(
             AppError::DamagedDatabase,
-            QStringLiteral("The collection %1 is damaged (the database check reports: %2). It "
-                           "has been left exactly as it was. Keep a copy of it and see "
-                           "\"A damaged collection\" in the manual's troubleshooting chapter.")
+            tr("The collection %1 is damaged (the database check reports: %2). It "
+               "has been left exactly as it was. Keep a copy of it and see "
+               "\"A damaged collection\" in the manual's troubleshooting chapter.")
                 .arg(QDir::toNativeSeparators(source.path()), problem));
 }
 
 void Compactor::checkCopy(const QString& targetPath, const QMap<QString, qint64>& expected) {
     Database copy(targetPath, Database::Mode::ReadOnly);
     if (!damage(copy).isEmpty() || rowCounts(copy) != expected)
-        throw AppError::program(
-            AppError::CompactIncomplete,
-            QStringLiteral("The compacted copy of the database is incomplete."));
+        throw AppError::program(AppError::CompactIncomplete,
+                                tr("The compacted copy of the database is incomplete."));
 }
 
 void Compactor::checkFolderWritable(const QString& databasePath) {
@@ -142,8 +141,8 @@ void Compactor::checkFolderWritable(const QString& databasePath) {
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
         throw AppError::program(
             AppError::FileAccess,
-            QStringLiteral("The folder %1 is read-only. RUVIZIZ compacts the collection in its "
-                           "own folder at every start and needs to write there.")
+            tr("The folder %1 is read-only. RUVIZIZ compacts the collection in its "
+               "own folder at every start and needs to write there.")
                 .arg(QDir::toNativeSeparators(folder)));
     // A write-protected file would be compacted (keeping its protection) and then refuse every
     // change; no write permission at all counts even for an administrator, who could write.
@@ -153,32 +152,32 @@ void Compactor::checkFolderWritable(const QString& databasePath) {
         (::access(file.constData(), W_OK) != 0 || (info.st_mode & 0222) == 0))
         throw AppError::program(
             AppError::FileAccess,
-            QStringLiteral("The collection %1 is write-protected. RUVIZIZ stores every change in "
-                           "it and compacts it at every start; make the file writable (for "
-                           "example with chmod u+w) and start RUVIZIZ again.")
+            tr("The collection %1 is write-protected. RUVIZIZ stores every change in "
+               "it and compacts it at every start; make the file writable (for "
+               "example with chmod u+w) and start RUVIZIZ again.")
                 .arg(QDir::toNativeSeparators(databasePath)));
 }
 
 void Compactor::keepAttributes(const QString& databasePath, const QString& targetPath) {
     struct stat original {};
     if (::stat(QFile::encodeName(databasePath).constData(), &original) != 0)
-        throw fileError(QStringLiteral("Cannot read"), databasePath);
+        throw fileError(Compactor::tr("Cannot read %1: %2"), databasePath);
     const QByteArray target = QFile::encodeName(targetPath);
     // The owner can only be kept where the system allows it; the permissions always can.
     if (::chown(target.constData(), original.st_uid, original.st_gid) != 0) {
     }
     if (::chmod(target.constData(), original.st_mode & 07777) != 0)
-        throw fileError(QStringLiteral("Cannot set the permissions of"), targetPath);
+        throw fileError(Compactor::tr("Cannot set the permissions of %1: %2"), targetPath);
 }
 
 void Compactor::syncFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw fileError(QStringLiteral("Cannot open"), path);
+        throw fileError(Compactor::tr("Cannot open %1: %2"), path);
     const int rc = ::fsync(fd);
     ::close(fd);
     if (rc != 0)
-        throw fileError(QStringLiteral("Cannot write"), path);
+        throw fileError(Compactor::tr("Cannot write %1: %2"), path);
 }
 
 void Compactor::syncDirectoryOf(const QString& path) {
@@ -193,6 +192,6 @@ void Compactor::syncDirectoryOf(const QString& path) {
 void Compactor::replace(const QString& targetPath, const QString& databasePath) {
     if (std::rename(QFile::encodeName(targetPath).constData(),
                     QFile::encodeName(databasePath).constData()) != 0)
-        throw fileError(QStringLiteral("Cannot replace"), databasePath);
+        throw fileError(Compactor::tr("Cannot replace %1: %2"), databasePath);
     syncDirectoryOf(databasePath);
 }

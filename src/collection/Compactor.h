@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -12,6 +13,7 @@ class Database;
 // durable, checked and counted in turn, and then put in place with one atomic rename. The
 // original stays locked until the copy has replaced it.
 class Compactor {
+    Q_DECLARE_TR_FUNCTIONS(Compactor)
 public:
     // Runs on the locked original before anything is written; throws to stop the compaction.
     using Inspect = std::function<void(Database& source)>;

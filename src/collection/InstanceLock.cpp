@@ -16,21 +16,21 @@ InstanceLock::InstanceLock(const QString& accountFile) {
     if (m_fd < 0)
         throw AppError::program(
             AppError::FileAccess,
-            QStringLiteral("Cannot open %1: %2")
+            tr("Cannot open %1: %2")
                 .arg(accountFile, QString::fromLocal8Bit(std::strerror(errno))));
     struct stat info {};
     if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(m_fd);
         m_fd = -1;
         throw AppError::program(AppError::FileAccess,
-                                QStringLiteral("%1 is not a regular file.").arg(accountFile));
+                                tr("%1 is not a regular file.").arg(accountFile));
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;
         throw AppError::program(AppError::DatabaseInUse,
-                                QStringLiteral("The collection is in use by another program or "
-                                               "another copy of RUVIZIZ."));
+                                tr("The collection is in use by another program or "
+                                   "another copy of RUVIZIZ."));
     }
 }
 

@@ -11,9 +11,9 @@
 #include <cstdio>
 
 namespace {
-AppError fileError(const QString& what, const QString& path) {
-    return AppError::program(AppError::FileAccess,
-                             QStringLiteral("%1 %2.").arg(what, QDir::toNativeSeparators(path)));
+// sentence: "... %1." with the file's path.
+AppError fileError(const QString& sentence, const QString& path) {
+    return AppError::program(AppError::FileAccess, sentence.arg(QDir::toNativeSeparators(path)));
 }
 } // namespace
 
@@ -36,7 +36,7 @@ QString JournalRecovery::keptName(const QString& path, const QString& stamp) {
 void JournalRecovery::copyFile(const QString& from, const QString& to) {
     QFile::remove(to);
     if (!QFile::copy(from, to))
-        throw fileError(QStringLiteral("Cannot keep a copy of"), from);
+        throw fileError(JournalRecovery::tr("Cannot keep a copy of %1."), from);
 }
 
 void JournalRecovery::recover(const QString& path, const Check& check) {
@@ -71,12 +71,12 @@ void JournalRecovery::recover(const QString& path, const Check& check) {
         pendingNames << QFileInfo(journal).fileName();
     throw AppError::program(
         AppError::DamagedDatabase,
-        QStringLiteral("%1 had an unfinished change beside it (%2), and playing it back gave a "
-                       "damaged collection (%3): the change does not belong to this file. %1 "
-                       "has been put back exactly as it was before, and the unfinished change "
-                       "moved aside to %4; nothing else was changed. A copy of the collection "
-                       "as it was is kept at %5. If the collection is not as you expect, see "
-                       "\"A damaged collection\" in the manual's troubleshooting chapter.")
+        tr("%1 had an unfinished change beside it (%2), and playing it back gave a "
+           "damaged collection (%3): the change does not belong to this file. %1 "
+           "has been put back exactly as it was before, and the unfinished change "
+           "moved aside to %4; nothing else was changed. A copy of the collection "
+           "as it was is kept at %5. If the collection is not as you expect, see "
+           "\"A damaged collection\" in the manual's troubleshooting chapter.")
             .arg(name, pendingNames.join(QStringLiteral(", ")), problem,
                  QDir::toNativeSeparators(keptJournals.join(QStringLiteral(", "))),
                  QDir::toNativeSeparators(keptDatabase)));
@@ -110,6 +110,6 @@ void JournalRecovery::putBack(const QString& databasePath, const QString& kept,
     if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(databasePath).constData()) != 0) {
         QFile::remove(staging);
-        throw fileError(QStringLiteral("Cannot put back"), databasePath);
+        throw fileError(JournalRecovery::tr("Cannot put back %1."), databasePath);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,7 @@ class Database;
 // engine recovers, and the result is checked: when the check fails, the copy is put back, the
 // journal stays aside and the caller is told what happened and where both files are.
 class JournalRecovery {
+    Q_DECLARE_TR_FUNCTIONS(JournalRecovery)
 public:
     // Throws to say the recovered file is not sound (the collection's own checks).
     using Check = std::function<void(Database& recovered)>;

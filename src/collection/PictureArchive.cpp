@@ -26,13 +26,13 @@ using ArchivePtr = std::unique_ptr<archive, int (*)(archive*)>;
 using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
 
 QString refused(const QString& file, const QString& reason) {
-    return QStringLiteral("%1 cannot replace your collection: %2. Nothing has been changed.")
+    return PictureArchive::tr("%1 cannot replace your collection: %2. Nothing has been changed.")
         .arg(QDir::toNativeSeparators(file), reason);
 }
 
 QString engineText(archive* a) {
     const char* text = archive_error_string(a);
-    return text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
+    return text ? QString::fromLocal8Bit(text) : PictureArchive::tr("unknown error");
 }
 
 la_ssize_t writeToDevice(archive*, void* device, const void* buffer, size_t length) {
@@ -167,7 +167,7 @@ PictureArchive::Written PictureArchive::write(Database& db, const QString& targe
             RegularFile::read(pictures.filePath(name), CollectionPictures::maxPictureBytes, &data);
         if (read != RegularFile::Result::Read)
             throw UserFileWriter::writeError(
-                target, QStringLiteral("the picture %1 could not be read")
+                target, PictureArchive::tr("the picture %1 could not be read")
                             .arg(QDir::toNativeSeparators(pictures.filePath(name))));
         archive.addFile(entry, data);
         ++written.pictures;
@@ -187,7 +187,7 @@ public:
         archive_read_support_format_tar(m_archive.get());
         if (archive_read_open_filename(m_archive.get(), QFile::encodeName(file).constData(),
                                        64 * 1024) != ARCHIVE_OK)
-            refuse(QStringLiteral("it cannot be read as a backup archive (%1)")
+            refuse(PictureArchive::tr("it cannot be read as a backup archive (%1)")
                        .arg(engineText(m_archive.get())));
     }
 
@@ -196,20 +196,20 @@ public:
         contents.collection = QDir(m_into).filePath(ProgramDirectory::databaseFileName());
         contents.pictures = QDir(m_into).filePath(CollectionPictures::folderName());
         if (!QDir().mkpath(contents.pictures))
-            refuse(QStringLiteral("the folder %1 cannot be created").arg(contents.pictures));
+            refuse(PictureArchive::tr("the folder %1 cannot be created").arg(contents.pictures));
         archive_entry* entry = nullptr;
         int status = ARCHIVE_OK;
         while ((status = archive_read_next_header(m_archive.get(), &entry)) == ARCHIVE_OK) {
             if (++m_entries > PictureArchive::maxEntries)
-                refuse(QStringLiteral("it holds too many files"));
+                refuse(PictureArchive::tr("it holds too many files"));
             const bool isFile = take(entry);
             if (isFile && m_lastName != ProgramDirectory::databaseFileName())
                 ++contents.pictureCount;
         }
         if (status != ARCHIVE_EOF)
-            refuse(QStringLiteral("it is damaged (%1)").arg(engineText(m_archive.get())));
+            refuse(PictureArchive::tr("it is damaged (%1)").arg(engineText(m_archive.get())));
         if (!m_seen.contains(ProgramDirectory::databaseFileName()))
-            refuse(QStringLiteral("it holds no collection (%1)")
+            refuse(PictureArchive::tr("it holds no collection (%1)")
                        .arg(ProgramDirectory::databaseFileName()));
         return contents;
     }
@@ -232,17 +232,17 @@ private:
         const auto type = archive_entry_filetype(entry);
         const bool link = archive_entry_hardlink(entry) || archive_entry_symlink(entry);
         if (link || (type != AE_IFREG && type != AE_IFDIR))
-            refuse(QStringLiteral("it holds a link or a special file (%1)").arg(name));
+            refuse(PictureArchive::tr("it holds a link or a special file (%1)").arg(name));
         const bool directory = type == AE_IFDIR;
         if (directory && name.endsWith(QLatin1Char('/')))
             name.chop(1);
         if (!PictureArchive::allowedName(name, directory))
-            refuse(
-                QStringLiteral("it holds a file that is not part of a collection (%1)").arg(name));
+            refuse(PictureArchive::tr("it holds a file that is not part of a collection (%1)")
+                       .arg(name));
         if (directory)
             return false;
         if (m_seen.contains(name))
-            refuse(QStringLiteral("it holds %1 twice").arg(name));
+            refuse(PictureArchive::tr("it holds %1 twice").arg(name));
         m_seen.insert(name);
         m_lastName = name;
         const bool collection = name == ProgramDirectory::databaseFileName();
@@ -254,7 +254,7 @@ private:
     void writeData(const QString& name, qint64 limit) {
         QFile out(QDir(m_into).filePath(name));
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            refuse(QStringLiteral("%1 cannot be unpacked: %2").arg(name, out.errorString()));
+            refuse(PictureArchive::tr("%1 cannot be unpacked: %2").arg(name, out.errorString()));
         QByteArray block(256 * 1024, Qt::Uninitialized);
         qint64 size = 0;
         for (;;) {
@@ -263,16 +263,18 @@ private:
             if (got == 0)
                 break;
             if (got < 0)
-                refuse(QStringLiteral("it is damaged (%1)").arg(engineText(m_archive.get())));
+                refuse(PictureArchive::tr("it is damaged (%1)").arg(engineText(m_archive.get())));
             size += got;
             m_total += got;
             if (size > limit || m_total > PictureArchive::maxTotalBytes)
-                refuse(QStringLiteral("%1 is larger than a collection's file can be").arg(name));
+                refuse(
+                    PictureArchive::tr("%1 is larger than a collection's file can be").arg(name));
             if (out.write(block.constData(), got) != got)
-                refuse(QStringLiteral("%1 cannot be unpacked: %2").arg(name, out.errorString()));
+                refuse(
+                    PictureArchive::tr("%1 cannot be unpacked: %2").arg(name, out.errorString()));
         }
         if (!out.flush())
-            refuse(QStringLiteral("%1 cannot be unpacked: %2").arg(name, out.errorString()));
+            refuse(PictureArchive::tr("%1 cannot be unpacked: %2").arg(name, out.errorString()));
     }
 
     [[noreturn]] void refuse(const QString& reason) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class CollectionFiles;
@@ -12,6 +13,7 @@ class Database;
 // collection or a picture can hold refuses the whole archive, and every file is written by the
 // program itself under a name it checked, inside the folder it was given.
 class PictureArchive {
+    Q_DECLARE_TR_FUNCTIONS(PictureArchive)
 public:
     struct Written {
         qint64 cards = 0;

@@ -17,18 +17,20 @@ constexpr int missingShown = 20;
 QString PictureGathering::Result::text() const {
     const QLocale english(QLocale::English);
     QString text = gathered == 1
-                       ? QStringLiteral("1 picture was gathered into the pictures folder.")
-                       : QStringLiteral("%1 pictures were gathered into the pictures "
-                                        "folder.")
+                       ? PictureGathering::tr("1 picture was gathered into the pictures folder.")
+                       : PictureGathering::tr("%1 pictures were gathered into the pictures "
+                                              "folder.")
                              .arg(english.toString(gathered));
     if (missing.isEmpty())
         return text;
-    text += QStringLiteral("\r\n\r\n%1 picture file(s) were not found and stay as they are:")
+    text += QStringLiteral("\r\n\r\n") +
+            PictureGathering::tr("%1 picture file(s) were not found and stay as they are:")
                 .arg(english.toString(missing.size()));
     for (qsizetype i = 0; i < missing.size() && i < missingShown; ++i)
         text += QStringLiteral("\r\n") + QDir::toNativeSeparators(missing.at(i));
     if (missing.size() > missingShown)
-        text += QStringLiteral("\r\n... and %1 more").arg(missing.size() - missingShown);
+        text += QStringLiteral("\r\n") +
+                PictureGathering::tr("... and %1 more").arg(missing.size() - missingShown);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,7 @@ class Database;
 // collection's pictures folder and stored by its relative path, all rows in one transaction.
 // A file that no longer exists is listed and its row left as it is.
 class PictureGathering {
+    Q_DECLARE_TR_FUNCTIONS(PictureGathering)
 public:
     struct Result {
         int gathered = 0;    // rows now stored by a relative path

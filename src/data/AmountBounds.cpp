@@ -16,13 +16,12 @@ bool AmountBounds::valueFits(double value) {
 
 QString AmountBounds::countRange() {
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("a whole number from %1 to %2")
-        .arg(c.toString(-maxCount), c.toString(maxCount));
+    return tr("a whole number from %1 to %2").arg(c.toString(-maxCount), c.toString(maxCount));
 }
 
 QString AmountBounds::valueRange() {
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("an amount from %1 to %2 (0, or at least %3)")
+    return tr("an amount from %1 to %2 (0, or at least %3)")
         .arg(c.toString(-maxValue, 'f', 2), c.toString(maxValue, 'f', 2),
              QString::number(minValue));
 }

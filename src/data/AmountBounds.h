@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The numbers a card may hold, one set of bounds for every way in (the editor, quick entry,
@@ -7,6 +8,7 @@
 // their exact range. A number of copies times the value of one copy, summed over a million
 // cards, stays far inside it.
 class AmountBounds {
+    Q_DECLARE_TR_FUNCTIONS(AmountBounds)
 public:
     // Copies owned, points and the detail numbers: whole numbers within ±maxCount.
     static constexpr qint64 maxCount = 100'000;

@@ -1,5 +1,6 @@
 #include "data/CheckedWriteDevice.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -22,7 +23,8 @@ qint64 CheckedWriteDevice::writeData(const char* data, qint64 size) {
             const QString reason = m_target.errorString();
             m_problem = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
                         : reason.isEmpty() || reason == QLatin1String("Unknown error")
-                            ? QStringLiteral("the data could not all be written")
+                            ? QCoreApplication::translate("CheckedWriteDevice",
+                                                          "the data could not all be written")
                             : reason;
             return -1;
         }

@@ -37,21 +37,21 @@ Currency::Currency(QString symbol, bool after, bool spaced)
 
 QString Currency::problem(const QString& symbol) {
     if (symbol.isEmpty())
-        return QStringLiteral("Type a currency symbol, for example $, \u20ac or CHF.");
+        return tr("Type a currency symbol, for example $, \u20ac or CHF.");
     const QList<uint> characters = symbol.toUcs4();
     if (characters.size() > maxSymbolLength)
-        return QStringLiteral("A currency symbol has at most %1 characters.").arg(maxSymbolLength);
+        return tr("A currency symbol has at most %1 characters.").arg(maxSymbolLength);
     if (QChar::isSpace(characters.first()) || QChar::isSpace(characters.last()))
-        return QStringLiteral("A currency symbol cannot begin or end with a blank; choose "
-                              "\"with a space\" for room between it and the amount.");
+        return tr("A currency symbol cannot begin or end with a blank; choose "
+                  "\"with a space\" for room between it and the amount.");
     for (const uint c : characters) {
         if (!QChar::isPrint(c))
-            return QStringLiteral("A currency symbol cannot hold control characters.");
+            return tr("A currency symbol cannot hold control characters.");
         // Digits and these marks would be read as part of the amount when a shown or pasted
         // value is read back; the quote and the semicolon end a report's number format.
         if (QChar::isDigit(c) || QStringLiteral(".,-()\";").contains(QChar(c)))
-            return QStringLiteral("A currency symbol cannot hold digits or the characters "
-                                  ". , - ( ) \" ;");
+            return tr("A currency symbol cannot hold digits or the characters "
+                      ". , - ( ) \" ;");
     }
     return {};
 }

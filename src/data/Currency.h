@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,7 @@ class Database;
 // point. Stored in Prog_Options, so that the program and ruviziz-tool print alike; a missing or
 // unusable row means the default, "$" before the amount without a space.
 class Currency {
+    Q_DECLARE_TR_FUNCTIONS(Currency)
 public:
     // At most this many characters: a longer symbol would not fit the reports' value columns.
     static constexpr int maxSymbolLength = 4;

@@ -4,9 +4,8 @@
 
 QString ErrorText::shared(int number, const QString& source, const QString& location, int line,
                           const QString& description) {
-    return QStringLiteral("Error: ") + QString::number(number) + crlf() +
-           QStringLiteral("Location: ") + source + location + crlf() + QString::number(line) +
-           crlf() + description;
+    return tr("Error: %1").arg(number) + crlf() + tr("Location: %1%2").arg(source, location) +
+           crlf() + QString::number(line) + crlf() + description;
 }
 
 QString ErrorText::shared(const AppError& error, const QString& location) {
@@ -18,11 +17,12 @@ QString ErrorText::moduleLocation(const QString& procedure) {
 }
 
 QString ErrorText::dbOpen(const QString& reason) {
-    return QStringLiteral("Unable to open database.  Reason: ") + crlf() + crlf() + reason +
-           crlf() + QStringLiteral("modMain::Main");
+    // The last line names where start-up failed, for whoever reads a report of it: not translated.
+    return tr("Unable to open database.  Reason: ") + crlf() + crlf() + reason + crlf() +
+           QStringLiteral("modMain::Main");
 }
 
 QString ErrorText::progOptions(const AppError& error) {
-    return QStringLiteral("ERR: ") + QString::number(error.number()) + crlf() +
-           error.description() + crlf() + QStringLiteral("frmUpdate::cmdUpdate_Click");
+    return tr("ERR: %1").arg(error.number()) + crlf() + error.description() + crlf() +
+           QStringLiteral("frmUpdate::cmdUpdate_Click");
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class AppError;
 
 // The texts of the program's error boxes, built in one place so every window words them alike.
 class ErrorText {
+    Q_DECLARE_TR_FUNCTIONS(ErrorText)
 public:
     // The shared error box: "Error: n", "Location: <source><location>", the line, the
     // description, joined by CR LF. location is " MODULE.<procedure>" or " frmCardInfo.<name>".

@@ -1,5 +1,7 @@
 #include "data/LookupCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 using Targets = QList<QPair<QString, QString>>;
 
@@ -17,52 +19,67 @@ const QString ship = QStringLiteral("Card_Info_Ship");
 
 QList<LookupList> buildCatalogue() {
     return {
-        {QStringLiteral("Affiliations"), QStringLiteral("CI_Affiliations"),
-         QStringLiteral("Affiliation_Name"), QStringLiteral("mnuEditAffiliation"),
-         QStringLiteral("Affiliation"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Affiliations")),
+         QStringLiteral("CI_Affiliations"), QStringLiteral("Affiliation_Name"),
+         QStringLiteral("mnuEditAffiliation"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Affiliation")),
          Targets{{cardInfo, QStringLiteral("Related_Affiliation")}} +
              slots(mission, QStringLiteral("Affiliation"), 6) +
              slots(personnel, QStringLiteral("Affiliation"), 3) +
              slots(ship, QStringLiteral("Affiliation"), 2)},
-        {QStringLiteral("Border Types"), QStringLiteral("Card_Border_Type"),
-         QStringLiteral("Border_Type"), QStringLiteral("mnuEditBorderTypes"),
-         QStringLiteral("Border Types"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Border Types")),
+         QStringLiteral("Card_Border_Type"), QStringLiteral("Border_Type"),
+         QStringLiteral("mnuEditBorderTypes"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Border Types")),
          slots(cardInfo, QStringLiteral("Owned_BorderType_"), 3) +
              slots(QStringLiteral("Card_Set"), QStringLiteral("Border_Type_"), 2)},
-        {QStringLiteral("Card Types"), QStringLiteral("CI_Type"), QStringLiteral("Card_Type"),
-         QStringLiteral("mnuEditCardType"), QStringLiteral("Card Type"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Card Types")),
+         QStringLiteral("CI_Type"), QStringLiteral("Card_Type"), QStringLiteral("mnuEditCardType"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Card Type")),
          Targets{{cardInfo, QStringLiteral("Card_Type")}}},
-        {QStringLiteral("Command Ability"), QStringLiteral("CI_Command_Ability_Icon"),
-         QStringLiteral("Command_Ability_Icon"), QStringLiteral("mnuEditCommandAbility"),
-         QStringLiteral("Command Ability"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Command Ability")),
+         QStringLiteral("CI_Command_Ability_Icon"), QStringLiteral("Command_Ability_Icon"),
+         QStringLiteral("mnuEditCommandAbility"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Command Ability")),
          slots(personnel, QStringLiteral("Command_Ability_"), 3) +
              slots(ship, QStringLiteral("Command_Ability"), 7)},
-        {QStringLiteral("Mission Icon"), QStringLiteral("CI_Mission_Icon"),
-         QStringLiteral("Mission_Icon"), QStringLiteral("mnuEditMissionIcon"),
-         QStringLiteral("Mission Icon"), Targets{{mission, QStringLiteral("Mission_Icon")}}},
-        {QStringLiteral("Personnel Classification"), QStringLiteral("CI_Pers_Classification"),
-         QStringLiteral("Personnel_Classification"), QStringLiteral("mnuEditPersClass"),
-         QStringLiteral("Personnel Classification"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Mission Icon")),
+         QStringLiteral("CI_Mission_Icon"), QStringLiteral("Mission_Icon"),
+         QStringLiteral("mnuEditMissionIcon"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Mission Icon")),
+         Targets{{mission, QStringLiteral("Mission_Icon")}}},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Personnel Classification")),
+         QStringLiteral("CI_Pers_Classification"), QStringLiteral("Personnel_Classification"),
+         QStringLiteral("mnuEditPersClass"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Personnel Classification")),
          Targets{{personnel, QStringLiteral("Personnel_Classification")}}},
-        {QStringLiteral("Rarity"), QStringLiteral("CI_Rarity"), QStringLiteral("Rarity"),
-         QStringLiteral("mnuEditRarity"), QStringLiteral("Rarity"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Rarity")),
+         QStringLiteral("CI_Rarity"), QStringLiteral("Rarity"), QStringLiteral("mnuEditRarity"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Rarity")),
          Targets{{cardInfo, QStringLiteral("Rarity")}}},
-        {QStringLiteral("Ship Classification"), QStringLiteral("CI_Ship_Classification"),
-         QStringLiteral("Ship_Classification"), QStringLiteral("mnuEditShipClass"),
-         QStringLiteral("Ship Classification"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Ship Classification")),
+         QStringLiteral("CI_Ship_Classification"), QStringLiteral("Ship_Classification"),
+         QStringLiteral("mnuEditShipClass"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Ship Classification")),
          Targets{{ship, QStringLiteral("Ship_Classification")}}},
-        {QStringLiteral("Ship Equipment"), QStringLiteral("CI_Ship_Equipment"),
-         QStringLiteral("Ship_Equipment"), QStringLiteral("mnuEditShipEquip"),
-         QStringLiteral("Ship Equipment"), slots(ship, QStringLiteral("Ship_Equipment"), 4)},
-        {QStringLiteral("Personnel Skills"), QStringLiteral("CI_Skills"), QStringLiteral("Skills"),
-         QStringLiteral("mnuEditSkills"), QStringLiteral("Skills"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Ship Equipment")),
+         QStringLiteral("CI_Ship_Equipment"), QStringLiteral("Ship_Equipment"),
+         QStringLiteral("mnuEditShipEquip"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Ship Equipment")),
+         slots(ship, QStringLiteral("Ship_Equipment"), 4)},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Personnel Skills")),
+         QStringLiteral("CI_Skills"), QStringLiteral("Skills"), QStringLiteral("mnuEditSkills"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Skills")),
          slots(personnel, QStringLiteral("Skill_"), 10)},
-        {QStringLiteral("Special Icons"), QStringLiteral("CI_Special_Icons"),
-         QStringLiteral("Special_Icons"), QStringLiteral("mnuEditSpecialIcons"),
-         QStringLiteral("Special Icons"), slots(cardInfo, QStringLiteral("Special_Icon_"), 6)},
-        {QStringLiteral("Uniqueness"), QStringLiteral("CI_Uniqueness"),
-         QStringLiteral("Universal_Standing"), QStringLiteral("mnuEditUnique"),
-         QStringLiteral("Uniqueness"),
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Special Icons")),
+         QStringLiteral("CI_Special_Icons"), QStringLiteral("Special_Icons"),
+         QStringLiteral("mnuEditSpecialIcons"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Special Icons")),
+         slots(cardInfo, QStringLiteral("Special_Icon_"), 6)},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Uniqueness")),
+         QStringLiteral("CI_Uniqueness"), QStringLiteral("Universal_Standing"),
+         QStringLiteral("mnuEditUnique"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("LookupCatalogue", "Uniqueness")),
          Targets{{personnel, QStringLiteral("Uniqueness")}, {ship, QStringLiteral("Uniqueness")}}},
     };
 }
@@ -71,6 +88,14 @@ QList<LookupList> buildCatalogue() {
 const QList<LookupList>& LookupCatalogue::all() {
     static const QList<LookupList> catalogue = buildCatalogue();
     return catalogue;
+}
+
+QString LookupList::shownCaption() const {
+    return QCoreApplication::translate("LookupCatalogue", caption.toUtf8().constData());
+}
+
+QString LookupList::shownMenuCaption() const {
+    return QCoreApplication::translate("LookupCatalogue", menuCaption.toUtf8().constData());
 }
 
 const LookupList* LookupCatalogue::byCaption(const QString& caption) {

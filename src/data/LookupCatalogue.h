@@ -12,6 +12,11 @@ struct LookupList {
     QString menuName;
     QString menuCaption;
     QList<QPair<QString, QString>> targets; // (card table, column)
+
+    // The caption and the menu's caption in the program's language; the English caption stays
+    // the list's name in the program (byCaption).
+    QString shownCaption() const;
+    QString shownMenuCaption() const;
 };
 
 class LookupCatalogue {

@@ -192,8 +192,8 @@ bool Schema::isNewer(Database& db) {
 void Schema::checkCollection(Database& db) {
     if (isNewer(db))
         throw AppError::program(AppError::NewerDatabase,
-                                QStringLiteral("The database was written by a newer version of "
-                                               "RUVIZIZ than this one."));
+                                tr("The database was written by a newer version of "
+                                   "RUVIZIZ than this one."));
     QStringList missing;
     QStringList required = tableNames();
     if (db.userVersion() >= 3)
@@ -207,15 +207,15 @@ void Schema::checkCollection(Database& db) {
     if (!missing.isEmpty())
         throw AppError::program(
             AppError::NotACollection,
-            QStringLiteral("%1 is not a RUVIZIZ collection: the table(s) %2 "
-                           "are missing. Nothing in it has been changed.")
+            tr("%1 is not a RUVIZIZ collection: the table(s) %2 "
+               "are missing. Nothing in it has been changed.")
                 .arg(QFileInfo(db.path()).fileName(), missing.join(QStringLiteral(", "))));
     const QStringList columns = missingColumns(db);
     if (!columns.isEmpty())
         throw AppError::program(
             AppError::NotACollection,
-            QStringLiteral("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
-                           "Nothing in it has been changed.")
+            tr("%1 is not a RUVIZIZ collection: the column(s) %2 are missing. "
+               "Nothing in it has been changed.")
                 .arg(QFileInfo(db.path()).fileName(), columns.join(QStringLiteral(", "))));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class Database;
@@ -7,6 +8,7 @@ class Database;
 // The tables of KR_VELOR.mdb. Text columns compare without regard to case (COLLATE NOCASE, which
 // every SQLite tool understands); counts are integers, money values are numbers.
 class Schema {
+    Q_DECLARE_TR_FUNCTIONS(Schema)
 public:
     // Version 1: the tables. Version 2: the indexes the card list orders and the cascades use.
     // Version 3: the tables of wants and of the value history (addedTables), beside the

@@ -8,7 +8,7 @@
 AppError UserFileWriter::writeError(const QString& target, const QString& reason) {
     return AppError::program(
         AppError::FileAccess,
-        QStringLiteral("The file %1 could not be written: %2")
+        tr("The file %1 could not be written: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), reason));
 }
 
@@ -36,22 +36,21 @@ void UserFileWriter::checkTarget(const QString& target, const CollectionFiles& c
             throw AppError::program(AppError::FileAccess, refusedText(target));
         // Another collection's files are refused by their names: it may not even exist yet.
         if (CollectionFiles::isCollectionFileName(QFileInfo(path).fileName()))
-            throw AppError::program(
-                AppError::FileAccess,
-                QStringLiteral("%1 has the name of one of a collection's own files. Choose "
-                               "another name; a file of that name is never written.")
-                    .arg(native(path)));
+            throw AppError::program(AppError::FileAccess,
+                                    tr("%1 has the name of one of a collection's own files. Choose "
+                                       "another name; a file of that name is never written.")
+                                        .arg(native(path)));
         if (collection.inFolderOfCollectionInUse(path))
             throw AppError::program(
                 AppError::FileAccess,
-                QStringLiteral("%1 is in the folder of a collection that is in use by another "
-                               "program or another copy of RUVIZIZ. Choose another folder.")
+                tr("%1 is in the folder of a collection that is in use by another "
+                   "program or another copy of RUVIZIZ. Choose another folder.")
                     .arg(native(path)));
     }
     // A device, a folder or a pipe is never replaced by a file of ours.
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
-        throw writeError(target, QStringLiteral("it is not a regular file"));
+        throw writeError(target, tr("it is not a regular file"));
 }
 
 UserFileWriter::UserFileWriter(const QString& target, const CollectionFiles& collection)
@@ -74,11 +73,11 @@ void UserFileWriter::commit() {
         throw writeError(m_target, m_file.errorString());
     // The file on disk must hold every byte that was handed over.
     if (QFileInfo(m_target).size() != m_checked.written())
-        throw writeError(m_target, QStringLiteral("the file is shorter than what was written"));
+        throw writeError(m_target, tr("the file is shorter than what was written"));
 }
 
 QString UserFileWriter::refusedText(const QString& target) {
-    return QStringLiteral("%1 is one of the files of your collection. Choose another name or "
-                          "folder; the collection's own files are never overwritten.")
+    return tr("%1 is one of the files of your collection. Choose another name or "
+              "folder; the collection's own files are never overwritten.")
         .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()));
 }

@@ -3,6 +3,7 @@
 #include "data/CheckedWriteDevice.h"
 #include "data/CollectionFiles.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QString>
 
@@ -13,6 +14,7 @@ class AppError;
 // goes to a temporary file in the target's folder, which commit() flushes, checks and renames
 // over the target; until then, and on any failure, an existing target stays as it was.
 class UserFileWriter {
+    Q_DECLARE_TR_FUNCTIONS(UserFileWriter)
 public:
     // Throws AppError when target is one of the collection's files or cannot be created.
     UserFileWriter(const QString& target, const CollectionFiles& collection);

@@ -22,7 +22,7 @@ void Workgroup::create(const QString& path, const QString& user, const QString& 
 void Workgroup::verify(const QString& path, const QString& user, const QString& password) {
     const auto invalid = [] {
         return AppError::program(AppError::InvalidAccount,
-                                 QStringLiteral("Not a valid account name or password."));
+                                 tr("Not a valid account name or password."));
     };
     // An account file is a few kilobytes; a huge one (or a huge salt in it) is refused before
     // anything of it is read into memory.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The workgroup file: the program's database accounts, each with a salted, slow password hash.
 class Workgroup {
+    Q_DECLARE_TR_FUNCTIONS(Workgroup)
 public:
     static void create(const QString& path, const QString& user, const QString& password,
                        int iterations);

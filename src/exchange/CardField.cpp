@@ -1,5 +1,7 @@
 #include "exchange/CardField.h"
 
+#include <QCoreApplication>
+
 #include "cardeditor/CardColumns.h"
 #include "data/Schema.h"
 
@@ -38,15 +40,23 @@ QString plainLabel(const QString& key) {
 
 const QHash<QString, QString>& labels() {
     static const QHash<QString, QString> map{
-        {QStringLiteral("Card_Name"), QStringLiteral("Card name")},
-        {QStringLiteral("Card_Type"), QStringLiteral("Card type")},
-        {QStringLiteral("Related_Affiliation"), QStringLiteral("Affiliation")},
-        {QStringLiteral("Related_Points"), QStringLiteral("Points")},
-        {QStringLiteral("Owned_CardSet_1"), QStringLiteral("Set")},
-        {QStringLiteral("Owned_BorderType_1"), QStringLiteral("Border type")},
-        {QStringLiteral("Owned_1"), QStringLiteral("Owned")},
-        {QStringLiteral("Owned_Value_1"), QStringLiteral("Value")},
-        {QStringLiteral("Picture_Location"), QStringLiteral("Picture")},
+        {QStringLiteral("Card_Name"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Card name"))},
+        {QStringLiteral("Card_Type"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Card type"))},
+        {QStringLiteral("Related_Affiliation"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Affiliation"))},
+        {QStringLiteral("Related_Points"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Points"))},
+        {QStringLiteral("Owned_CardSet_1"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Set"))},
+        {QStringLiteral("Owned_BorderType_1"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Border type"))},
+        {QStringLiteral("Owned_1"), QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Owned"))},
+        {QStringLiteral("Owned_Value_1"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Value"))},
+        {QStringLiteral("Picture_Location"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CardField", "Picture"))},
     };
     return map;
 }
@@ -167,4 +177,8 @@ const CardField* CardFields::relatedAffiliation() {
 const CardField* CardFields::picture() {
     static const CardField* field = byKey(QStringLiteral("Picture_Location"));
     return field;
+}
+
+QString CardField::shownLabel() const {
+    return QCoreApplication::translate("CardField", label.toUtf8().constData());
 }

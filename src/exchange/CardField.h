@@ -10,6 +10,10 @@ struct CardField {
     QString label;
     QString table;  // where the value is stored: Card_Info, Card_Picture or a detail table
     QString column; // the stored column
+
+    // The label in the program's language. The English label stays what a file's column
+    // header is matched against; labels made from a column's name are not translated.
+    QString shownLabel() const;
 };
 
 class CardFields {

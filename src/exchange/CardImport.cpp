@@ -41,7 +41,7 @@ private:
 AppError rowError(int line, const QString& text) {
     return AppError::program(
         AppError::FileAccess,
-        QStringLiteral("Line %1: %2. Nothing was imported.").arg(line).arg(text));
+        CardImport::tr("Line %1: %2. Nothing was imported.").arg(line).arg(text));
 }
 
 // From this many rows on, the card list's indexes are dropped for the import and built again
@@ -104,15 +104,15 @@ void CardImport::notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) co
     if (!row.exists() || m_mapping.existing != ImportMapping::Existing::Update)
         return;
     if (row.hasError()) {
-        row.problems.prepend({row.line, QStringLiteral("already in the collection"), false});
+        row.problems.prepend({row.line, tr("already in the collection"), false});
         return;
     }
     const QStringList changes = writer.plan(row).changes();
     row.problems.prepend(
         {row.line,
          changes.isEmpty()
-             ? QStringLiteral("already in the collection: nothing changes")
-             : QStringLiteral("already in the collection: ") + changes.join(QStringLiteral(", ")),
+             ? tr("already in the collection: nothing changes")
+             : tr("already in the collection: %1").arg(changes.join(QStringLiteral(", "))),
          false});
 }
 
@@ -120,8 +120,7 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
                               bool dryRun) {
     if (!mappedFields().contains(QStringLiteral("Card_Name")))
         throw AppError::program(AppError::FileAccess,
-                                QStringLiteral("No column is mapped to the card name. Nothing "
-                                               "was imported."));
+                                tr("No column is mapped to the card name. Nothing was imported."));
     ImportSummary summary;
     summary.dryRun = dryRun;
     // Before the backup: an import that stores nothing leaves the backups as they were.
@@ -139,8 +138,8 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
             ChangeCapture capture(m_db);
             store(summary, progress, total);
             const int stored = summary.added + summary.updated;
-            capture.finish(stored == 1 ? QStringLiteral("import of 1 card")
-                                       : QStringLiteral("import of %L1 cards").arg(stored));
+            capture.finish(stored == 1 ? tr("import of 1 card")
+                                       : tr("import of %L1 cards").arg(stored));
             if (summary.cancelled || dryRun)
                 throw RollBack{};
         });
@@ -204,7 +203,7 @@ bool CardImport::isStored(const CheckedRow& row,
         return false;
     }
     if (row.exists() && m_mapping.existing == ImportMapping::Existing::Skip) {
-        skip(QStringLiteral("already in the collection"));
+        skip(tr("already in the collection"));
         return false;
     }
     return true;

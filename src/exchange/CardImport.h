@@ -4,6 +4,7 @@
 #include "exchange/ImportMapping.h"
 #include "exchange/ImportSummary.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,7 @@ struct ImportPreviewRow {
 
 // Cards from a CSV file into the collection, in one transaction: all rows or none.
 class CardImport {
+    Q_DECLARE_TR_FUNCTIONS(CardImport)
 public:
     CardImport(Database& db, const CsvSource& source, ImportMapping mapping);
     ~CardImport();

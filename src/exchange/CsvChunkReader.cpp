@@ -41,7 +41,7 @@ QByteArray CsvChunkReader::next(qsizetype size) {
     if (chunk.isEmpty() && m_file.error() != QFileDevice::NoError)
         throw AppError::program(
             AppError::FileAccess,
-            QStringLiteral("The file %1 could not be read: %2")
+            tr("The file %1 could not be read: %2")
                 .arg(QDir::toNativeSeparators(QFileInfo(m_file.fileName()).absoluteFilePath()),
                      m_file.errorString()));
     if (m_first) {

@@ -3,6 +3,7 @@
 #include "exchange/CsvSource.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 class QFile;
@@ -10,6 +11,7 @@ class QFile;
 // A CSV file read a piece at a time as the record parser takes it: without its byte order mark,
 // and UTF-16 turned into UTF-8 (a character split between two pieces is carried to the next).
 class CsvChunkReader {
+    Q_DECLARE_TR_FUNCTIONS(CsvChunkReader)
 public:
     CsvChunkReader(QFile& file, CsvSource::Encoding encoding);
 

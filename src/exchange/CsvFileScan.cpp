@@ -75,15 +75,15 @@ QString native(const QFile& file) {
 
 AppError refused(const QFile& file, const QString& why) {
     return AppError::program(AppError::FileAccess,
-                             QStringLiteral("The file %1 cannot be imported: %2. Nothing was "
-                                            "imported.")
+                             CsvFileScan::tr("The file %1 cannot be imported: %2. Nothing was "
+                                             "imported.")
                                  .arg(native(file), why));
 }
 
 AppError nulByte(const QFile& file, qint64 line) {
-    return refused(file, QStringLiteral("line %1 holds a NUL byte, which no text in UTF-8 or "
-                                        "Windows-1252 holds (is it UTF-16 without a byte order "
-                                        "mark?). Save it as UTF-8 and import it again")
+    return refused(file, CsvFileScan::tr("line %1 holds a NUL byte, which no text in UTF-8 or "
+                                         "Windows-1252 holds (is it UTF-16 without a byte order "
+                                         "mark?). Save it as UTF-8 and import it again")
                              .arg(line));
 }
 
@@ -116,10 +116,10 @@ void scanBytes(QFile& file, bool byteOrderMark, CsvFileScan& scan) {
         scan.encoding = CsvSource::Encoding::Windows1252;
         return;
     }
-    throw refused(file, QStringLiteral("it is UTF-8 text, but line %1 holds a byte that is not "
-                                       "UTF-8 (a file mixing two encodings would import wrong "
-                                       "letters). Correct that line, or save the whole file as "
-                                       "UTF-8, and import it again")
+    throw refused(file, CsvFileScan::tr("it is UTF-8 text, but line %1 holds a byte that is not "
+                                        "UTF-8 (a file mixing two encodings would import wrong "
+                                        "letters). Correct that line, or save the whole file as "
+                                        "UTF-8, and import it again")
                             .arg(shape.badLine));
 }
 
@@ -148,10 +148,10 @@ void scanUtf16(QFile& file, bool bigEndian, CsvFileScan& scan) {
     if (badLine == 0 && (awaitingLow || !carried.isEmpty()))
         badLine = lines.line();
     if (badLine != 0)
-        throw refused(file, QStringLiteral("it is UTF-16 (%1), but line %2 holds a broken "
-                                           "character. Save it as UTF-8 and import it again")
-                                .arg(bigEndian ? QStringLiteral("big-endian")
-                                               : QStringLiteral("little-endian"))
+        throw refused(file, CsvFileScan::tr("it is UTF-16 (%1), but line %2 holds a broken "
+                                            "character. Save it as UTF-8 and import it again")
+                                .arg(bigEndian ? CsvFileScan::tr("big-endian")
+                                               : CsvFileScan::tr("little-endian"))
                                 .arg(badLine));
     scan.encoding = bigEndian ? CsvSource::Encoding::Utf16Be : CsvSource::Encoding::Utf16Le;
     scan.lineEnds = lines.count;
@@ -164,8 +164,8 @@ CsvFileScan CsvFileScan::of(QFile& file) {
     const QByteArray start = file.peek(4);
     if (start.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)) ||
         start.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
-        throw refused(file, QStringLiteral("it is UTF-32, which the import does not read. Save "
-                                           "it as UTF-8 and import it again"));
+        throw refused(file, CsvFileScan::tr("it is UTF-32, which the import does not read. Save "
+                                            "it as UTF-8 and import it again"));
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
         scanUtf16(file, start.startsWith("\xFE\xFF"), scan);
     else

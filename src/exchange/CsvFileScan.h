@@ -3,6 +3,7 @@
 #include "exchange/CsvSource.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 class QFile;
 
@@ -10,6 +11,9 @@ class QFile;
 // Windows-1252 accent far down a file would otherwise be read as broken UTF-8), its number of
 // lines and its start as the record parser reads it.
 struct CsvFileScan {
+    Q_DECLARE_TR_FUNCTIONS(CsvFileScan)
+
+public:
     CsvSource::Encoding encoding = CsvSource::Encoding::Utf8;
     qint64 lineEnds = 0;       // "\n", "\r\n" and a lone "\r" each end a line
     bool endsWithBreak = true; // the last line has its line end

@@ -24,7 +24,7 @@ CsvRecordParser::CsvRecordParser(char delimiter, Decode decode, Visit visit)
     // Strict: a stray quote is an error naming its line rather than a guess, and an unclosed
     // quote is not a field silently holding the rest of the file.
     if (csv_init(m_parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
-        throw AppError::program(AppError::Overflow, QStringLiteral("Out of memory."));
+        throw AppError::program(AppError::Overflow, tr("Out of memory."));
     csv_set_delim(m_parser.get(), static_cast<unsigned char>(delimiter));
     csv_set_space_func(m_parser.get(), isBlank);
     // The field buffer grows by this much at a time: by the default 128 bytes, a field of
@@ -80,13 +80,12 @@ void CsvRecordParser::parse(const char* data, qsizetype size) {
         const int error = csv_error(m_parser.get());
         throw AppError::program(
             AppError::FileAccess,
-            error == CSV_EPARSE
-                ? QStringLiteral("Line %1: a quote is out of place. In a CSV file a field with "
-                                 "quotes is itself quoted and its quotes are doubled.")
-                      .arg(m_line)
-                : QStringLiteral("Line %1: %2.")
-                      .arg(m_line)
-                      .arg(QString::fromLatin1(csv_strerror(error))));
+            error == CSV_EPARSE ? tr("Line %1: a quote is out of place. In a CSV file a field with "
+                                     "quotes is itself quoted and its quotes are doubled.")
+                                      .arg(m_line)
+                                : QStringLiteral("Line %1: %2.")
+                                      .arg(m_line)
+                                      .arg(QString::fromLatin1(csv_strerror(error))));
     }
 }
 
@@ -112,6 +111,6 @@ void CsvRecordParser::finish() {
     if (csv_fini(m_parser.get(), onField, onRecord, this) != 0)
         throw AppError::program(
             AppError::FileAccess,
-            QStringLiteral("Line %1: a quoted field is not closed before the end of the file.")
+            tr("Line %1: a quoted field is not closed before the end of the file.")
                 .arg(m_recordLine ? m_recordLine : m_line));
 }

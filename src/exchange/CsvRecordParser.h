@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,6 +13,7 @@ struct csv_parser;
 // caller's decoder as it is read. Unquoted fields lose their blanks at either end; blank lines are
 // skipped.
 class CsvRecordParser {
+    Q_DECLARE_TR_FUNCTIONS(CsvRecordParser)
 public:
     using Fields = QStringList;
     using Decode = QString (*)(const char* data, qsizetype size);

@@ -43,13 +43,13 @@ CsvRecordParser::Decode decoderFor(CsvSource::Encoding encoding) {
 AppError unreadable(const QString& path, const QString& reason) {
     return AppError::program(
         AppError::FileAccess,
-        QStringLiteral("The file %1 could not be read: %2")
+        CsvSource::tr("The file %1 could not be read: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
 }
 
 void openForReading(QFile& file) {
     if (!QFileInfo(file.fileName()).isFile())
-        throw unreadable(file.fileName(), QStringLiteral("there is no such file"));
+        throw unreadable(file.fileName(), CsvSource::tr("there is no such file"));
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(file.fileName(), file.errorString());
 }
@@ -141,7 +141,7 @@ CsvSource CsvSource::open(const QString& path) {
     } else {
         const qsizetype width = rows.isEmpty() ? 0 : rows.first().size();
         for (qsizetype i = 1; i <= width; ++i)
-            source.m_headers << QStringLiteral("Column %1").arg(i);
+            source.m_headers << tr("Column %1").arg(i);
     }
     const qint64 lines = facts.lineEnds + (facts.endsWithBreak ? 0 : 1);
     source.m_rowCountEstimate = int(qMax<qint64>(0, lines - (source.m_hasHeader ? 1 : 0)));
@@ -174,13 +174,13 @@ QString CsvSource::encodingName() const {
     case Encoding::Utf8:
         break;
     case Encoding::Utf8Bom:
-        return QStringLiteral("UTF-8 with a byte order mark");
+        return tr("UTF-8 with a byte order mark");
     case Encoding::Windows1252:
         return QStringLiteral("Windows-1252");
     case Encoding::Utf16Le:
-        return QStringLiteral("UTF-16 little-endian");
+        return tr("UTF-16 little-endian");
     case Encoding::Utf16Be:
-        return QStringLiteral("UTF-16 big-endian");
+        return tr("UTF-16 big-endian");
     }
     return QStringLiteral("UTF-8");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -8,6 +9,7 @@
 // encoding, delimiter and header row; forEachRow() then streams the rows through libcsv, so
 // memory does not grow with the file.
 class CsvSource {
+    Q_DECLARE_TR_FUNCTIONS(CsvSource)
 public:
     enum class Encoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
 

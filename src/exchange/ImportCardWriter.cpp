@@ -185,7 +185,7 @@ QString ImportCardWriter::storedRelatedAffiliation(const QString& name) {
 ImportCardUpdate ImportCardWriter::plan(const CheckedRow& row) {
     const std::optional<CardLoader::Result> loaded = CardLoader::load(m_db, row.storedName);
     if (!loaded)
-        throw AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+        throw AppError::program(AppError::NoCurrentRow, tr("No current record."));
     return ImportCardUpdate(
         row, {loaded->card, loaded->detailMissing, storedRelatedAffiliation(row.storedName)});
 }

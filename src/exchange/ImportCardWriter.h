@@ -6,6 +6,7 @@
 #include "exchange/ImportColumnBinder.h"
 #include "exchange/ImportSummary.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -23,6 +24,7 @@ class Statement;
 // row of the card's type and the affiliation the list shows. The statements are prepared once
 // for a whole import; the caller holds the transaction.
 class ImportCardWriter {
+    Q_DECLARE_TR_FUNCTIONS(ImportCardWriter)
 public:
     explicit ImportCardWriter(Database& db);
     ~ImportCardWriter();

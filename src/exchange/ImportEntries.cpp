@@ -17,14 +17,14 @@ QHash<QString, ImportEntries::List> buildTargets() {
         return table + QLatin1Char('.') + column;
     };
     for (const LookupList& list : LookupCatalogue::all()) {
-        const ImportEntries::List entry{list.caption + QStringLiteral(" entry"), list.table,
-                                        list.column};
+        const ImportEntries::List entry{ImportEntries::tr("%1 entry").arg(list.shownCaption()),
+                                        list.table, list.column};
         for (const auto& [table, column] : list.targets) {
             if (table != cardSetTable())
                 targets.insert(key(table, column), entry);
         }
     }
-    const ImportEntries::List sets{QStringLiteral("set"), cardSetTable(),
+    const ImportEntries::List sets{ImportEntries::tr("set"), cardSetTable(),
                                    QStringLiteral("Card_Set_Name")};
     for (int i = 1; i <= 3; ++i)
         targets.insert(key(QStringLiteral("Card_Info"), QStringLiteral("Owned_CardSet_%1").arg(i)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -9,6 +10,7 @@ class Database;
 // regard to letter case and comes back in the entry's own spelling, since several windows
 // compare a card's slots with their set's exact text.
 class ImportEntries {
+    Q_DECLARE_TR_FUNCTIONS(ImportEntries)
 public:
     // The list behind a stored card column (its table and value column), if it has one.
     struct List {

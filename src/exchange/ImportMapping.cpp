@@ -17,8 +17,9 @@ QString missingName(ImportMapping::Missing missing) {
 }
 
 AppError badMapping(const QString& problem) {
-    return AppError::program(AppError::FileAccess,
-                             QStringLiteral("The import mapping is not valid: %1.").arg(problem));
+    return AppError::program(
+        AppError::FileAccess,
+        ImportMapping::tr("The import mapping is not valid: %1.").arg(problem));
 }
 
 ImportMapping::Missing readMissing(const QJsonObject& object) {
@@ -31,7 +32,7 @@ ImportMapping::Missing readMissing(const QJsonObject& object) {
         return ImportMapping::Missing::AddEntries;
     if (missing == QLatin1String("n/a"))
         return ImportMapping::Missing::StoreNA;
-    throw badMapping(QStringLiteral("\"missing\" is \"add\" or \"n/a\""));
+    throw badMapping(ImportMapping::tr("\"missing\" is \"add\" or \"n/a\""));
 }
 } // namespace
 
@@ -49,20 +50,20 @@ QJsonObject ImportMapping::toJson() const {
 ImportMapping ImportMapping::fromJson(const QJsonObject& object) {
     const QJsonValue columns = object.value(QStringLiteral("columns"));
     if (!columns.isArray())
-        throw badMapping(QStringLiteral("\"columns\" must be a list of field names"));
+        throw badMapping(ImportMapping::tr("\"columns\" must be a list of field names"));
     ImportMapping mapping;
     for (const QJsonValue& value : columns.toArray()) {
         const QString key = value.toString();
         if (!value.isString() && !value.isNull())
-            throw badMapping(QStringLiteral("\"columns\" must hold field names"));
+            throw badMapping(ImportMapping::tr("\"columns\" must hold field names"));
         if (!key.isEmpty() && !CardFields::byKey(key))
-            throw badMapping(QStringLiteral("there is no card field '%1'").arg(key));
+            throw badMapping(ImportMapping::tr("there is no card field '%1'").arg(key));
         mapping.fieldForColumn << key;
     }
     const QString existing =
         object.value(QStringLiteral("existing")).toString(QStringLiteral("skip"));
     if (existing != QLatin1String("skip") && existing != QLatin1String("update"))
-        throw badMapping(QStringLiteral("\"existing\" is \"skip\" or \"update\""));
+        throw badMapping(ImportMapping::tr("\"existing\" is \"skip\" or \"update\""));
     mapping.existing = existing == QLatin1String("update") ? Existing::Update : Existing::Skip;
     mapping.missing = readMissing(object);
     mapping.skipInvalidRows = object.value(QStringLiteral("skipInvalidRows")).toBool(false);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QStringList>
 
 // Which card field each CSV column goes to, and what to do with names already stored and with
 // values that are not yet in their set or lookup list.
 struct ImportMapping {
+    Q_DECLARE_TR_FUNCTIONS(ImportMapping)
+
+public:
     QStringList fieldForColumn; // key per CSV column (see CardFields), "" = Ignore
 
     enum class Existing { Skip, Update };

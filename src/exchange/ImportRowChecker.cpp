@@ -39,12 +39,18 @@ QString cell(const QStringList& cells, int index) {
     return index < cells.size() ? FormulaGuard::removed(cells.at(index)) : QString();
 }
 
+// The copies of a slot, as opposed to their value.
+bool isCount(const CardField& field) {
+    return field.column.startsWith(QLatin1String("Owned_")) &&
+           !field.column.startsWith(QLatin1String("Owned_Value_"));
+}
+
 // How a problem names a number field: "count 'x3' is not a number".
 QString numberName(const CardField& field) {
     if (field.column.startsWith(QLatin1String("Owned_Value_")))
-        return QStringLiteral("value");
-    if (field.column.startsWith(QLatin1String("Owned_")))
-        return QStringLiteral("count");
+        return ImportRowChecker::tr("value");
+    if (isCount(field))
+        return ImportRowChecker::tr("count");
     return field.label.toLower();
 }
 // Digits with at most one dot between them: "12", "0.1", "1234.5".
@@ -73,7 +79,7 @@ bool isCanonicalWholeNumber(const QString& text) {
 // "Notes: 10,485,760 characters, more than the 65,536 allowed".
 QString tooLong(const QString& what, const QString& text, qsizetype limit) {
     const QLocale english(QLocale::English);
-    return QStringLiteral("%1: %2 characters, more than the %3 allowed")
+    return ImportRowChecker::tr("%1: %2 characters, more than the %3 allowed")
         .arg(what, english.toString(text.size()), english.toString(limit));
 }
 
@@ -85,7 +91,7 @@ bool isWholeNumber(const QString& text) {
 
 // Every number must lie within what the reports can count and add (AmountBounds).
 QString outOfRange(const CardField& field, const QString& text, const QString& range) {
-    return QStringLiteral("%1 '%2' is out of range: it must be %3")
+    return ImportRowChecker::tr("%1 '%2' is out of range: it must be %3")
         .arg(numberName(field), text, range);
 }
 
@@ -177,7 +183,7 @@ void ImportRowChecker::findStored(CheckedRow& row) {
 void ImportRowChecker::noteStored(CheckedRow& row) const {
     // An update's note names what it changes: the preview adds that, having read the card.
     if (m_mapping.existing == ImportMapping::Existing::Skip)
-        problem(row, QStringLiteral("already in the collection"), false);
+        problem(row, tr("already in the collection"), false);
 }
 
 void ImportRowChecker::checkType(const QStringList& cells, bool keepsEmpty, CheckedRow& row) {
@@ -196,9 +202,9 @@ CheckedRow ImportRowChecker::check(int line, const QStringList& cells) {
     if (m_nameColumn >= 0)
         row.name = CardRecord::trimLeadingBlanks(cell(cells, m_nameColumn));
     if (row.name.trimmed().isEmpty()) {
-        problem(row, QStringLiteral("the card name is missing"), true);
+        problem(row, tr("the card name is missing"), true);
     } else if (row.name.size() > shortTextLimit) {
-        problem(row, tooLong(QStringLiteral("the card name"), row.name, shortTextLimit), true);
+        problem(row, tooLong(tr("the card name"), row.name, shortTextLimit), true);
         row.name.truncate(shortTextLimit); // for the preview; the row is not stored
     } else {
         findStored(row);
@@ -237,10 +243,10 @@ CheckedRow ImportRowChecker::check(int line, const QStringList& cells) {
             row.previewValues << value;
     }
     if (leftOut)
-        problem(row,
-                QStringLiteral("fields of another card type are left out for a card of type '%1'")
-                    .arg(row.type),
-                false);
+        problem(
+            row,
+            tr("fields of another card type are left out for a card of type '%1'").arg(row.type),
+            false);
     return row;
 }
 
@@ -252,7 +258,7 @@ QString ImportRowChecker::checkValue(const MappedColumn& mapped, const QString& 
     const qsizetype limit = mapped.list ? shortTextLimit : EntryFilter::shownLimit;
     const QString text = mapped.list ? cell.trimmed() : cell;
     if (text.size() > limit) {
-        problem(row, tooLong(mapped.field->label, text, limit), true);
+        problem(row, tooLong(mapped.field->shownLabel(), text, limit), true);
         return text.left(limit); // for the preview; the row is not stored
     }
     if (mapped.list)
@@ -267,9 +273,7 @@ QString ImportRowChecker::checkNumber(const MappedColumn& mapped, const QString&
     if (mapped.column->type == CardColumn::Type::Real) {
         double amount = 0;
         if (!parseAmount(text, m_delimiter, amount)) {
-            problem(row,
-                    QStringLiteral("%1 '%2' is not an amount").arg(numberName(*mapped.field), text),
-                    true);
+            problem(row, tr("%1 '%2' is not an amount").arg(numberName(*mapped.field), text), true);
             return text;
         }
         if (!AmountBounds::valueFits(amount))
@@ -282,12 +286,12 @@ QString ImportRowChecker::checkNumber(const MappedColumn& mapped, const QString&
     if (!ok) {
         problem(row,
                 isWholeNumber(text) ? outOfRange(*mapped.field, text, AmountBounds::countRange())
-                                    : QStringLiteral("%1 '%2' is not a number").arg(what, text),
+                                    : tr("%1 '%2' is not a number").arg(what, text),
                 true);
         return text;
     }
-    if (number < 0 && what == QLatin1String("count")) {
-        problem(row, QStringLiteral("count '%1' is below 0").arg(text), true);
+    if (number < 0 && isCount(*mapped.field)) {
+        problem(row, tr("count '%1' is below 0").arg(text), true);
         return text;
     }
     if (!AmountBounds::countFits(number))
@@ -306,9 +310,7 @@ QString ImportRowChecker::checkEntry(const MappedColumn& mapped, const QString& 
         return notApplicable;
     const ImportEntries::List& list = *mapped.list;
     if (m_mapping.missing != ImportMapping::Missing::AddEntries) {
-        problem(row,
-                QStringLiteral("%1 '%2' does not exist: N/A is stored").arg(list.caption, text),
-                false);
+        problem(row, tr("%1 '%2' does not exist: N/A is stored").arg(list.caption, text), false);
         row.replacedEntries.append({&list, text});
         return notApplicable;
     }
@@ -316,7 +318,7 @@ QString ImportRowChecker::checkEntry(const MappedColumn& mapped, const QString& 
         if (pending->table == list.table && value.compare(text, Qt::CaseInsensitive) == 0)
             return value; // the same new entry twice in one row
     }
-    problem(row, QStringLiteral("%1 '%2' will be added").arg(list.caption, text), false);
+    problem(row, tr("%1 '%2' will be added").arg(list.caption, text), false);
     row.newEntries.append({&list, text});
     return text;
 }

@@ -4,6 +4,7 @@
 #include "exchange/CardImport.h"
 #include "exchange/ImportEntries.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -50,6 +51,7 @@ private:
 };
 
 class ImportRowChecker {
+    Q_DECLARE_TR_FUNCTIONS(ImportRowChecker)
 public:
     // The longest card name, set or list entry an import stores; a free text (notes, lore, a
     // commander) may be as long as the editor shows (EntryFilter::shownLimit).

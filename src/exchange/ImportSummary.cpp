@@ -14,26 +14,30 @@ QString counted(int number) {
 }
 
 QString rowsText(int number) {
-    return counted(number) + (number == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
+    return (number == 1 ? ImportSummary::tr("%1 row") : ImportSummary::tr("%1 rows"))
+        .arg(counted(number));
 }
 
 QString linesText(const QList<int>& lines) {
     QStringList shown;
     for (qsizetype i = 0; i < lines.size() && i < linesShown; ++i)
         shown << QString::number(lines.at(i));
-    QString text = (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-                   shown.join(QStringLiteral(", "));
+    QString text =
+        (lines.size() == 1 ? ImportSummary::tr("line %1") : ImportSummary::tr("lines %1"))
+            .arg(shown.join(QStringLiteral(", ")));
     if (lines.size() > linesShown)
-        text += QStringLiteral(" and %1 more").arg(counted(int(lines.size()) - linesShown));
+        text =
+            ImportSummary::tr("%1 and %2 more").arg(text, counted(int(lines.size()) - linesShown));
     return text;
 }
 
 // "ship" -> "its ship details removed"; "ship", "personnel" -> "its ship and personnel ...".
 QString removedText(const QStringList& details) {
-    QString joined = details.mid(0, details.size() - 1).join(QStringLiteral(", "));
-    if (!joined.isEmpty())
-        joined += QStringLiteral(" and ");
-    return QStringLiteral("its %1 details removed").arg(joined + details.last());
+    QString names = details.last();
+    if (details.size() > 1)
+        names = ImportSummary::tr("%1 and %2")
+                    .arg(details.mid(0, details.size() - 1).join(QStringLiteral(", ")), names);
+    return ImportSummary::tr("its %1 details removed").arg(names);
 }
 
 QString typeChangeText(const ImportCardChange& change) {
@@ -47,8 +51,8 @@ QString typeChangeText(const ImportCardChange& change) {
 QString changeLine(const ImportCardChange& change) {
     QStringList fields = change.fields.mid(0, fieldsShown);
     if (change.fields.size() > fieldsShown)
-        fields << QStringLiteral("and %1 more").arg(change.fields.size() - fieldsShown);
-    return QStringLiteral("line %1 '%2': %3")
+        fields << ImportSummary::tr("and %1 more").arg(change.fields.size() - fieldsShown);
+    return ImportSummary::tr("line %1 '%2': %3")
         .arg(change.line)
         .arg(change.name, fields.join(QStringLiteral(", ")));
 }
@@ -75,12 +79,12 @@ void ImportSummary::countUpdate(const ImportCardChange& change) {
 
 QString ImportSummary::text() const {
     if (cancelled)
-        return QStringLiteral("Import cancelled: nothing was imported.");
+        return tr("Import cancelled: nothing was imported.");
     if (!undecided.isEmpty()) {
         QStringList entries;
         for (const ImportMissingEntry& entry : undecided)
             entries << entry.text();
-        return QStringLiteral("Nothing was imported: not in their lists: %1")
+        return tr("Nothing was imported: not in their lists: %1")
             .arg(entries.join(QStringLiteral("; ")));
     }
     QStringList lines{countsLine()};
@@ -94,10 +98,10 @@ QString ImportSummary::text() const {
 }
 
 QString ImportSummary::countsLine() const {
-    QString text = QStringLiteral("%1 added, %2 updated").arg(counted(added), counted(updated));
+    QString text = tr("%1 added, %2 updated").arg(counted(added), counted(updated));
     if (unchanged > 0)
-        text += QStringLiteral(", %1 unchanged").arg(counted(unchanged));
-    text += QStringLiteral(", %1 skipped").arg(counted(skipped));
+        text += tr(", %1 unchanged").arg(counted(unchanged));
+    text += tr(", %1 skipped").arg(counted(skipped));
     // The skipped lines grouped by reason, in the order the reasons first appear.
     QStringList reasons;
     QHash<QString, QList<int>> lines;
@@ -110,11 +114,11 @@ QString ImportSummary::countsLine() const {
     for (qsizetype i = 0; i < reasons.size() && i < reasonsShown; ++i)
         parts << linesText(lines.value(reasons.at(i))) + QStringLiteral(" — ") + reasons.at(i);
     if (reasons.size() > reasonsShown)
-        parts << QStringLiteral("and %1 other reasons").arg(reasons.size() - reasonsShown);
+        parts << tr("and %1 other reasons").arg(reasons.size() - reasonsShown);
     if (!parts.isEmpty())
         text += QStringLiteral(": ") + parts.join(QStringLiteral("; "));
     if (dryRun)
-        text += QStringLiteral(" (dry run: nothing was stored)");
+        text += tr(" (dry run: nothing was stored)");
     return text;
 }
 
@@ -123,11 +127,9 @@ QString ImportSummary::typeChangesLine() const {
     for (const ImportCardChange& change : typeChanges)
         cards << typeChangeText(change);
     if (typesChanged > typeChanges.size())
-        cards << QStringLiteral("and %1 more").arg(counted(typesChanged - int(typeChanges.size())));
-    return QStringLiteral("%1 %2 changed type: %3")
-        .arg(counted(typesChanged),
-             typesChanged == 1 ? QStringLiteral("card") : QStringLiteral("cards"),
-             cards.join(QStringLiteral("; ")));
+        cards << tr("and %1 more").arg(counted(typesChanged - int(typeChanges.size())));
+    return (typesChanged == 1 ? tr("%1 card changed type: %2") : tr("%1 cards changed type: %2"))
+        .arg(counted(typesChanged), cards.join(QStringLiteral("; ")));
 }
 
 QString ImportSummary::replacedLine() const {
@@ -136,14 +138,13 @@ QString ImportSummary::replacedLine() const {
     for (const ImportMissingEntry& entry : replaced) {
         values += entry.rows;
         if (entries.size() < replacedShown)
-            entries << QStringLiteral("%1 '%2' in %3")
-                           .arg(entry.list, entry.value, rowsText(entry.rows));
+            entries << tr("%1 '%2' in %3").arg(entry.list, entry.value, rowsText(entry.rows));
     }
     if (replaced.size() > replacedShown)
-        entries << QStringLiteral("and %1 more").arg(replaced.size() - replacedShown);
-    return QStringLiteral("N/A stored for %1 %2 not in their lists: %3")
-        .arg(counted(values), values == 1 ? QStringLiteral("value") : QStringLiteral("values"),
-             entries.join(QStringLiteral(", ")));
+        entries << tr("and %1 more").arg(replaced.size() - replacedShown);
+    return (values == 1 ? tr("N/A stored for %1 value not in their lists: %2")
+                        : tr("N/A stored for %1 values not in their lists: %2"))
+        .arg(counted(values), entries.join(QStringLiteral(", ")));
 }
 
 QStringList ImportSummary::changeLines() const {
@@ -151,7 +152,6 @@ QStringList ImportSummary::changeLines() const {
     for (const ImportCardChange& change : changes)
         lines << changeLine(change);
     if (updated > changes.size())
-        lines << QStringLiteral("and %1 more updated cards")
-                     .arg(counted(updated - int(changes.size())));
+        lines << tr("and %1 more updated cards").arg(counted(updated - int(changes.size())));
     return lines;
 }

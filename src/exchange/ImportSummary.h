@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ struct ImportCardChange {
 };
 
 struct ImportSummary {
+    Q_DECLARE_TR_FUNCTIONS(ImportSummary)
+
+public:
     int added = 0;
     int updated = 0;
     int unchanged = 0; // stored cards whose row changes nothing

@@ -31,7 +31,7 @@ XlsxSheetWriter::XlsxSheetWriter(const QString& target) : m_target(target) {
     options.tmpdir = const_cast<char*>(folder.constData());
     m_workbook = workbook_new_opt(QFile::encodeName(m_workFile).constData(), &options);
     if (!m_workbook)
-        throw UserFileWriter::writeError(target, QStringLiteral("the workbook cannot be created"));
+        throw UserFileWriter::writeError(target, tr("the workbook cannot be created"));
     m_sheet = workbook_add_worksheet(m_workbook, nullptr);
     m_bold = workbook_add_format(m_workbook);
     format_set_bold(m_bold);
@@ -62,7 +62,7 @@ void XlsxSheetWriter::cell(int column, const QString& text, lxw_format* format) 
         !format && isPlainNumber(text, number)
             ? worksheet_write_number(m_sheet, row, col, number, nullptr)
             : worksheet_write_string(m_sheet, row, col, text.toUtf8().constData(), format);
-    check(error, QStringLiteral("row %1, column %2").arg(m_row + 1).arg(column + 1));
+    check(error, tr("row %1, column %2").arg(m_row + 1).arg(column + 1));
 }
 
 void XlsxSheetWriter::header(const QStringList& cells) {
@@ -73,8 +73,8 @@ void XlsxSheetWriter::header(const QStringList& cells) {
 
 void XlsxSheetWriter::row(const QStringList& cells) {
     if (m_row >= maxRows)
-        throw UserFileWriter::writeError(
-            m_target, QStringLiteral("a worksheet holds at most %1 rows").arg(maxRows - 1));
+        throw UserFileWriter::writeError(m_target,
+                                         tr("a worksheet holds at most %1 rows").arg(maxRows - 1));
     for (int column = 0; column < cells.size(); ++column)
         cell(column, cells.at(column), nullptr);
     ++m_row;
@@ -84,11 +84,11 @@ void XlsxSheetWriter::finish(const CollectionFiles& collection) {
     for (int column = 0; column < m_widths.size(); ++column) {
         const double width = qMin(widthCap, double(m_widths.at(column)) + 2);
         check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr),
-              QStringLiteral("column %1").arg(column + 1));
+              tr("column %1").arg(column + 1));
     }
     const lxw_error closed = workbook_close(m_workbook);
     m_workbook = nullptr;
-    check(closed, QStringLiteral("the workbook"));
+    check(closed, tr("the workbook"));
     QFile built(m_workFile);
     if (!built.open(QIODevice::ReadOnly))
         throw UserFileWriter::writeError(m_target, built.errorString());

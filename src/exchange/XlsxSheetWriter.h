@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ class CollectionFiles;
 // built in a private temporary folder and handed to UserFileWriter only when complete, so a
 // failure leaves an existing target as it was. Failures leave as AppError.
 class XlsxSheetWriter {
+    Q_DECLARE_TR_FUNCTIONS(XlsxSheetWriter)
 public:
     explicit XlsxSheetWriter(const QString& target);
     ~XlsxSheetWriter();

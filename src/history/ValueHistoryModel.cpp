@@ -3,6 +3,12 @@
 #include "reports/NumberFormat.h"
 
 namespace {
+// The column names: English in a saved file, which other programs read; translated on screen.
+const char* const columnNames[] = {QT_TRANSLATE_NOOP("ValueHistoryModel", "Date"),
+                                   QT_TRANSLATE_NOOP("ValueHistoryModel", "Cards"),
+                                   QT_TRANSLATE_NOOP("ValueHistoryModel", "Copies"),
+                                   QT_TRANSLATE_NOOP("ValueHistoryModel", "Value")};
+
 const NumberFormat& countFormat() {
     static const NumberFormat format(QStringLiteral("#,##0"));
     return format;
@@ -55,15 +61,15 @@ QVariant ValueHistoryModel::data(const QModelIndex& index, int role) const {
 QVariant ValueHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QStringList headers{QStringLiteral("Date"), QStringLiteral("Cards"),
-                                     QStringLiteral("Copies"), QStringLiteral("Value")};
-    return headers.value(section);
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return tr(columnNames[section]);
 }
 
 ExportTable ValueHistoryModel::table() const {
     ExportTable table;
     for (int column = 0; column < ColumnCount; ++column)
-        table.headers << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        table.headers << QString::fromUtf8(columnNames[column]);
     table.rowCount = rowCount();
     table.row = [this](int row) {
         QStringList cells;

@@ -94,9 +94,9 @@ void ChangeJournal::refuseForeign(const QString& table, const QString& action) {
     static const QStringList actions{QStringLiteral("I"), QStringLiteral("U"), QStringLiteral("D")};
     if (!JournalTriggers::journaledTables().contains(table) || !actions.contains(action))
         throw AppError::program(AppError::ItemNotFound,
-                                QStringLiteral("The change journal names the table %1 and the "
-                                               "action %2, which it does not keep. Nothing was "
-                                               "changed.")
+                                tr("The change journal names the table %1 and the "
+                                   "action %2, which it does not keep. Nothing was "
+                                   "changed.")
                                     .arg(table, action));
 }
 
@@ -208,8 +208,8 @@ void ChangeJournal::restore(const QString& table, const QString& action, const Q
     if (!(action == QLatin1String("U") ? restoreChangedColumns(table, key, before)
                                        : restoreRow(table, action, key, before)))
         throw AppError::program(AppError::NoCurrentRow,
-                                QStringLiteral("The collection no longer holds what the change "
-                                               "left in %1 (%2). Nothing was changed.")
+                                tr("The collection no longer holds what the change "
+                                   "left in %1 (%2). Nothing was changed.")
                                     .arg(table, key.toString()));
 }
 

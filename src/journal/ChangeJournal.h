@@ -2,6 +2,7 @@
 
 #include "journal/JournalEntry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <SQLiteCpp/Statement.h>
 #include <memory>
@@ -13,6 +14,7 @@ class Database;
 // back every row it touched as it was, in one transaction, and keeps what it replaced, so that
 // redo can put that back in turn; a failure leaves the collection and the journal as they were.
 class ChangeJournal {
+    Q_DECLARE_TR_FUNCTIONS(ChangeJournal)
 public:
     explicit ChangeJournal(Database& db);
     ~ChangeJournal();

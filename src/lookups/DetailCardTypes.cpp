@@ -8,8 +8,8 @@ QString DetailCardTypes::detailName(const QString& type) {
 
 QString DetailCardTypes::keptRefusal(const QString& type) {
     const QString name = detailName(type);
-    return QStringLiteral("\"%1\" cannot be renamed or deleted: the program recognises %2 cards by "
-                          "this type and shows their %2 details with it.")
+    return tr("\"%1\" cannot be renamed or deleted: the program recognises %2 cards by "
+              "this type and shows their %2 details with it.")
         .arg(type, name);
 }
 
@@ -22,9 +22,9 @@ QString DetailCardTypes::renameRefusal(const QString& oldText, const QString& ne
     const QString name = detailName(newText);
     if (name.isEmpty())
         return {};
-    return QStringLiteral("\"%1\" cannot be renamed to \"%2\": the program recognises %3 cards by "
-                          "that type, so the cards of type \"%1\" would be shown with %3 details "
-                          "they do not have.")
+    return tr("\"%1\" cannot be renamed to \"%2\": the program recognises %3 cards by "
+              "that type, so the cards of type \"%1\" would be shown with %3 details "
+              "they do not have.")
         .arg(oldText, newText, name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The card types that carry details. The program recognises mission, personnel and ship cards by
@@ -7,6 +8,7 @@
 // their details, and renaming another type to one of them would show details its cards never
 // had. A change of letter case alone keeps the type what it was.
 class DetailCardTypes {
+    Q_DECLARE_TR_FUNCTIONS(DetailCardTypes)
 public:
     // Why the card type oldText cannot be renamed to newText; empty when it can.
     static QString renameRefusal(const QString& oldText, const QString& newText);

@@ -53,16 +53,16 @@ LookupListStore::Outcome LookupListStore::add(const QString& text) {
         return Outcome::Empty;
     if (exists(text))
         return Outcome::Duplicate;
-    ChangeCapture::inTransaction(m_db, entryLabel(QStringLiteral("new"), text), [&] {
+    ChangeCapture::inTransaction(m_db, entryLabel(tr("new %1 entry \u201c%2\u201d"), text), [&] {
         m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(m_list.table, m_list.column),
                   {text});
     });
     return Outcome::Stored;
 }
 
-QString LookupListStore::entryLabel(const QString& what, const QString& entry) const {
-    // "rename of the Rarity entry “Common”"
-    return QStringLiteral("%1 %2 entry \u201c%3\u201d").arg(what, m_list.caption, entry);
+QString LookupListStore::entryLabel(const QString& sentence, const QString& entry) const {
+    // "delete of Rarity entry “Common”": the sentence has the list's caption and the entry.
+    return sentence.arg(m_list.shownCaption(), entry);
 }
 
 bool LookupListStore::holdsCardTypes() const {
@@ -100,8 +100,8 @@ LookupListStore::Outcome LookupListStore::checkRemove(const QString& entry) cons
 LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const QString& newText) {
     if (const Outcome check = checkRename(oldText, newText); check != Outcome::Stored)
         return check;
-    const QString label = entryLabel(QStringLiteral("rename of"), oldText) +
-                          QStringLiteral(" to \u201c%1\u201d").arg(newText);
+    const QString label =
+        entryLabel(tr("rename of %1 entry \u201c%2\u201d to \u201c%3\u201d"), oldText).arg(newText);
     ChangeCapture::inTransaction(m_db, label, [&] {
         m_db.exec(
             QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE %2 = ?2").arg(m_list.table, m_list.column),
@@ -114,10 +114,12 @@ LookupListStore::Outcome LookupListStore::rename(const QString& oldText, const Q
 LookupListStore::Outcome LookupListStore::remove(const QString& entry) {
     if (const Outcome check = checkRemove(entry); check != Outcome::Stored)
         return check;
-    ChangeCapture::inTransaction(m_db, entryLabel(QStringLiteral("delete of"), entry), [&] {
-        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_list.table, m_list.column),
-                  {entry});
-        LookupCascade::carry(m_db, m_list.targets, entry, none());
-    });
+    ChangeCapture::inTransaction(
+        m_db, entryLabel(tr("delete of %1 entry \u201c%2\u201d"), entry), [&] {
+            m_db.exec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_list.table, m_list.column),
+                {entry});
+            LookupCascade::carry(m_db, m_list.targets, entry, none());
+        });
     return Outcome::Stored;
 }

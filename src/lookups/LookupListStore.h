@@ -2,6 +2,7 @@
 
 #include "data/LookupCatalogue.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class Database;
@@ -10,6 +11,7 @@ class Database;
 // deleting one together with every card column of the list's cascade. Each change is one
 // transaction: the list and the cards change together or not at all.
 class LookupListStore {
+    Q_DECLARE_TR_FUNCTIONS(LookupListStore)
 public:
     enum class Outcome {
         Stored,
@@ -58,7 +60,7 @@ private:
     bool existsOtherThan(const QString& text, const QString& self) const;
 
     Database& m_db;
-    QString entryLabel(const QString& what, const QString& entry) const;
+    QString entryLabel(const QString& sentence, const QString& entry) const;
 
     LookupList m_list;
 };

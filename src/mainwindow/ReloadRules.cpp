@@ -31,22 +31,24 @@ bool ReloadRules::reloads(Change change, const ListState& list) {
 }
 
 QString ReloadRules::pendingHint(Change change, const QString& cardName) {
-    const QString howTo = QStringLiteral("press F5 to show it; Options > Manual Cardlist Refresh "
-                                         "turns this off");
     switch (change) {
     case Change::CardStored:
         if (!cardName.isEmpty())
-            return QStringLiteral("Stored '%1' \u2014 ").arg(cardName) + howTo;
-        return QStringLiteral("A card was stored \u2014 ") + howTo;
+            return tr("Stored '%1' \u2014 press F5 to show it; Options > Manual Cardlist Refresh "
+                      "turns this off")
+                .arg(cardName);
+        return tr("A card was stored \u2014 press F5 to show it; Options > Manual Cardlist Refresh "
+                  "turns this off");
     case Change::CardDeleted:
-        return QStringLiteral("The card was deleted \u2014 ") + howTo;
+        return tr("The card was deleted \u2014 press F5 to show it; Options > Manual Cardlist "
+                  "Refresh turns this off");
     case Change::QuickEntryClosed:
     case Change::CardsChanged:
     case Change::CardsImported:
     case Change::LookupChanged:
     case Change::SetChanged:
-        return QStringLiteral("The card list does not show the latest changes yet \u2014 ") +
-               QString(howTo).replace(QStringLiteral("show it"), QStringLiteral("show them"));
+        return tr("The card list does not show the latest changes yet \u2014 press F5 to show "
+                  "them; Options > Manual Cardlist Refresh turns this off");
     case Change::LayoutChanged:
     case Change::CollectionReplaced:
     case Change::ChangeReplayed:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Whether a change reloads the card list: the rules the windows used to write out each on
 // their own. Pure, so a table of cases tests it.
 class ReloadRules {
+    Q_DECLARE_TR_FUNCTIONS(ReloadRules)
 public:
     // What changed, as far as the card list is concerned (the main window maps each signal of
     // CollectionEvents to one of these).

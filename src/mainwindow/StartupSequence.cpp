@@ -25,18 +25,18 @@
 #include <exception>
 
 namespace {
-QString missingFileText(const QString& what) {
-    return what + QStringLiteral(" could not be located in the installed application directory.") +
-           ErrorText::crlf() +
-           QStringLiteral("Please locate this database file and move it to the application "
-                          "directory or reinstall the program.");
+// missing: the sentence that names the file not found.
+QString missingFileText(const QString& missing) {
+    return missing + ErrorText::crlf() +
+           StartupSequence::tr("Please locate this database file and move it to the application "
+                               "directory or reinstall the program.");
 }
 
 AppError inUse() {
     return AppError::program(AppError::DatabaseInUse,
-                             QStringLiteral("The database KR_VELOR.mdb is in use by another "
-                                            "program or another copy of RUVIZIZ. Close it and "
-                                            "start RUVIZIZ again."));
+                             StartupSequence::tr("The database KR_VELOR.mdb is in use by another "
+                                                 "program or another copy of RUVIZIZ. Close it and "
+                                                 "start RUVIZIZ again."));
 }
 } // namespace
 
@@ -44,17 +44,20 @@ StartupSequence::StartupSequence(ProgramState& state, StartupHost& host)
     : m_state(state), m_host(host), m_startedAt(QDateTime::currentDateTime()) {}
 
 Notice StartupSequence::fileNotFound(const QString& text) {
-    return Notice{QStringLiteral("File Not Found"), text, Notice::Icon::Exclamation};
+    return Notice{tr("File Not Found"), text, Notice::Icon::Exclamation};
 }
 
 bool StartupSequence::filesPresent() {
     if (!QFileInfo::exists(ProgramDirectory::databasePath())) {
-        m_host.notify(fileNotFound(missingFileText(QStringLiteral("The database KR_VELOR.mdb"))));
+        m_host.notify(
+            fileNotFound(missingFileText(tr("The database KR_VELOR.mdb could not be located in the "
+                                            "installed application directory."))));
         return false;
     }
     if (!QFileInfo::exists(ProgramDirectory::workgroupPath())) {
         m_host.notify(
-            fileNotFound(missingFileText(QStringLiteral("The database file KR_VELOR.mdw"))));
+            fileNotFound(missingFileText(tr("The database file KR_VELOR.mdw could not be located "
+                                            "in the installed application directory."))));
         return false;
     }
     return true;
@@ -80,8 +83,8 @@ bool StartupSequence::OpenDatabase() {
         }
     } catch (const AppError& error) {
         m_state.releaseDatabase();
-        m_host.notify(Notice{QStringLiteral("DB Open Error"),
-                             ErrorText::dbOpen(error.description()), Notice::Icon::Exclamation});
+        m_host.notify(Notice{tr("DB Open Error"), ErrorText::dbOpen(error.description()),
+                             Notice::Icon::Exclamation});
     }
     return false;
 }

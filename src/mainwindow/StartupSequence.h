@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -13,6 +14,7 @@ struct Notice;
 // compacting and opening the database, preparing the options table and reading the options and
 // column widths into the program state. Problems reach the user through the host.
 class StartupSequence {
+    Q_DECLARE_TR_FUNCTIONS(StartupSequence)
 public:
     struct RetryPolicy {
         int tries = 10;    // attempts while the database is held elsewhere

@@ -65,13 +65,13 @@ std::optional<QVariant> QuickAmount::parse(const QuickEntryMode& mode, const QSt
 
 QString QuickAmount::refusal(const QuickEntryMode& mode, const QString& text) {
     if (looksLikeAmount(mode, text.trimmed()))
-        return QStringLiteral("\"%1\" is out of range. Type %2.")
+        return tr("\"%1\" is out of range. Type %2.")
             .arg(text, mode.isPrice() ? AmountBounds::valueRange() : AmountBounds::countRange());
     if (mode.isPrice())
-        return QStringLiteral("\"%1\" is not a number. Type the value of one copy with at most "
-                              "one decimal point, for example 1.50.")
+        return tr("\"%1\" is not a number. Type the value of one copy with at most "
+                  "one decimal point, for example 1.50.")
             .arg(text);
-    return QStringLiteral("\"%1\" is not a number. Type the number of copies owned, for "
-                          "example 3.")
+    return tr("\"%1\" is not a number. Type the number of copies owned, for "
+              "example 3.")
         .arg(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -9,6 +10,7 @@ struct QuickEntryMode;
 // The text of an amount box and the number stored for it. Counts are whole numbers, values are
 // decimal numbers; an empty box stands for 0, so a number column never receives text.
 class QuickAmount {
+    Q_DECLARE_TR_FUNCTIONS(QuickAmount)
 public:
     // The stored value as the box shows it: empty for no value; a value of one copy with its
     // two decimals when that is exact, so that showing and storing again never changes it.

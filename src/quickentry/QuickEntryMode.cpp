@@ -1,10 +1,12 @@
 #include "quickentry/QuickEntryMode.h"
 
+#include <QCoreApplication>
+
 const QuickEntryMode& QuickEntryMode::inventory() {
     static const QuickEntryMode mode{
         Amount::Count,
         QStringLiteral("frmQuickInventory"),
-        QStringLiteral("VELOR Quick Inventory"),
+        QCoreApplication::translate("QuickEntryMode", "VELOR Quick Inventory"),
         {QStringLiteral("Owned_1"), QStringLiteral("Owned_2"), QStringLiteral("Owned_3")},
         QStringLiteral("0123456789"),
         3};
@@ -12,13 +14,13 @@ const QuickEntryMode& QuickEntryMode::inventory() {
 }
 
 const QuickEntryMode& QuickEntryMode::price() {
-    static const QuickEntryMode mode{Amount::Value,
-                                     QStringLiteral("frmQuickPrice"),
-                                     QStringLiteral("RUVIZiz Quick Price Entry"),
-                                     {QStringLiteral("Owned_Value_1"),
-                                      QStringLiteral("Owned_Value_2"),
-                                      QStringLiteral("Owned_Value_3")},
-                                     QStringLiteral("0123456789."),
-                                     5};
+    static const QuickEntryMode mode{
+        Amount::Value,
+        QStringLiteral("frmQuickPrice"),
+        QCoreApplication::translate("QuickEntryMode", "RUVIZiz Quick Price Entry"),
+        {QStringLiteral("Owned_Value_1"), QStringLiteral("Owned_Value_2"),
+         QStringLiteral("Owned_Value_3")},
+        QStringLiteral("0123456789."),
+        5};
     return mode;
 }

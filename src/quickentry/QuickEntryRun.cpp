@@ -115,10 +115,10 @@ int QuickEntryRun::storeCurrent(Database& db, const Texts& texts) {
         db.exec(QStringLiteral("UPDATE Card_Info SET %1 = ?, %2 = ?, %3 = ? WHERE Card_Name = ?")
                     .arg(columns.at(0), columns.at(1), columns.at(2)),
                 {amounts[0], amounts[1], amounts[2], card.name});
-        m_changeId = capture.finish((m_mode->isPrice()
-                                         ? QStringLiteral("quick prices of set \u201c%1\u201d")
-                                         : QStringLiteral("quick inventory of set \u201c%1\u201d"))
-                                        .arg(m_set));
+        m_changeId =
+            capture.finish((m_mode->isPrice() ? tr("quick prices of set \u201c%1\u201d")
+                                              : tr("quick inventory of set \u201c%1\u201d"))
+                               .arg(m_set));
     });
     card.amounts = amounts;
     return -1;

@@ -3,6 +3,7 @@
 #include "quickentry/QuickEntryCard.h"
 #include "quickentry/QuickEntryMode.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -12,6 +13,7 @@ class Database;
 // and kept in memory, so that moving between cards never waits for the database. Storing a
 // card writes its three amounts and keeps the stored values for stepping back.
 class QuickEntryRun {
+    Q_DECLARE_TR_FUNCTIONS(QuickEntryRun)
 public:
     enum class Order { ByName, ByType };
     using Texts = std::array<QString, QuickEntryCard::slotCount>;

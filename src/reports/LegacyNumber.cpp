@@ -57,9 +57,9 @@ double LegacyNumber::leadingNumber(const QVariant& value) {
 qint64 LegacyNumber::roundHalfEven(double value) {
     if (!std::isfinite(value) || std::fabs(value) > NumberFormat::largestScaled)
         throw AppError::program(AppError::Overflow,
-                                QStringLiteral("A count in the collection (%1) is too large for "
-                                               "this report. Correct it in the card editor and "
-                                               "run the report again.")
+                                LegacyNumber::tr("A count in the collection (%1) is too large for "
+                                                 "this report. Correct it in the card editor and "
+                                                 "run the report again.")
                                     .arg(QString::number(value, 'g', 17)));
     return qint64(std::nearbyint(value)); // the default rounding mode rounds halves to even
 }

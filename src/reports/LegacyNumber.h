@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
 // How the report tables read and write the counts and values that the card tables hold as
 // text or as numbers.
 class LegacyNumber {
+    Q_DECLARE_TR_FUNCTIONS(LegacyNumber)
 public:
     // The number at the start of a text: leading blanks skipped, reading stops at the first
     // character that cannot continue a decimal number; a text that does not begin with a

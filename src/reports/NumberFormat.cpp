@@ -62,9 +62,9 @@ NumberFormat::NumberFormat(const QString& pattern) {
 namespace {
 AppError tooLarge(const QString& amount) {
     return AppError::program(AppError::Overflow,
-                             QStringLiteral("An amount in the collection (%1) is too large for "
-                                            "this report. Correct it in the card editor and run "
-                                            "the report again.")
+                             NumberFormat::tr("An amount in the collection (%1) is too large for "
+                                              "this report. Correct it in the card editor and run "
+                                              "the report again.")
                                  .arg(amount));
 }
 } // namespace
@@ -80,7 +80,7 @@ qint64 NumberFormat::scale(double value) const {
 qint64 NumberFormat::add(qint64 a, qint64 b) {
     const qint64 sum = a + b; // both within 10^15 * rows, far from the 64-bit limit
     if (double(std::llabs(sum)) > largestScaled)
-        throw tooLarge(QStringLiteral("a total beyond %1").arg(largestScaled, 0, 'g', 3));
+        throw tooLarge(NumberFormat::tr("a total beyond %1").arg(largestScaled, 0, 'g', 3));
     return sum;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -7,6 +8,7 @@
 // and a fixed number of decimals. Money is formatted from whole cents so that what a total
 // shows is exactly the sum of what its rows show.
 class NumberFormat {
+    Q_DECLARE_TR_FUNCTIONS(NumberFormat)
 public:
     explicit NumberFormat(const QString& pattern);
 

@@ -14,7 +14,7 @@ ReportDataSource::ReportDataSource(Database& db, const QString& query, const QSt
     m_groupColumn = column(groupBy);
     if (m_groupColumn < 0)
         throw AppError::program(AppError::ItemNotFound,
-                                QStringLiteral("Item not found in this collection: ") + groupBy);
+                                tr("Item not found in this collection: %1").arg(groupBy));
 }
 
 ReportDataSource::~ReportDataSource() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,7 @@ class Statement;
 // report: each run of rows with the same value of that column (compared without regard to
 // case, as the database compares text) is one group, its value the group's heading.
 class ReportDataSource {
+    Q_DECLARE_TR_FUNCTIONS(ReportDataSource)
 public:
     ReportDataSource(Database& db, const QString& query, const QString& groupBy);
     ~ReportDataSource();

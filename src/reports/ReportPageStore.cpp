@@ -42,7 +42,7 @@ constexpr quint8 tokensFlag = 0x80;
 AppError cannotKeepPages() {
     return AppError::program(
         AppError::FileAccess,
-        QStringLiteral("The pages of the report could not be kept in a temporary file in %1.")
+        ReportPageStore::tr("The pages of the report could not be kept in a temporary file in %1.")
             .arg(QDir::toNativeSeparators(QDir::tempPath())));
 }
 } // namespace

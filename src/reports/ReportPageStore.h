@@ -5,6 +5,7 @@
 #include "reports/ReportTextIds.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -18,6 +19,7 @@ class QTemporaryFile;
 // texts that repeat as numbers into one table of texts, the others as UTF-8), in memory up to a
 // few megabytes and beyond that in a temporary file that goes with the store.
 class ReportPageStore {
+    Q_DECLARE_TR_FUNCTIONS(ReportPageStore)
 public:
     ReportPageStore();
     ~ReportPageStore();

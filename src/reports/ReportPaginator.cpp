@@ -94,9 +94,8 @@ void ReportPaginator::bindColumns(ReportDataSource& rows) {
             const int column = rows.column(element.field);
             if (column < 0)
                 throw AppError::program(AppError::ItemNotFound,
-                                        QStringLiteral("Item not found in this "
-                                                       "collection: ") +
-                                            element.field);
+                                        ReportPaginator::tr("Item not found in this collection: %1")
+                                            .arg(element.field));
             m_columns.insert(&element, column);
             if (element.kind == ReportElement::Kind::Field && !element.format.isEmpty())
                 m_formats.emplace(&element, NumberFormat(element.format));

@@ -6,6 +6,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportTextMeasure.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -21,6 +22,7 @@ class ReportPageStore;
 // split between pages. Sums are kept in whole units of their format (cents for money), so a
 // report total is exactly the sum of its group totals.
 class ReportPaginator {
+    Q_DECLARE_TR_FUNCTIONS(ReportPaginator)
 public:
     explicit ReportPaginator(const ReportLayout& layout);
     ~ReportPaginator();

@@ -20,7 +20,7 @@ constexpr int twipsPerInch = 1440;
 
 AppError cannotWrite(const QString& fileName) {
     return AppError::program(AppError::FileAccess,
-                             QStringLiteral("The file %1 could not be written.")
+                             ReportPdfWriter::tr("The file %1 could not be written.")
                                  .arg(QFileInfo(fileName).absoluteFilePath()));
 }
 } // namespace

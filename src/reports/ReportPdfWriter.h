@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -13,6 +14,7 @@ struct ReportDocument;
 // subsets); a report that needs a font that cannot be embedded that way is written by Qt's PDF
 // writer instead, at 1,440 dots per inch so that a unit of the layout is a dot of the file.
 class ReportPdfWriter {
+    Q_DECLARE_TR_FUNCTIONS(ReportPdfWriter)
 public:
     // Throws AppError when fileName is one of the collection's files or cannot be written; an
     // existing file is replaced only by a complete PDF.

@@ -54,7 +54,7 @@ QString ReportRequest::headerCaption() const {
     case Kind::Checklist:
         return setName;
     case Kind::CardsNeeded:
-        return QStringLiteral("Where no more than %1 card(s) are owned.").arg(needed);
+        return tr("Where no more than %1 card(s) are owned.").arg(needed);
     case Kind::SkillMatch:
         return SkillMatchQuery::caption(skills);
     case Kind::Inventory:

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // What the user asked for in the report selection (or on the command line).
 struct ReportRequest {
+    Q_DECLARE_TR_FUNCTIONS(ReportRequest)
+
+public:
     enum class Kind {
         Inventory,
         SingleSet,

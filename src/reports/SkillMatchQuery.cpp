@@ -34,7 +34,7 @@ QStringList SkillMatchQuery::chosen(const QStringList& skills) {
 
 QString SkillMatchQuery::caption(const QStringList& skills) {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("PERSONNEL SKILLS") + crlf;
+    QString text = tr("PERSONNEL SKILLS") + crlf;
     for (const QString& skill : chosen(skills))
         text += QStringLiteral(" - ") + skill + crlf;
     return text;

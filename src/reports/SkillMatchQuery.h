@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -8,6 +9,7 @@
 // chosen skill, slot by slot, the chosen skills in their order, joined by OR. Skills are bound
 // parameters. With no skill chosen (all "N/A") there is no condition and every card is listed.
 class SkillMatchQuery {
+    Q_DECLARE_TR_FUNCTIONS(SkillMatchQuery)
 public:
     static constexpr int skillSlots = 10;
 

@@ -70,10 +70,10 @@ CardSetStore::Check CardSetStore::save(const CardSetRecord& record, const QStrin
     if (const Check answer = check(record, oldName); answer != Check::Ok)
         return answer;
     const QString label =
-        oldName.isEmpty()        ? QStringLiteral("new set \u201c%1\u201d").arg(record.name)
-        : oldName != record.name ? QStringLiteral("rename of set \u201c%1\u201d to \u201c%2\u201d")
-                                       .arg(oldName, record.name)
-                                 : QStringLiteral("changes to set \u201c%1\u201d").arg(record.name);
+        oldName.isEmpty() ? tr("new set \u201c%1\u201d").arg(record.name)
+        : oldName != record.name
+            ? tr("rename of set \u201c%1\u201d to \u201c%2\u201d").arg(oldName, record.name)
+            : tr("changes to set \u201c%1\u201d").arg(record.name);
     ChangeCapture::inTransaction(m_db, label, [&] {
         if (oldName.isEmpty())
             insertSet(record);
@@ -151,7 +151,7 @@ bool CardSetStore::usedByCards(const QString& name) const {
 }
 
 void CardSetStore::remove(const QString& name) {
-    ChangeCapture::inTransaction(
-        m_db, QStringLiteral("delete of set \u201c%1\u201d").arg(name),
-        [&] { m_db.exec(QStringLiteral("DELETE FROM Card_Set WHERE Card_Set_Name = ?"), {name}); });
+    ChangeCapture::inTransaction(m_db, tr("delete of set \u201c%1\u201d").arg(name), [&] {
+        m_db.exec(QStringLiteral("DELETE FROM Card_Set WHERE Card_Set_Name = ?"), {name});
+    });
 }

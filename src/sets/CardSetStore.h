@@ -2,6 +2,7 @@
 
 #include "sets/CardSetRecord.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 
@@ -11,6 +12,7 @@ class Database;
 // carrying a new name into the cards, and deleting a set no card names. Every change is one
 // transaction.
 class CardSetStore {
+    Q_DECLARE_TR_FUNCTIONS(CardSetStore)
 public:
     enum class Check {
         Ok,

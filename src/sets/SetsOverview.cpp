@@ -112,7 +112,7 @@ QList<SetProgress> SetsOverview::load(Database& db) {
 
 SetProgress SetsOverview::totals(const QList<SetProgress>& sets) {
     SetProgress total;
-    total.name = QStringLiteral("Total");
+    total.name = tr("Total");
     for (const SetProgress& set : sets) {
         total.cardsInSet += set.cardsInSet;
         total.cardsOwned += set.cardsOwned;

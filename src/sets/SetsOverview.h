@@ -2,6 +2,7 @@
 
 #include "sets/SetProgress.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 class Database;
@@ -10,6 +11,7 @@ class Database;
 // cards' three slots tallied by set, matched to Card_Set (a slot naming no stored set, "N/A"
 // among them, counts for none).
 class SetsOverview {
+    Q_DECLARE_TR_FUNCTIONS(SetsOverview)
 public:
     // In the sets' name order. Throws AppError.
     static QList<SetProgress> load(Database& db);

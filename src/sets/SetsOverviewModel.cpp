@@ -115,10 +115,8 @@ QVariant SetsOverviewModel::data(const QModelIndex& index, int role) const {
 QVariant SetsOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{QStringLiteral("Card Set"),     QStringLiteral("Released"),
-                                     QStringLiteral("Cards in Set"), QStringLiteral("Owned"),
-                                     QStringLiteral("Complete"),     QStringLiteral("Copies"),
-                                     QStringLiteral("Value")};
+    const QStringList headers{tr("Card Set"), tr("Released"), tr("Cards in Set"), tr("Owned"),
+                              tr("Complete"), tr("Copies"),   tr("Value")};
     return headers.value(section);
 }
 

@@ -5,5 +5,5 @@ QString AppVersion::text() {
 }
 
 QString AppVersion::text(int major, int minor, int revision) {
-    return QStringLiteral("Version %1.%2.%3 BETA").arg(major).arg(minor).arg(revision);
+    return tr("Version %1.%2.%3 BETA").arg(major).arg(minor).arg(revision);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 AppError noCurrentRow() {
-    return AppError::program(AppError::NoCurrentRow, QStringLiteral("No current record."));
+    return AppError::program(AppError::NoCurrentRow, OptionStore::tr("No current record."));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Database;
@@ -7,6 +8,7 @@ class ProgramState;
 
 // The rows of Prog_Options and the flags that mirror them.
 class OptionStore {
+    Q_DECLARE_TR_FUNCTIONS(OptionStore)
 public:
     enum class Flag { CardEntryView, ManualRefresh };
 

@@ -76,14 +76,14 @@ int CardWants::change(const QStringList& cards, const CardWantChange& change) {
             setWithin({card}, stored);
             ++changed;
         }
-        capture.finish(QStringLiteral("wants of %L1 cards").arg(changed));
+        capture.finish(tr("wants of %L1 cards").arg(changed));
     });
     return changed;
 }
 
 QString CardWants::label(const QStringList& cards) {
-    return cards.size() == 1 ? QStringLiteral("wants of \u201c%1\u201d").arg(cards.first())
-                             : QStringLiteral("wants of %L1 cards").arg(cards.size());
+    return cards.size() == 1 ? tr("wants of \u201c%1\u201d").arg(cards.first())
+                             : tr("wants of %L1 cards").arg(cards.size());
 }
 
 int CardWants::defaultKeep() {

@@ -3,6 +3,7 @@
 #include "wants/CardWant.h"
 #include "wants/CardWantChange.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class Database;
@@ -10,6 +11,7 @@ class Database;
 // The wanted and keep counts of the cards (Card_Wants), and the default keep count (the option
 // "DefaultKeep"). A card's counts follow it when it is renamed and go when it is deleted.
 class CardWants {
+    Q_DECLARE_TR_FUNCTIONS(CardWants)
 public:
     explicit CardWants(Database& db) : m_db(db) {}
 
