@@ -24,7 +24,7 @@ void PictureBox::setTakesPictures(bool takes) {
     setAcceptDrops(takes);
     // Focus by click only: the keyboard's order through the editor stays as it was.
     setFocusPolicy(takes ? Qt::ClickFocus : Qt::NoFocus);
-    setToolTip(takes ? QStringLiteral("Drop a picture file here, or click and press Ctrl+V to "
+    setToolTip(takes ? tr("Drop a picture file here, or click and press Ctrl+V to "
                                       "paste a picture")
                      : QString());
 }

@@ -72,8 +72,8 @@ QString ExchangeCommands::exportTarget(frmExport::Format format) {
         QStringLiteral("RUVIZIZ cards %1.%2")
             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
     return FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
-                                       csv ? QStringLiteral("CSV files (*.csv)")
-                                           : QStringLiteral("Spreadsheets (*.xlsx)"),
+                                       csv ? tr("CSV files (*.csv)")
+                                           : tr("Spreadsheets (*.xlsx)"),
                                        suffix);
 }
 
@@ -107,7 +107,7 @@ void ExchangeCommands::exportCardList(frmExport::Format format) {
         else
             rows = CardExport::writeXlsx(shownTable(*model), file, collection);
         QApplication::restoreOverrideCursor();
-        m_hooks.showStatus(QStringLiteral("Exported %L1 cards to %2").arg(rows).arg(native(file)));
+        m_hooks.showStatus(tr("Exported %L1 cards to %2").arg(rows).arg(native(file)));
     } catch (const AppError& error) {
         QApplication::restoreOverrideCursor();
         ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileExport_Click"));
@@ -118,8 +118,8 @@ void ExchangeCommands::importCards() {
     if (!m_state.database())
         return;
     const QString file = FileDialog::getOpenFileName(
-        m_window, QStringLiteral("Import Cards from CSV"), QDir::homePath(),
-        QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+        m_window, tr("Import Cards from CSV"), QDir::homePath(),
+        tr("CSV files (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     try {
@@ -145,7 +145,7 @@ bool ExchangeCommands::runImport(const QString& file) {
     store.save(source.headers(), mapping);
 
     CardImport import(db, source, mapping);
-    QProgressDialog progress(QStringLiteral("Importing cards..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(tr("Importing cards..."), tr("Cancel"), 0,
                              std::max(source.rowCountEstimate(), 1), m_window);
     progress.setObjectName(QStringLiteral("frmImportProgress"));
     progress.setWindowTitle(frmImport::caption());
@@ -165,7 +165,7 @@ bool ExchangeCommands::runImport(const QString& file) {
             throw;
         progress.reset();
         if (!goOnWithoutBackup(frmImport::caption(), error,
-                               QStringLiteral("Import the cards without a backup?")))
+                               tr("Import the cards without a backup?")))
             return false;
         import.setAutomaticBackup(false);
         summary = import.run(showProgress);
@@ -173,7 +173,7 @@ bool ExchangeCommands::runImport(const QString& file) {
     progress.reset();
     MessageBox::show(m_window, frmImport::caption(),
                      summary.cancelled
-                         ? QStringLiteral("The import was cancelled. Nothing was stored.")
+                         ? tr("The import was cancelled. Nothing was stored.")
                          : summary.text(),
                      MessageBox::Icon::Information);
     return !summary.cancelled;
@@ -182,15 +182,15 @@ bool ExchangeCommands::runImport(const QString& file) {
 void ExchangeCommands::backUpCollection() {
     const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
     const QString file = FileDialog::getSaveFileName(
-        m_window, QStringLiteral("Back Up Collection"), suggested,
-        QStringLiteral("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
+        m_window, tr("Back Up Collection"), suggested,
+        tr("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
     if (file.isEmpty() || !m_state.database())
         return;
     try {
         const qint64 cards = CollectionBackup::write(*m_state.database(), file,
                                                      CollectionFiles::programCollection());
         m_hooks.showStatus(
-            QStringLiteral("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
+            tr("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
     } catch (const AppError& error) {
         ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileBackUp_Click"));
     }
@@ -199,8 +199,8 @@ void ExchangeCommands::backUpCollection() {
 void ExchangeCommands::backUpCollectionWithPictures() {
     const QString suggested = QDir::home().filePath(PictureArchive::defaultFileName());
     const QString file = FileDialog::getSaveFileName(
-        m_window, QStringLiteral("Back Up Collection with Pictures"), suggested,
-        QStringLiteral("RUVIZIZ backups with pictures (*.tar.gz)"), PictureArchive::suffix());
+        m_window, tr("Back Up Collection with Pictures"), suggested,
+        tr("RUVIZIZ backups with pictures (*.tar.gz)"), PictureArchive::suffix());
     if (file.isEmpty() || !m_state.database())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -208,7 +208,7 @@ void ExchangeCommands::backUpCollectionWithPictures() {
         const PictureArchive::Written written =
             PictureArchive::write(*m_state.database(), file, CollectionFiles::programCollection());
         QApplication::restoreOverrideCursor();
-        m_hooks.showStatus(QStringLiteral("Backed up %L1 cards and %L2 pictures to %3")
+        m_hooks.showStatus(tr("Backed up %L1 cards and %L2 pictures to %3")
                                .arg(written.cards)
                                .arg(written.pictures)
                                .arg(native(file)));
@@ -226,7 +226,7 @@ void ExchangeCommands::gatherPictures() {
     try {
         const PictureGathering::Result result = PictureGathering::run(*db);
         QApplication::restoreOverrideCursor();
-        MessageBox::show(m_window, QStringLiteral("Gather Pictures"), result.text(),
+        MessageBox::show(m_window, tr("Gather Pictures"), result.text(),
                          result.missing.isEmpty() ? MessageBox::Icon::Information
                                                   : MessageBox::Icon::Exclamation);
     } catch (const AppError& error) {
@@ -237,7 +237,7 @@ void ExchangeCommands::gatherPictures() {
 
 bool ExchangeCommands::confirmRestore(const QString& file, qint64 cards) {
     const QString text =
-        QStringLiteral("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
+        tr("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
                        "have now is kept as a backup in %3 first.")
             .arg(native(file))
             .arg(cards)
@@ -287,13 +287,13 @@ void ExchangeCommands::restoreCollection() {
     QApplication::restoreOverrideCursor();
     Q_EMIT m_events.collectionReplaced();
     const QString what = prepared.pictures.isEmpty()
-                             ? QStringLiteral("%L1 cards").arg(prepared.cards)
-                             : QStringLiteral("%L1 cards and %L2 pictures")
+                             ? tr("%L1 cards").arg(prepared.cards)
+                             : tr("%L1 cards and %L2 pictures")
                                    .arg(prepared.cards)
                                    .arg(source.pictureCount);
     m_hooks.showStatus((prepared.keptBackup.isEmpty()
-                            ? QStringLiteral("Restored %1 from %2")
-                            : QStringLiteral("Restored %1 from %2; the collection before it is "
+                            ? tr("Restored %1 from %2")
+                            : tr("Restored %1 from %2; the collection before it is "
                                              "in the backups folder"))
                            .arg(what, QFileInfo(file).fileName()));
 }
@@ -309,7 +309,7 @@ bool ExchangeCommands::prepareRestore(const CollectionRestore::Source& source,
             throw;
         QApplication::restoreOverrideCursor();
         if (!goOnWithoutBackup(frmRestore::caption(), error,
-                               QStringLiteral("Restore without keeping the collection you have "
+                               tr("Restore without keeping the collection you have "
                                               "now? It cannot be brought back afterwards.")))
             return false;
     }
