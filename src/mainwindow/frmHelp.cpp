@@ -11,7 +11,7 @@
 
 frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(AppVersion::applicationTitle() + QStringLiteral(" Help"));
+    setWindowTitle(tr("%1 Help").arg(AppVersion::applicationTitle()));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     const auto button = [&](const QString& name, const QString& text) {
@@ -20,11 +20,11 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
         bar->addWidget(b);
         return b;
     };
-    QPushButton* contents = button(QStringLiteral("cmdContents"), QStringLiteral("&Contents"));
-    QPushButton* back = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"));
-    QPushButton* forward = button(QStringLiteral("cmdForward"), QStringLiteral("&Forward"));
+    QPushButton* contents = button(QStringLiteral("cmdContents"), tr("&Contents"));
+    QPushButton* back = button(QStringLiteral("cmdBack"), tr("&Back"));
+    QPushButton* forward = button(QStringLiteral("cmdForward"), tr("&Forward"));
     bar->addStretch();
-    QPushButton* close = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* close = button(QStringLiteral("cmdClose"), tr("Close"));
     layout->addLayout(bar);
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
