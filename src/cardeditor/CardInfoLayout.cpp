@@ -26,6 +26,9 @@
 namespace {
 using Kind = EntryFilter::Kind;
 
+// What the collection stores for "no value" (a card without a picture): data, never translated.
+const QString storedNone = QStringLiteral("N/A");
+
 int px(int twips) {
     return Twips::toPixels(twips);
 }
@@ -212,7 +215,7 @@ void CardInfoLayout::setupGeneral() {
     cmbCardType = make<PickList>(f, QStringLiteral("cmbCardType"));
     cmbCardRarity = make<PickList>(f, QStringLiteral("cmbCardRarity"));
     txtCardPic = make<EntryEdit>(f, QStringLiteral("txtCardPic"), Kind::Text, 0);
-    txtCardPic->setText(QStringLiteral("N/A"));
+    txtCardPic->setText(storedNone);
     cmdBrowse = make<QPushButton>(f, QStringLiteral("cmdBrowse"), QStringLiteral("..."));
     cmdBrowse->setAccessibleName(tr("Choose the card picture"));
     cmdBrowse->setToolTip(tr("Choose the card picture"));
