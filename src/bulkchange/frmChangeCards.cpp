@@ -96,7 +96,7 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
 
     m_copiesHow = new QComboBox(this);
     m_copiesHow->setObjectName(QStringLiteral("cmbCopiesHow"));
-    m_copiesHow->addItems({unchangedText(), QStringLiteral("set to"), tr("add"),
+    m_copiesHow->addItems({unchangedText(), tr("set to"), tr("add"),
                            tr("take away")});
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("spnCopies"));
