@@ -25,7 +25,7 @@ frmChangeCards::frmChangeCards(Database& db, BulkChange& change, int selected, Q
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(tr("Set these fields of the %L1 selected cards; the "
-                                            "others stay as each card has them:")
+                                "others stay as each card has them:")
                                  .arg(selected),
                              this);
     intro->setObjectName(QStringLiteral("lblSelected"));
@@ -87,7 +87,7 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
     m_slot->setObjectName(QStringLiteral("cmbSlot"));
     m_slot->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     m_slot->setToolTip(tr("Which of the three owned-copies slots the fields below "
-                                      "change"));
+                          "change"));
     form->addRow(tr("S&lot:"), m_slot);
     m_set = lookupBox(db, QStringLiteral("cmbSet"), 1);
     m_border = lookupBox(db, QStringLiteral("cmbBorder"), 2);
@@ -96,8 +96,7 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
 
     m_copiesHow = new QComboBox(this);
     m_copiesHow->setObjectName(QStringLiteral("cmbCopiesHow"));
-    m_copiesHow->addItems({unchangedText(), tr("set to"), tr("add"),
-                           tr("take away")});
+    m_copiesHow->addItems({unchangedText(), tr("set to"), tr("add"), tr("take away")});
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("spnCopies"));
     m_copies->setRange(0, int(AmountBounds::maxCount));
@@ -115,7 +114,7 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
     m_value->setObjectName(QStringLiteral("txtValue"));
     m_value->setPlaceholderText(unchangedText());
     m_value->setToolTip(tr("The value of one copy in %1, a number such as 1.50; empty "
-                                       "leaves each card's own")
+                           "leaves each card's own")
                             .arg(Currency::stored(db).symbol()));
     form->addRow(tr("&Value:"), m_value);
 }
@@ -162,7 +161,7 @@ void frmChangeCards::updateCount() {
     m_count->setText(!refusal.isEmpty() ? refusal
                      : chosen.isEmpty() ? tr("Choose the fields to change.")
                                         : tr("%L1 of the %L2 selected cards will "
-                                                         "change.")
+                                             "change.")
                                               .arg(changing)
                                               .arg(m_selected));
     m_ok->setEnabled(refusal.isEmpty() && changing > 0);

@@ -97,8 +97,7 @@ void CardInfoLayout::setupPictures(QWidget* window) {
     // Drops and clicks reach the card picture below the stand-in.
     imgMissingCard->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* picture : {static_cast<QWidget*>(imgSetPic), static_cast<QWidget*>(imgCard)})
-        picture->setAccessibleName(picture == imgCard ? tr("Card picture")
-                                                      : tr("Set picture"));
+        picture->setAccessibleName(picture == imgCard ? tr("Card picture") : tr("Set picture"));
 
     const auto stepButton = [window](const QString& name, QStyle::StandardPixmap icon,
                                      const QString& text) {
@@ -112,10 +111,10 @@ void CardInfoLayout::setupPictures(QWidget* window) {
         button->hide();
         return button;
     };
-    cmdPreviousCard = stepButton(QStringLiteral("cmdPreviousCard"), QStyle::SP_ArrowBack,
-                                 tr("Previous card"));
-    cmdNextCard = stepButton(QStringLiteral("cmdNextCard"), QStyle::SP_ArrowForward,
-                             tr("Next card"));
+    cmdPreviousCard =
+        stepButton(QStringLiteral("cmdPreviousCard"), QStyle::SP_ArrowBack, tr("Previous card"));
+    cmdNextCard =
+        stepButton(QStringLiteral("cmdNextCard"), QStyle::SP_ArrowForward, tr("Next card"));
 }
 
 void CardInfoLayout::setupSummary(QWidget* window) {
@@ -183,13 +182,12 @@ void CardInfoLayout::setupTabs(QWidget* window) {
     };
     fraGeneral = frame(QStringLiteral("fraGeneral"), QString());
     fraMission = frame(QStringLiteral("fraMission"), tr("Mission Card Information"));
-    fraPersonnel =
-        frame(QStringLiteral("fraPersonnel"), tr("Personnel Card Information"));
+    fraPersonnel = frame(QStringLiteral("fraPersonnel"), tr("Personnel Card Information"));
     fraShip = frame(QStringLiteral("fraShip"), tr("Ship Card Information"));
     fraNothing = frame(QStringLiteral("fraNothing"), QString());
     auto* nothing = new QVBoxLayout(fraNothing);
-    auto* text = new QLabel(
-        tr("There is no special information for this type of card."), fraNothing);
+    auto* text =
+        new QLabel(tr("There is no special information for this type of card."), fraNothing);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     nothing->addWidget(text);
@@ -229,7 +227,7 @@ void CardInfoLayout::setupGeneral() {
     mskWanted->setToolTip(tr("How many copies of this card you want"));
     mskKeep = make<EntryEdit>(f, QStringLiteral("mskKeep"), Kind::Count, 4);
     mskKeep->setToolTip(tr("How many copies you keep before the rest may be traded; "
-                                       "empty keeps the default of Options > Default Keep Count"));
+                           "empty keeps the default of Options > Default Keep Count"));
     m_combos << cmbCardType << cmbCardRarity;
     m_entries << txtCardName << txtCardPic << mskPoints << mskWanted << mskKeep;
 
@@ -268,8 +266,7 @@ void CardInfoLayout::setupMission() {
         cmbMissionAffiliation[i] =
             make<PickList>(f, QStringLiteral("cmbMissionAffiliation%1").arg(i));
         m_combos << cmbMissionAffiliation[i];
-        addPair(grid, 1 + i / 2, i % 2, tr("Affiliation%1").arg(i + 1),
-                cmbMissionAffiliation[i]);
+        addPair(grid, 1 + i / 2, i % 2, tr("Affiliation%1").arg(i + 1), cmbMissionAffiliation[i]);
     }
     grid->setRowStretch(4, 1);
 }
@@ -336,8 +333,7 @@ void CardInfoLayout::setupShip() {
     for (int i = 0; i < 4; ++i) {
         cmbShipEquipment[i] = make<PickList>(f, QStringLiteral("cmbShipEquipment%1").arg(i));
         m_combos << cmbShipEquipment[i];
-        addPair(grid, 7 + i / 3, i % 3, tr("Equipment%1").arg(i + 1),
-                cmbShipEquipment[i]);
+        addPair(grid, 7 + i / 3, i % 3, tr("Equipment%1").arg(i + 1), cmbShipEquipment[i]);
     }
     grid->setRowStretch(9, 1);
 }

@@ -25,7 +25,7 @@ void PictureBox::setTakesPictures(bool takes) {
     // Focus by click only: the keyboard's order through the editor stays as it was.
     setFocusPolicy(takes ? Qt::ClickFocus : Qt::NoFocus);
     setToolTip(takes ? tr("Drop a picture file here, or click and press Ctrl+V to "
-                                      "paste a picture")
+                          "paste a picture")
                      : QString());
 }
 

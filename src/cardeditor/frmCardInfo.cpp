@@ -47,10 +47,11 @@ constexpr CardEditorMode modeEdit = CardEditorMode::Edit;
 constexpr CardEditorMode modeView = CardEditorMode::View;
 
 QString cardNotFoundText() {
-    return QCoreApplication::translate("frmCardInfo", "The card listed in the card list was not found in the database.\r\n"
-                          "This is most likely caused by the manual refresh option being toggled"
-                          "\r\non and the card list does not reflect the current data.\r\n\r\n"
-                          "Try refreshing the card list (press F5) and try this operation again.");
+    return QCoreApplication::translate(
+        "frmCardInfo", "The card listed in the card list was not found in the database.\r\n"
+                       "This is most likely caused by the manual refresh option being toggled"
+                       "\r\non and the card list does not reflect the current data.\r\n\r\n"
+                       "Try refreshing the card list (press F5) and try this operation again.");
 }
 
 QString cardLocation(const QString& routine) {
@@ -703,8 +704,7 @@ void frmCardInfo::cmdPreviousCard_Click() {
 
 void frmCardInfo::cmdBrowse_Click() {
     const QString path = FileDialog::getOpenFileName(
-        this, tr("Get VELOR Picture Info"),
-        QFileInfo(pictureFile(m_ui.txtCardPic->value())).path(),
+        this, tr("Get VELOR Picture Info"), QFileInfo(pictureFile(m_ui.txtCardPic->value())).path(),
         tr("VELOR Pictures (*.gif *.jpg *.jpeg *.png);;All Files (*)"));
     if (!path.isEmpty())
         setCardPicture(path);

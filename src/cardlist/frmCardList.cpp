@@ -73,8 +73,8 @@ QWidget* frmCardList::createStrip() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Picture1"));
     strip->setFixedHeight(Twips::toPixels(450));
-    m_cmdNewCard = createButton(strip, QStringLiteral("cmdNewCard"), tr("New"),
-                                tr("Create a new card"), 180);
+    m_cmdNewCard =
+        createButton(strip, QStringLiteral("cmdNewCard"), tr("New"), tr("Create a new card"), 180);
     m_cmdView = createButton(strip, QStringLiteral("cmdView"), tr("   View"),
                              tr("View the currently selected card"), 1090);
     m_cmdEditCard = createButton(strip, QStringLiteral("cmdEditCard"), tr("   Edit"),
@@ -126,8 +126,8 @@ void frmCardList::createFindBox(QWidget* strip) {
     m_txtFind->setObjectName(QStringLiteral("txtFind"));
     m_txtFind->setPlaceholderText(tr("Name, type, set, notes..."));
     m_txtFind->setToolTip(tr("Show only the cards whose name, type, rarity, "
-                                         "affiliation, sets or notes hold every word typed "
-                                         "(Ctrl+F; Esc clears it)"));
+                             "affiliation, sets or notes hold every word typed "
+                             "(Ctrl+F; Esc clears it)"));
     m_txtFind->setClearButtonEnabled(true);
     // The clear button shows only a picture; assistive tools read it by this name.
     for (QToolButton* clear : m_txtFind->findChildren<QToolButton*>())
@@ -269,7 +269,7 @@ void frmCardList::showSet(const QString& setName) {
     m_cmdAllSets->setVisible(!setName.isEmpty());
     m_cmdAllSets->setToolTip(setName.isEmpty() ? QString()
                                                : tr("Showing the cards of '%1'; "
-                                                                "show every set again")
+                                                    "show every set again")
                                                      .arg(setName));
     showFilteredRows(selected);
     m_grid->setFocus();
@@ -373,10 +373,9 @@ void frmCardList::showProgress(int rowsRead, int rowsTotal) {
     if (!m_status) {
         QWidget* owner = window();
         m_status = new frmStatus(owner);
-        m_status->setStatus(
-            tr("Loading Card List Information"),
-            tr("Loading Card List Information -/- Checking Data Integrity..."),
-            rowsTotal);
+        m_status->setStatus(tr("Loading Card List Information"),
+                            tr("Loading Card List Information -/- Checking Data Integrity..."),
+                            rowsTotal);
         m_status->move(owner->mapToGlobal(owner->rect().center()) - m_status->rect().center());
         m_status->show();
     }

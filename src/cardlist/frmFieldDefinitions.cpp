@@ -107,10 +107,10 @@ QString frmFieldDefinitions::caption() {
 
 QString frmFieldDefinitions::emptyBoxText() {
     return tr("Every column needs a width: type a number from 0 to 999 in each "
-                              "box.");
+              "box.");
 }
 
 QString frmFieldDefinitions::appliesText() {
     return tr("New widths apply when the list's columns are next rebuilt (Grid "
-                              "Setup, or reopening the list).");
+              "Setup, or reopening the list).");
 }

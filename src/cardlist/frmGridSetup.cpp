@@ -28,17 +28,14 @@ frmGridSetup::frmGridSetup(ProgramState& state, CollectionEvents& events, QWidge
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(createButton(QStringLiteral("cmdAddOne"), QStyle::SP_ArrowRight,
-                                    tr("Add the selected field"),
-                                    &frmGridSetup::cmdAddOne_Click));
+                                    tr("Add the selected field"), &frmGridSetup::cmdAddOne_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdAddAll"), QStyle::SP_MediaSeekForward,
-                                    tr("Add all fields"),
-                                    &frmGridSetup::cmdAddAll_Click));
+                                    tr("Add all fields"), &frmGridSetup::cmdAddAll_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdRemoveOne"), QStyle::SP_ArrowLeft,
                                     tr("Remove the selected field"),
                                     &frmGridSetup::cmdRemoveOne_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdRemoveAll"), QStyle::SP_MediaSeekBackward,
-                                    tr("Remove all fields"),
-                                    &frmGridSetup::cmdRemoveAll_Click));
+                                    tr("Remove all fields"), &frmGridSetup::cmdRemoveAll_Click));
     buttons->addSpacing(12);
     buttons->addWidget(createButton(QStringLiteral("cmdMoveUp"), QStyle::SP_ArrowUp,
                                     tr("Move the selected field up"),

@@ -72,8 +72,7 @@ QString ExchangeCommands::exportTarget(frmExport::Format format) {
         QStringLiteral("RUVIZIZ cards %1.%2")
             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
     return FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
-                                       csv ? tr("CSV files (*.csv)")
-                                           : tr("Spreadsheets (*.xlsx)"),
+                                       csv ? tr("CSV files (*.csv)") : tr("Spreadsheets (*.xlsx)"),
                                        suffix);
 }
 
@@ -117,9 +116,9 @@ void ExchangeCommands::exportCardList(frmExport::Format format) {
 void ExchangeCommands::importCards() {
     if (!m_state.database())
         return;
-    const QString file = FileDialog::getOpenFileName(
-        m_window, tr("Import Cards from CSV"), QDir::homePath(),
-        tr("CSV files (*.csv *.txt);;All files (*)"));
+    const QString file =
+        FileDialog::getOpenFileName(m_window, tr("Import Cards from CSV"), QDir::homePath(),
+                                    tr("CSV files (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     try {
@@ -172,25 +171,23 @@ bool ExchangeCommands::runImport(const QString& file) {
     }
     progress.reset();
     MessageBox::show(m_window, frmImport::caption(),
-                     summary.cancelled
-                         ? tr("The import was cancelled. Nothing was stored.")
-                         : summary.text(),
+                     summary.cancelled ? tr("The import was cancelled. Nothing was stored.")
+                                       : summary.text(),
                      MessageBox::Icon::Information);
     return !summary.cancelled;
 }
 
 void ExchangeCommands::backUpCollection() {
     const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
-    const QString file = FileDialog::getSaveFileName(
-        m_window, tr("Back Up Collection"), suggested,
-        tr("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
+    const QString file =
+        FileDialog::getSaveFileName(m_window, tr("Back Up Collection"), suggested,
+                                    tr("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
     if (file.isEmpty() || !m_state.database())
         return;
     try {
         const qint64 cards = CollectionBackup::write(*m_state.database(), file,
                                                      CollectionFiles::programCollection());
-        m_hooks.showStatus(
-            tr("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
+        m_hooks.showStatus(tr("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
     } catch (const AppError& error) {
         ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileBackUp_Click"));
     }
@@ -238,7 +235,7 @@ void ExchangeCommands::gatherPictures() {
 bool ExchangeCommands::confirmRestore(const QString& file, qint64 cards) {
     const QString text =
         tr("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
-                       "have now is kept as a backup in %3 first.")
+           "have now is kept as a backup in %3 first.")
             .arg(native(file))
             .arg(cards)
             .arg(native(CollectionBackup::automaticFolder(*m_state.database())));
@@ -286,15 +283,14 @@ void ExchangeCommands::restoreCollection() {
     }
     QApplication::restoreOverrideCursor();
     Q_EMIT m_events.collectionReplaced();
-    const QString what = prepared.pictures.isEmpty()
-                             ? tr("%L1 cards").arg(prepared.cards)
-                             : tr("%L1 cards and %L2 pictures")
-                                   .arg(prepared.cards)
-                                   .arg(source.pictureCount);
+    const QString what =
+        prepared.pictures.isEmpty()
+            ? tr("%L1 cards").arg(prepared.cards)
+            : tr("%L1 cards and %L2 pictures").arg(prepared.cards).arg(source.pictureCount);
     m_hooks.showStatus((prepared.keptBackup.isEmpty()
                             ? tr("Restored %1 from %2")
                             : tr("Restored %1 from %2; the collection before it is "
-                                             "in the backups folder"))
+                                 "in the backups folder"))
                            .arg(what, QFileInfo(file).fileName()));
 }
 
@@ -310,7 +306,7 @@ bool ExchangeCommands::prepareRestore(const CollectionRestore::Source& source,
         QApplication::restoreOverrideCursor();
         if (!goOnWithoutBackup(frmRestore::caption(), error,
                                tr("Restore without keeping the collection you have "
-                                              "now? It cannot be brought back afterwards.")))
+                                  "now? It cannot be brought back afterwards.")))
             return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

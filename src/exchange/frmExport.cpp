@@ -18,10 +18,8 @@ frmExport::frmExport(Format format, int rows, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         tr("%1 shown in the card list, in its order, to a %2.")
-            .arg(rows == 1 ? tr("The card")
-                           : tr("The %1 cards").arg(QLocale().toString(rows)),
-                 format == Format::Csv ? tr("CSV file")
-                                       : tr("spreadsheet (.xlsx)")),
+            .arg(rows == 1 ? tr("The card") : tr("The %1 cards").arg(QLocale().toString(rows)),
+                 format == Format::Csv ? tr("CSV file") : tr("spreadsheet (.xlsx)")),
         this);
     intro->setObjectName(QStringLiteral("lblIntro"));
     intro->setWordWrap(true);
@@ -33,8 +31,7 @@ frmExport::frmExport(Format format, int rows, QWidget* parent) : QDialog(parent)
     m_optShown = new QRadioButton(tr("The &columns the card list shows"), fields);
     m_optShown->setObjectName(QStringLiteral("optShown"));
     m_optShown->setChecked(true);
-    m_optAllFields =
-        new QRadioButton(tr("&All fields (every slot and type detail)"), fields);
+    m_optAllFields = new QRadioButton(tr("&All fields (every slot and type detail)"), fields);
     m_optAllFields->setObjectName(QStringLiteral("optAllFields"));
     fieldLayout->addWidget(m_optShown);
     fieldLayout->addWidget(m_optAllFields);
@@ -49,8 +46,7 @@ frmExport::frmExport(Format format, int rows, QWidget* parent) : QDialog(parent)
     auto* delimiterLabel = new QLabel(tr("&Separator:"), csv);
     delimiterLabel->setBuddy(m_cmbDelimiter);
     csvLayout->addRow(delimiterLabel, m_cmbDelimiter);
-    m_chkBom =
-        new QCheckBox(tr("Mark the file as &UTF-8 for spreadsheet programs"), csv);
+    m_chkBom = new QCheckBox(tr("Mark the file as &UTF-8 for spreadsheet programs"), csv);
     m_chkBom->setObjectName(QStringLiteral("chkBom"));
     csvLayout->addRow(m_chkBom);
     csv->setVisible(format == Format::Csv);

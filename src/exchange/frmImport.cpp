@@ -7,9 +7,9 @@
 #include "shell/Theme.h"
 #include "shell/WindowGeometry.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,13 +24,15 @@
 
 namespace {
 QString describe(const CsvSource& source) {
-    const QString delimiter = source.delimiter() == ';'    ? QCoreApplication::translate("frmImport", "semicolons")
-                              : source.delimiter() == '\t' ? QCoreApplication::translate("frmImport", "tabs")
-                                                           : QCoreApplication::translate("frmImport", "commas");
+    const QString delimiter =
+        source.delimiter() == ';'    ? QCoreApplication::translate("frmImport", "semicolons")
+        : source.delimiter() == '\t' ? QCoreApplication::translate("frmImport", "tabs")
+                                     : QCoreApplication::translate("frmImport", "commas");
     return QCoreApplication::translate("frmImport", "%1: fields separated by %2, %3, %4.")
         .arg(QFileInfo(source.path()).fileName(), delimiter, source.encodingName(),
-             source.hasHeader() ? QCoreApplication::translate("frmImport", "the first row names the columns")
-                                : QCoreApplication::translate("frmImport", "no header row"));
+             source.hasHeader()
+                 ? QCoreApplication::translate("frmImport", "the first row names the columns")
+                 : QCoreApplication::translate("frmImport", "no header row"));
 }
 
 QString labelOf(const QString& key) {
@@ -57,8 +59,7 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     layout->addWidget(createMappingTable(), 2);
     layout->addWidget(createOptions());
 
-    auto* previewLabel =
-        new QLabel(tr("&Preview: the first rows as they will be stored"), this);
+    auto* previewLabel = new QLabel(tr("&Preview: the first rows as they will be stored"), this);
     m_tblPreview = new QTableWidget(this);
     m_tblPreview->setObjectName(QStringLiteral("tblPreview"));
     m_tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,13 +89,12 @@ QWidget* frmImport::createMappingTable() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(tr("&Columns of the file and the card fields they fill "
-                                            "(\"Ignore\" leaves a column out)"),
+                                "(\"Ignore\" leaves a column out)"),
                              box);
     m_tblMapping = new QTableWidget(int(m_source.headers().size()), 3, box);
     m_tblMapping->setObjectName(QStringLiteral("tblMapping"));
-    m_tblMapping->setHorizontalHeaderLabels({tr("Column in the file"),
-                                             tr("First value"),
-                                             tr("Card field")});
+    m_tblMapping->setHorizontalHeaderLabels(
+        {tr("Column in the file"), tr("First value"), tr("Card field")});
     m_tblMapping->verticalHeader()->setVisible(false);
     m_tblMapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblMapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -103,8 +103,7 @@ QWidget* frmImport::createMappingTable() {
         m_tblMapping->setItem(column, 0, new QTableWidgetItem(m_source.headers().at(column)));
         auto* chooser = new QComboBox(m_tblMapping);
         chooser->setObjectName(QStringLiteral("cmbField%1").arg(column));
-        chooser->setAccessibleName(
-            tr("Card field for %1").arg(m_source.headers().at(column)));
+        chooser->setAccessibleName(tr("Card field for %1").arg(m_source.headers().at(column)));
         chooser->addItem(tr("Ignore"), QString());
         for (const CardField& field : CardFields::all())
             chooser->addItem(field.label, field.key);
@@ -140,18 +139,16 @@ QWidget* frmImport::createOptions() {
     layout->addWidget(createChoice(
         box, tr("Names already in the collection"), QStringLiteral("fraExisting"),
         {{&m_optSkip, QStringLiteral("optSkip"), QStringLiteral("&Skip those rows")},
-         {&m_optUpdate, QStringLiteral("optUpdate"),
-          tr("&Update the fields mapped")}}));
+         {&m_optUpdate, QStringLiteral("optUpdate"), tr("&Update the fields mapped")}}));
     layout->addWidget(createChoice(
         box, tr("Sets and list entries not yet there"), QStringLiteral("fraMissing"),
-        {{&m_optAddMissing, QStringLiteral("optAddMissing"),
-          tr("&Add them to their lists")},
+        {{&m_optAddMissing, QStringLiteral("optAddMissing"), tr("&Add them to their lists")},
          {&m_optStoreNA, QStringLiteral("optStoreNA"), QStringLiteral("Store \"&N/A\" instead")}}));
     layout->addStretch();
-    m_chkSkipInvalid = new QCheckBox(
-        tr("S&kip rows with errors (otherwise an error stops the import and "
-                       "nothing is stored)"),
-        box);
+    m_chkSkipInvalid =
+        new QCheckBox(tr("S&kip rows with errors (otherwise an error stops the import and "
+                         "nothing is stored)"),
+                      box);
     m_chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
     column->addLayout(layout);
     column->addWidget(m_chkSkipInvalid);

@@ -60,8 +60,8 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     m_chartView->setAccessibleName(tr("Value over time"));
     m_chartView->chart()->legend()->hide();
     m_empty = new QLabel(tr("No value snapshot has been recorded yet.\n\nFile > Record "
-                                        "Value Snapshot records one now; the program records one "
-                                        "when it closes after a value changed."),
+                            "Value Snapshot records one now; the program records one "
+                            "when it closes after a value changed."),
                          this);
     m_empty->setObjectName(QStringLiteral("lblNoSnapshots"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -209,8 +209,7 @@ void frmValueHistory::savePng() {
         const QImage picture = m_chartView->grab().toImage();
         UserFileWriter writer(file, CollectionFiles::programCollection());
         if (!picture.save(&writer.device(), "PNG"))
-            throw UserFileWriter::writeError(file,
-                                             tr("the picture could not be encoded"));
+            throw UserFileWriter::writeError(file, tr("the picture could not be encoded"));
         writer.commit();
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdSavePng_Click"));

@@ -42,19 +42,18 @@ QLineEdit* entryBox(QWidget* parent, const QString& name) {
 // Whole sentences for editing and deleting, so that a translation need not build them from the
 // verb and its effect.
 QString caution(bool deleting) {
-    return deleting
-               ? QCoreApplication::translate(
-                     "frmComboItems",
-                     "CAUTION!!!!\r\n\r\nYou are about to delete an item not only from the "
-                     "configuration\r\ntable, but also from where ever it is used in card/set "
-                     "information.\r\nAny data that is presently using this item will be "
-                     "reset.\r\n\r\nAre you sure you wish to do this?")
-               : QCoreApplication::translate(
-                     "frmComboItems",
-                     "CAUTION!!!!\r\n\r\nYou are about to edit an item not only from the "
-                     "configuration\r\ntable, but also from where ever it is used in card/set "
-                     "information.\r\nAny data that is presently using this item will be "
-                     "changed.\r\n\r\nAre you sure you wish to do this?");
+    return deleting ? QCoreApplication::translate(
+                          "frmComboItems",
+                          "CAUTION!!!!\r\n\r\nYou are about to delete an item not only from the "
+                          "configuration\r\ntable, but also from where ever it is used in card/set "
+                          "information.\r\nAny data that is presently using this item will be "
+                          "reset.\r\n\r\nAre you sure you wish to do this?")
+                    : QCoreApplication::translate(
+                          "frmComboItems",
+                          "CAUTION!!!!\r\n\r\nYou are about to edit an item not only from the "
+                          "configuration\r\ntable, but also from where ever it is used in card/set "
+                          "information.\r\nAny data that is presently using this item will be "
+                          "changed.\r\n\r\nAre you sure you wish to do this?");
 }
 
 bool confirm(QWidget* parent, const QString& title, const QString& text) {
@@ -64,23 +63,30 @@ bool confirm(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void entryError(QWidget* parent) {
-    MessageBox::show(parent, QCoreApplication::translate("frmComboItems", "Entry Error"),
-                     QCoreApplication::translate("frmComboItems", "Nothing entered!  Please try again"),
-                     MessageBox::Icon::Exclamation);
+    MessageBox::show(
+        parent, QCoreApplication::translate("frmComboItems", "Entry Error"),
+        QCoreApplication::translate("frmComboItems", "Nothing entered!  Please try again"),
+        MessageBox::Icon::Exclamation);
 }
 
 void duplicateError(QWidget* parent) {
-    MessageBox::show(parent, QCoreApplication::translate("frmComboItems", "Duplicate Entry"),
-                     QCoreApplication::translate("frmComboItems", "There is already a record of this item in the database!") +
-                         crlf + crlf + QCoreApplication::translate("frmComboItems", "Please try again."),
-                     MessageBox::Icon::Exclamation);
+    MessageBox::show(
+        parent, QCoreApplication::translate("frmComboItems", "Duplicate Entry"),
+        QCoreApplication::translate("frmComboItems",
+                                    "There is already a record of this item in the database!") +
+            crlf + crlf + QCoreApplication::translate("frmComboItems", "Please try again."),
+        MessageBox::Icon::Exclamation);
 }
 // Two entries reading alike could not be told apart in the cards: the user types another text
 // or cancels.
 void duplicateEdit(QWidget* parent, const QString& text) {
     MessageBox::show(parent, QCoreApplication::translate("frmComboItems", "Duplicate Entry"),
-                     QCoreApplication::translate("frmComboItems", "Another item of this list already reads \"%1\"!").arg(text) +
-                         crlf + crlf + QCoreApplication::translate("frmComboItems", "Please enter a different text, or Cancel."),
+                     QCoreApplication::translate("frmComboItems",
+                                                 "Another item of this list already reads \"%1\"!")
+                             .arg(text) +
+                         crlf + crlf +
+                         QCoreApplication::translate("frmComboItems",
+                                                     "Please enter a different text, or Cancel."),
                      MessageBox::Icon::Exclamation);
 }
 } // namespace
@@ -113,12 +119,12 @@ QWidget* frmComboItems::createViewFrame() {
     m_items->setTextElideMode(Qt::ElideRight);
     auto* buttons = new QVBoxLayout;
     const QList<std::tuple<QString, QStyle::StandardPixmap, QString, void (frmComboItems::*)()>>
-        items{{QStringLiteral("cmdAdd"), QStyle::SP_FileDialogNewFolder,
-               tr("Add an item"), &frmComboItems::cmdAdd_Click},
+        items{{QStringLiteral("cmdAdd"), QStyle::SP_FileDialogNewFolder, tr("Add an item"),
+               &frmComboItems::cmdAdd_Click},
               {QStringLiteral("cmdEdit"), QStyle::SP_FileDialogDetailedView,
                tr("Edit selected item"), &frmComboItems::cmdEdit_Click},
-              {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon,
-               tr("Delete selected item"), &frmComboItems::cmdDelete_Click}};
+              {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon, tr("Delete selected item"),
+               &frmComboItems::cmdDelete_Click}};
     for (const auto& [name, icon, tip, handler] : items)
         connect(createPictureButton(frame, name, icon, tip), &QToolButton::clicked, this, handler);
     buttons->addStretch();
@@ -134,8 +140,7 @@ QWidget* frmComboItems::createViewFrame() {
 QWidget* frmComboItems::createAddFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraAdd"));
-    auto* label =
-        new QLabel(tr("Item to add to %1:").arg(m_store.list().caption), frame);
+    auto* label = new QLabel(tr("Item to add to %1:").arg(m_store.list().caption), frame);
     label->setObjectName(QStringLiteral("lblAdd"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -195,11 +200,9 @@ QWidget* frmComboItems::createDeleteFrame() {
     connect(no, &QPushButton::clicked, this, [this] { showFrame(m_view); });
     auto* layout = new QGridLayout(frame);
     layout->addWidget(caution, 0, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("You are about to permanently delete:"), frame), 1,
-                      0, 1, 2);
+    layout->addWidget(new QLabel(tr("You are about to permanently delete:"), frame), 1, 0, 1, 2);
     layout->addWidget(m_deleteEntry, 2, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("Are you sure you wish to do this?"), frame), 3, 0,
-                      1, 2);
+    layout->addWidget(new QLabel(tr("Are you sure you wish to do this?"), frame), 3, 0, 1, 2);
     layout->addWidget(yes, 4, 0);
     layout->addWidget(no, 4, 1);
     layout->setRowStretch(5, 1);
@@ -347,9 +350,7 @@ void frmComboItems::cmdEditYes_Click() {
         if (check == LookupListStore::Outcome::Duplicate)
             return duplicateEdit(this, newText);
         // An unchanged text writes nothing, so it needs no backup either.
-        if (confirm(this, tr("Confirm Edit"),
-                    caution(false)) &&
-            newText != m_oldEntry) {
+        if (confirm(this, tr("Confirm Edit"), caution(false)) && newText != m_oldEntry) {
             // A rename rewrites every card that uses the entry: keep a copy first.
             if (backedUp(tr("Rename the entry without a backup?")))
                 stored = m_store.rename(m_oldEntry, newText) == LookupListStore::Outcome::Stored;
@@ -378,8 +379,7 @@ void frmComboItems::cmdDeleteyes_Click() {
     bool stored = false;
     if (m_store.checkRemove(entry) == LookupListStore::Outcome::Protected) {
         protectedType(m_store.deleteRefusal(entry));
-    } else if (confirm(this, tr("Confirm Delete"),
-                       caution(true))) {
+    } else if (confirm(this, tr("Confirm Delete"), caution(true))) {
         try {
             // Only now is the deletion about to be written: keep a copy first.
             if (backedUp(tr("Delete the entry without a backup?")))

@@ -57,11 +57,9 @@ void UndoCommands::nameItems() {
         }
     }
     m_undo->setEnabled(bool(undo));
-    m_undo->setText(undo ? itemText(tr("&Undo %1"), undo->label)
-                         : tr("&Undo"));
+    m_undo->setText(undo ? itemText(tr("&Undo %1"), undo->label) : tr("&Undo"));
     m_redo->setEnabled(bool(redo));
-    m_redo->setText(redo ? itemText(tr("&Redo %1"), redo->label)
-                         : tr("&Redo"));
+    m_redo->setText(redo ? itemText(tr("&Redo %1"), redo->label) : tr("&Redo"));
 }
 
 void UndoCommands::undo() {

@@ -42,19 +42,18 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         texts->addWidget(label);
         return label;
     };
-    QLabel* title = add(QStringLiteral("lblTitle"),
-                        tr("%1 - Inventory and Reporting System")
-                            .arg(AppVersion::applicationTitle()));
+    QLabel* title =
+        add(QStringLiteral("lblTitle"),
+            tr("%1 - Inventory and Reporting System").arg(AppVersion::applicationTitle()));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     add(QStringLiteral("lblVersion"), AppVersion::text());
     add(QStringLiteral("lblNotice"), tr(noticeText));
     QLabel* contact = add(QStringLiteral("lblContact"), QStringLiteral("ruviziz@example.org"));
     contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    add(QStringLiteral("lblOwner"),
-        tr("Copyright \u00A9 2026 the RUVIZIZ developers."));
+    add(QStringLiteral("lblOwner"), tr("Copyright \u00A9 2026 the RUVIZIZ developers."));
     add(QStringLiteral("lblDisclaimer"),
         tr("You may copy and share this program freely. It comes with no warranty "
-                       "of any kind."));
+           "of any kind."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

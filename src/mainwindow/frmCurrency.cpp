@@ -40,7 +40,7 @@ frmCurrency::frmCurrency(const Currency& current, QWidget* parent) : QDialog(par
                         QStringLiteral("\u00a5"), QStringLiteral("CHF"), QStringLiteral("kr")});
     m_symbol->setCurrentText(current.symbol());
     m_symbol->setToolTip(tr("The symbol shown with every amount, at most %1 "
-                                        "characters")
+                            "characters")
                              .arg(Currency::maxSymbolLength));
     QLabel* symbolLabel = label(this, QStringLiteral("lblSymbol"), tr("&Symbol:"));
     symbolLabel->setBuddy(m_symbol);

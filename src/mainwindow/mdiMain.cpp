@@ -139,9 +139,8 @@ QWidget* mdiMain::createButtonBar() {
                         tr("View the card list"), 300);
     cardList->setEnabled(true);
     connect(cardList, &QToolButton::clicked, this, &mdiMain::showCardList);
-    QToolButton* reports =
-        createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
-                        tr("Generate reports"), 1575);
+    QToolButton* reports = createBarButton(bar, QStringLiteral("cmdViewReport"),
+                                           Artwork::reportButton(), tr("Generate reports"), 1575);
     reports->setEnabled(true);
     connect(reports, &QToolButton::clicked, this, [this] {
         if (Database* db = m_shell.state().database())
@@ -188,8 +187,7 @@ void mdiMain::createFileMenu() {
     file->setObjectName(QStringLiteral("mnuFile"));
     QMenu* exportMenu = file->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("mnuFileExport"));
-    connect(addItem(exportMenu, QStringLiteral("mnuFileExportCsv"),
-                    tr("Card List as &CSV...")),
+    connect(addItem(exportMenu, QStringLiteral("mnuFileExportCsv"), tr("Card List as &CSV...")),
             &QAction::triggered, this,
             [this] { m_exchange->exportCardList(frmExport::Format::Csv); });
     connect(addItem(exportMenu, QStringLiteral("mnuFileExportXlsx"),
@@ -198,28 +196,23 @@ void mdiMain::createFileMenu() {
             [this] { m_exchange->exportCardList(frmExport::Format::Xlsx); });
     QMenu* importMenu = file->addMenu(tr("&Import"));
     importMenu->setObjectName(QStringLiteral("mnuFileImport"));
-    connect(addItem(importMenu, QStringLiteral("mnuFileImportCsv"),
-                    tr("Cards from &CSV...")),
+    connect(addItem(importMenu, QStringLiteral("mnuFileImportCsv"), tr("Cards from &CSV...")),
             &QAction::triggered, m_exchange, &ExchangeCommands::importCards);
     file->addSeparator();
-    connect(
-        addItem(file, QStringLiteral("mnuFileBackUp"), tr("&Back Up Collection...")),
-        &QAction::triggered, this, &mdiMain::backUpCollection);
+    connect(addItem(file, QStringLiteral("mnuFileBackUp"), tr("&Back Up Collection...")),
+            &QAction::triggered, this, &mdiMain::backUpCollection);
     connect(addItem(file, QStringLiteral("mnuFileBackUpPictures"),
                     tr("Back Up Collection with &Pictures...")),
             &QAction::triggered, m_exchange, &ExchangeCommands::backUpCollectionWithPictures);
-    connect(
-        addItem(file, QStringLiteral("mnuFileRestore"), tr("&Restore Collection...")),
-        &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
-    connect(
-        addItem(file, QStringLiteral("mnuFileGatherPictures"), tr("&Gather Pictures")),
-        &QAction::triggered, m_exchange, &ExchangeCommands::gatherPictures);
-    connect(
-        addItem(file, QStringLiteral("mnuFileSnapshot"), tr("Record &Value Snapshot")),
-        &QAction::triggered, this, [this] { recordValueSnapshot(true); });
+    connect(addItem(file, QStringLiteral("mnuFileRestore"), tr("&Restore Collection...")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
+    connect(addItem(file, QStringLiteral("mnuFileGatherPictures"), tr("&Gather Pictures")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::gatherPictures);
+    connect(addItem(file, QStringLiteral("mnuFileSnapshot"), tr("Record &Value Snapshot")),
+            &QAction::triggered, this, [this] { recordValueSnapshot(true); });
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("mnuFileExit"), tr("E&xit")),
-            &QAction::triggered, this, &QWidget::close);
+    connect(addItem(file, QStringLiteral("mnuFileExit"), tr("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
 }
 
 void mdiMain::createEditMenu() {
@@ -239,12 +232,10 @@ void mdiMain::createEditMenu() {
     connect(undo, &UndoCommands::told, this,
             [this](const QString& message) { statusBar()->showMessage(message, 15000); });
     edit->addSeparator();
-    connect(addItem(edit, QStringLiteral("mnuEditWants"),
-                    tr("&Wants of Selected Cards..."),
+    connect(addItem(edit, QStringLiteral("mnuEditWants"), tr("&Wants of Selected Cards..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
             &QAction::triggered, this, &mdiMain::setWantsOfSelectedCards);
-    connect(addItem(edit, QStringLiteral("mnuEditChangeCards"),
-                    tr("&Change Selected Cards..."),
+    connect(addItem(edit, QStringLiteral("mnuEditChangeCards"), tr("&Change Selected Cards..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, &mdiMain::changeSelectedCards);
 }
@@ -256,7 +247,7 @@ QStringList mdiMain::selectedCardsOrTell(const QString& caption) {
     if (cards.isEmpty())
         MessageBox::show(this, caption,
                          tr("Select the cards in the card list first (Shift or Ctrl "
-                                        "with a click or an arrow key selects many)."),
+                            "with a click or an arrow key selects many)."),
                          MessageBox::Icon::Information);
     return cards;
 }
@@ -272,8 +263,7 @@ void mdiMain::changeSelectedCards() {
     if (changed > 0) {
         // Told first: a list left to manual refresh then says how to show the change.
         statusBar()->showMessage(
-            tr("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()),
-            15000);
+            tr("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()), 15000);
         Q_EMIT m_events.cardsChanged(cards);
     }
 }
@@ -288,14 +278,13 @@ void mdiMain::setWantsOfSelectedCards() {
     const int changed = frmWants::LoadTheForm(this, *db, cards);
     if (changed > 0) {
         Q_EMIT m_events.wantsChanged(cards);
-        statusBar()->showMessage(
-            changed == cards.size()
-                ? tr("Changed the wants of %L1 cards").arg(changed)
-                : tr("Changed the wants of %L1 of the %L2 selected cards (the "
-                                 "others had them already)")
-                      .arg(changed)
-                      .arg(cards.size()),
-            15000);
+        statusBar()->showMessage(changed == cards.size()
+                                     ? tr("Changed the wants of %L1 cards").arg(changed)
+                                     : tr("Changed the wants of %L1 of the %L2 selected cards (the "
+                                          "others had them already)")
+                                           .arg(changed)
+                                           .arg(cards.size()),
+                                 15000);
     }
 }
 
@@ -353,14 +342,12 @@ void mdiMain::createViewMenu() {
     view->setObjectName(QStringLiteral("mnuView"));
     const QList<std::tuple<QString, QString, QKeySequence>> items{
         {QStringLiteral("mnuViewCardList"), tr("Card List"), {}},
-        {QStringLiteral("mnuEditCardSet"), tr("Card Set"),
-         QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {QStringLiteral("mnuEditCardSet"), tr("Card Set"), QKeySequence(Qt::CTRL | Qt::Key_F1)},
         {QStringLiteral("mnuViewFieldDef"), tr("Field Definitions"), {}},
         {QStringLiteral("mnuViewGridSetup"), tr("Grid Setup"), {}},
         {QStringLiteral("mnuViewQuick"), tr("Quick Inventory"),
          QKeySequence(Qt::CTRL | Qt::Key_F2)},
-        {QStringLiteral("mnuViewPrice"), tr("Quick Price"),
-         QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {QStringLiteral("mnuViewPrice"), tr("Quick Price"), QKeySequence(Qt::CTRL | Qt::Key_F3)},
         {QStringLiteral("mnuEditSetPics"), tr("Set Pictures"), {}},
     };
     for (const auto& [name, text, shortcut] : items)
@@ -385,8 +372,7 @@ void mdiMain::createViewMenu() {
                     frmValueHistory::LoadTheForm(this, *db);
             });
     view->addSeparator();
-    connect(addItem(view, QStringLiteral("mnuViewFind"), tr("&Find Cards"),
-                    QKeySequence::Find),
+    connect(addItem(view, QStringLiteral("mnuViewFind"), tr("&Find Cards"), QKeySequence::Find),
             &QAction::triggered, this, &mdiMain::findCards);
     connect(addItem(view, QStringLiteral("mnuViewRefresh"), tr("Refresh Card List"),
                     QKeySequence(Qt::Key_F5)),
@@ -398,10 +384,10 @@ void mdiMain::createViewMenu() {
 void mdiMain::createOptionsMenu() {
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    QAction* full = addItem(options, QStringLiteral("mnuOptionsFullCardEntry"),
-                            tr("Show Full Card Entry"));
-    QAction* manual = addItem(options, QStringLiteral("mnuOptionsManualRefresh"),
-                              tr("Manual Cardlist Refresh"));
+    QAction* full =
+        addItem(options, QStringLiteral("mnuOptionsFullCardEntry"), tr("Show Full Card Entry"));
+    QAction* manual =
+        addItem(options, QStringLiteral("mnuOptionsManualRefresh"), tr("Manual Cardlist Refresh"));
     for (QAction* item : {full, manual})
         item->setCheckable(true);
     connect(full, &QAction::triggered, this, [this, full] {
@@ -418,10 +404,8 @@ void mdiMain::createOptionsMenu() {
     sorting->menuAction()->setObjectName(QStringLiteral("mnuOptionsSortingItem"));
     // These items carry no command: the card list's own sort chooser sets the order.
     const QList<std::tuple<QString, QString, QKeySequence>> orders{
-        {QStringLiteral("mnuSortByName"), tr("Name Only"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-        {QStringLiteral("mnuSortByType"), tr("Type Only"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+        {QStringLiteral("mnuSortByName"), tr("Name Only"), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        {QStringLiteral("mnuSortByType"), tr("Type Only"), QKeySequence(Qt::SHIFT | Qt::Key_F2)},
         {QStringLiteral("mnuSortBySetsName"), tr("Sets -> Name"),
          QKeySequence(Qt::SHIFT | Qt::Key_F3)},
         {QStringLiteral("mnuSortBySetsType"), tr("Sets -> Type"),
@@ -430,8 +414,7 @@ void mdiMain::createOptionsMenu() {
     for (const auto& [name, text, shortcut] : orders)
         addItem(sorting, name, text, shortcut)->setEnabled(false);
     options->addSeparator();
-    connect(addItem(options, QStringLiteral("mnuOptionsDefaultKeep"),
-                    tr("Default &Keep Count...")),
+    connect(addItem(options, QStringLiteral("mnuOptionsDefaultKeep"), tr("Default &Keep Count...")),
             &QAction::triggered, this, [this] {
                 if (Database* db = m_shell.state().database())
                     frmWants::editDefaultKeep(this, *db);
@@ -447,11 +430,11 @@ void mdiMain::createOptionsMenu() {
 void mdiMain::createHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, QStringLiteral("mnuHelpContents"), tr("Contents")),
-            &QAction::triggered, this, &mdiMain::showHelp);
+    connect(addItem(help, QStringLiteral("mnuHelpContents"), tr("Contents")), &QAction::triggered,
+            this, &mdiMain::showHelp);
     help->addSeparator();
-    connect(addItem(help, QStringLiteral("mnuHelpAbout"), tr("&About")),
-            &QAction::triggered, this, &mdiMain::showAbout);
+    connect(addItem(help, QStringLiteral("mnuHelpAbout"), tr("&About")), &QAction::triggered, this,
+            &mdiMain::showAbout);
 }
 
 void mdiMain::syncOptionChecks() {
@@ -644,10 +627,10 @@ void mdiMain::showHelp() {
         m_help = new frmHelp(this);
     const QString index = m_shell.helpFile();
     if (!m_help->showContents(index)) {
-        MessageBox::show(this, AppVersion::applicationTitle(),
-                         tr("The help file %1 could not be found.")
-                             .arg(QDir::toNativeSeparators(index)),
-                         MessageBox::Icon::Exclamation);
+        MessageBox::show(
+            this, AppVersion::applicationTitle(),
+            tr("The help file %1 could not be found.").arg(QDir::toNativeSeparators(index)),
+            MessageBox::Icon::Exclamation);
         return;
     }
     m_help->show();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QCoreApplication>
 #include "mainwindow/StartupHost.h"
 #include "mainwindow/StartupSequence.h"
 #include "shell/ProgramState.h"
+#include <QCoreApplication>
 
 #include <QPointer>
 #include <memory>

@@ -85,8 +85,7 @@ QLayout* frmQuickEntry::createChooserRow() {
     m_chooser->view()->setMinimumWidth(dropDownWidth);
     connect(m_chooser, &QComboBox::currentTextChanged, this,
             [this](const QString& set) { m_chooser->setToolTip(u' ' + set + u' '); });
-    auto* chooserLabel =
-        label(this, QStringLiteral("lblCardSetChooser"), tr("Card &Set"));
+    auto* chooserLabel = label(this, QStringLiteral("lblCardSetChooser"), tr("Card &Set"));
     chooserLabel->setBuddy(m_chooser);
     auto* chooser = new QVBoxLayout;
     chooser->addWidget(chooserLabel);
@@ -105,8 +104,7 @@ QLayout* frmQuickEntry::createChooserRow() {
     m_sort[1]->setChecked(true);
     row->addWidget(options);
 
-    m_start = createButton(QStringLiteral("cmdStart"), tr("Start"),
-                           &frmQuickEntry::cmdStart_Click);
+    m_start = createButton(QStringLiteral("cmdStart"), tr("Start"), &frmQuickEntry::cmdStart_Click);
     row->addWidget(m_start, 0, Qt::AlignBottom);
     return row;
 }
@@ -189,12 +187,9 @@ QLayout* frmQuickEntry::createButtonRow() {
     auto* row = new QHBoxLayout;
     m_status = label(this, QStringLiteral("lblInventoryStatus"));
     row->addWidget(m_status, 1);
-    m_back = createButton(QStringLiteral("cmdBack"), tr("<<BACK<<"),
-                          &frmQuickEntry::cmdBack_Click);
-    m_next = createButton(QStringLiteral("cmdNext"), tr(">>NEXT>>"),
-                          &frmQuickEntry::cmdNext_Click);
-    m_stop = createButton(QStringLiteral("cmdStop"), tr("!!STOP!!"),
-                          &frmQuickEntry::cmdStop_Click);
+    m_back = createButton(QStringLiteral("cmdBack"), tr("<<BACK<<"), &frmQuickEntry::cmdBack_Click);
+    m_next = createButton(QStringLiteral("cmdNext"), tr(">>NEXT>>"), &frmQuickEntry::cmdNext_Click);
+    m_stop = createButton(QStringLiteral("cmdStop"), tr("!!STOP!!"), &frmQuickEntry::cmdStop_Click);
     // Enter in an amount box presses Next.
     m_next->setDefault(true);
     for (QPushButton* button : {m_back, m_next, m_stop})

@@ -93,8 +93,7 @@ QWidget* frmReportChoose::createGeneralTab() {
 
     layout->addWidget(m_reports->button(2));
     auto* neededRow = new QHBoxLayout;
-    auto* neededLabel =
-        new QLabel(tr("Where the number of cards owned is not more than:"), page);
+    auto* neededLabel = new QLabel(tr("Where the number of cards owned is not more than:"), page);
     neededLabel->setObjectName(QStringLiteral("lblNeeded"));
     m_needed = new QLineEdit(QStringLiteral("0"), page);
     m_needed->setObjectName(QStringLiteral("mskNeeded"));
@@ -114,10 +113,8 @@ QWidget* frmReportChoose::createGeneralTab() {
     price->setObjectName(QStringLiteral("fraPrice"));
     auto* priceLayout = new QHBoxLayout(price);
     m_priceScope = new QButtonGroup(this);
-    m_priceScope->addButton(
-        option(price, QStringLiteral("optPriceDetail0"), tr("All Cards")), 0);
-    m_priceScope->addButton(
-        option(price, QStringLiteral("optPriceDetail1"), tr("By Set")), 1);
+    m_priceScope->addButton(option(price, QStringLiteral("optPriceDetail0"), tr("All Cards")), 0);
+    m_priceScope->addButton(option(price, QStringLiteral("optPriceDetail1"), tr("By Set")), 1);
     m_priceScope->button(0)->setChecked(true);
     m_priceSetName = dropDown(price, QStringLiteral("cmbCardSetName1"));
     priceLayout->addWidget(m_priceScope->button(0));

@@ -12,11 +12,11 @@
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 
-#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,8 +91,7 @@ frmCardSet::frmCardSet(Database& db, CollectionEvents& events, QWidget* parent)
 }
 
 QStringList frmCardSet::releaseCaptions() {
-    return {tr("Deck/Pack"), tr("Pack"), tr("Special Set"),
-            tr("Other")};
+    return {tr("Deck/Pack"), tr("Pack"), tr("Special Set"), tr("Other")};
 }
 
 void frmCardSet::createControls() {

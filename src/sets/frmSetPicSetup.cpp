@@ -190,9 +190,8 @@ void frmSetPicSetup::cmdChange_Click() {
 void frmSetPicSetup::cmdBrowse_Click() {
     const QFileInfo current(m_path->text());
     const QString folder = current.isAbsolute() ? current.absolutePath() : QString();
-    const QString chosen =
-        FileDialog::getOpenFileName(this, tr("Get VELOR Set Picture"), folder,
-                                    tr("Card Set Pictures (*.jpg)"));
+    const QString chosen = FileDialog::getOpenFileName(this, tr("Get VELOR Set Picture"), folder,
+                                                       tr("Card Set Pictures (*.jpg)"));
     if (chosen.isEmpty())
         return;
     m_path->setText(chosen);

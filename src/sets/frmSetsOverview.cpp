@@ -21,8 +21,7 @@ frmSetsOverview::frmSetsOverview(Database& db, QWidget* parent) : QDialog(parent
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(
-        tr("&Sets (Enter or a double-click shows the set's cards in the card list):"),
-        this);
+        tr("&Sets (Enter or a double-click shows the set's cards in the card list):"), this);
     hint->setObjectName(QStringLiteral("lblSets"));
     layout->addWidget(hint);
 

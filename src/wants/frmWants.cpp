@@ -17,10 +17,9 @@ frmWants::frmWants(int cards, int defaultKeep, QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("frmWants"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
-    auto* intro =
-        new QLabel(cards == 1 ? tr("The counts of the selected card:")
-                              : tr("The counts of the %L1 selected cards:").arg(cards),
-                   this);
+    auto* intro = new QLabel(cards == 1 ? tr("The counts of the selected card:")
+                                        : tr("The counts of the %L1 selected cards:").arg(cards),
+                             this);
     intro->setObjectName(QStringLiteral("lblSelected"));
     layout->addWidget(intro);
 
@@ -32,7 +31,7 @@ frmWants::frmWants(int cards, int defaultKeep, QWidget* parent) : QDialog(parent
                                CardWants::largestCount, this);
     m_keep->setObjectName(QStringLiteral("spnKeep"));
     m_keep->setToolTip(tr("How many copies of each card you keep before the rest may "
-                                      "be traded"));
+                          "be traded"));
     form->addRow(tr("&Wanted:"), m_wanted);
     form->addRow(tr("&Keep:"), m_keep);
     layout->addLayout(form);
@@ -74,7 +73,7 @@ bool frmWants::editDefaultKeep(QWidget* parent, Database& db) {
         ask.setWindowTitle(tr("Default Keep Count"));
         ask.setInputMode(QInputDialog::IntInput);
         ask.setLabelText(tr("&Copies of each card to keep before the rest may be "
-                                        "traded\n(a card's own keep count comes first):"));
+                            "traded\n(a card's own keep count comes first):"));
         ask.setIntRange(0, CardWants::largestCount);
         ask.setIntValue(wants.defaultKeep());
         if (ModalDialog::exec(ask) != QDialog::Accepted)
