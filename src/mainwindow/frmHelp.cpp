@@ -2,6 +2,7 @@
 
 #include "shell/AppVersion.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,6 +42,14 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
     resize(760, 600);
 }
 
+QString frmHelp::indexFor(const QString& englishIndex, const QString& language) {
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return englishIndex;
+    const QFileInfo english(englishIndex);
+    const QString translated = english.dir().filePath(language + u'/' + english.fileName());
+    return QFileInfo::exists(translated) ? translated : englishIndex;
+}
+
 bool frmHelp::showContents(const QString& indexFile) {
     if (!QFileInfo::exists(indexFile))
         return false;
@@ -50,4 +59,8 @@ bool frmHelp::showContents(const QString& indexFile) {
 
 QString frmHelp::currentPage() const {
     return m_browser->source().fileName();
+}
+
+QString frmHelp::currentFile() const {
+    return m_browser->source().toLocalFile();
 }

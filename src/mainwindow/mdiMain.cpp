@@ -35,6 +35,7 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/Translations.h"
 #include "shell/Twips.h"
 #include "shell/WindowGeometry.h"
 #include "wants/frmWants.h"
@@ -625,7 +626,8 @@ ExchangeCommands::Hooks mdiMain::exchangeHooks() {
 void mdiMain::showHelp() {
     if (!m_help)
         m_help = new frmHelp(this);
-    const QString index = m_shell.helpFile();
+    // The manual in the language the windows speak, where it is translated.
+    const QString index = frmHelp::indexFor(m_shell.helpFile(), Translations::effective());
     if (!m_help->showContents(index)) {
         MessageBox::show(
             this, AppVersion::applicationTitle(),
