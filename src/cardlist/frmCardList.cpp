@@ -81,16 +81,19 @@ QWidget* frmCardList::createStrip() {
                                  tr("Edit the currently selected card"), 2000);
     m_cmdDeleteCard = createButton(strip, QStringLiteral("cmdDeleteCard"), tr("Delete"),
                                    tr("Delete the currently selected card"), 2910);
+    keepApart({m_cmdNewCard, m_cmdView, m_cmdEditCard, m_cmdDeleteCard});
     // The two marks sit on the blank start of the View and Edit captions.
     m_optView = new QRadioButton(strip);
     m_optView->setObjectName(QStringLiteral("optOpen0"));
     m_optView->setToolTip(tr("A double-click views the card"));
-    m_optView->move(Twips::toPixels(1140), Twips::toPixels(120));
+    m_optView->move(Twips::toPixels(1140) + m_cmdView->x() - Twips::toPixels(1090),
+                    Twips::toPixels(120));
     m_optView->setChecked(true);
     m_optEdit = new QRadioButton(strip);
     m_optEdit->setObjectName(QStringLiteral("optOpen1"));
     m_optEdit->setToolTip(tr("A double-click edits the card"));
-    m_optEdit->move(Twips::toPixels(2040), Twips::toPixels(120));
+    m_optEdit->move(Twips::toPixels(2040) + m_cmdEditCard->x() - Twips::toPixels(2000),
+                    Twips::toPixels(120));
     for (QRadioButton* mark : {m_optView, m_optEdit}) {
         mark->resize(mark->sizeHint());
         mark->raise();
@@ -109,14 +112,15 @@ QWidget* frmCardList::createStrip() {
     m_cmdSort = new QPushButton(tr("Sort"), strip);
     m_cmdSort->setObjectName(QStringLiteral("cmdSort"));
     m_cmdSort->setToolTip(tr("Refresh the card list with the selected sort type."));
-    m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75), Twips::toPixels(765),
-                           Twips::toPixels(285));
+    m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75),
+                           fittingWidth(m_cmdSort, Twips::toPixels(765)), Twips::toPixels(285));
     createFindBox(strip);
     m_cmdSetsOverview =
         createButton(strip, QStringLiteral("cmdSetsOverview"), tr("Se&ts..."),
                      tr("How complete each card set is (View > Sets Overview)"), 10770);
     m_cmdAllSets = createButton(strip, QStringLiteral("cmdAllSets"), tr("&All Sets"),
                                 tr("Show the cards of every set again"), 11625);
+    keepApart({m_cmdSetsOverview, m_cmdAllSets});
     m_cmdAllSets->hide();
     return strip;
 }
@@ -180,9 +184,24 @@ QPushButton* frmCardList::createButton(QWidget* strip, const QString& name, cons
     auto* button = new QPushButton(text, strip);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setGeometry(Twips::toPixels(leftTwips), Twips::toPixels(60), Twips::toPixels(765),
-                        Twips::toPixels(300));
+    button->setGeometry(Twips::toPixels(leftTwips), Twips::toPixels(60),
+                        fittingWidth(button, Twips::toPixels(765)), Twips::toPixels(300));
     return button;
+}
+
+// The designed width, or more when the caption (a longer translation) would be cut.
+int frmCardList::fittingWidth(const QPushButton* button, int designed) {
+    const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+    return std::max(designed, text + 14);
+}
+
+// Buttons in a row that a widened one would overlap move right by as much.
+void frmCardList::keepApart(const QList<QPushButton*>& row) {
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        const int free = row.at(i - 1)->geometry().right() + 4;
+        if (row.at(i)->x() < free)
+            row.at(i)->move(free, row.at(i)->y());
+    }
 }
 
 void frmCardList::connectCommands() {
