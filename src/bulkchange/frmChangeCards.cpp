@@ -24,8 +24,8 @@ frmChangeCards::frmChangeCards(Database& db, BulkChange& change, int selected, Q
     setObjectName(QStringLiteral("frmChangeCards"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Set these fields of the %L1 selected cards; the "
-                                            "others stay as each card has them:")
+    auto* intro = new QLabel(tr("Set these fields of the %L1 selected cards; the "
+                                "others stay as each card has them:")
                                  .arg(selected),
                              this);
     intro->setObjectName(QStringLiteral("lblSelected"));
@@ -36,16 +36,16 @@ frmChangeCards::frmChangeCards(Database& db, BulkChange& change, int selected, Q
     m_type = lookupBox(db, QStringLiteral("cmbType"), 3);
     m_rarity = lookupBox(db, QStringLiteral("cmbRarity"), 4);
     m_affiliation = lookupBox(db, QStringLiteral("cmbAffiliation"), 10);
-    m_affiliation->setToolTip(QStringLiteral("The first affiliation of personnel and ship cards"));
+    m_affiliation->setToolTip(tr("The first affiliation of personnel and ship cards"));
     m_notes = new QComboBox(this);
     m_notes->setObjectName(QStringLiteral("cmbNotes"));
     m_notes->setEditable(true);
     m_notes->addItem(unchangedText());
-    m_notes->setToolTip(QStringLiteral("Type the notes every selected card gets"));
-    form->addRow(QStringLiteral("&Type:"), m_type);
-    form->addRow(QStringLiteral("&Rarity:"), m_rarity);
-    form->addRow(QStringLiteral("&Affiliation:"), m_affiliation);
-    form->addRow(QStringLiteral("&Notes:"), m_notes);
+    m_notes->setToolTip(tr("Type the notes every selected card gets"));
+    form->addRow(tr("&Type:"), m_type);
+    form->addRow(tr("&Rarity:"), m_rarity);
+    form->addRow(tr("&Affiliation:"), m_affiliation);
+    form->addRow(tr("&Notes:"), m_notes);
     addSlotRows(form, db);
     layout->addLayout(form);
 
@@ -86,38 +86,37 @@ void frmChangeCards::addSlotRows(QFormLayout* form, Database& db) {
     m_slot = new QComboBox(this);
     m_slot->setObjectName(QStringLiteral("cmbSlot"));
     m_slot->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    m_slot->setToolTip(QStringLiteral("Which of the three owned-copies slots the fields below "
-                                      "change"));
-    form->addRow(QStringLiteral("S&lot:"), m_slot);
+    m_slot->setToolTip(tr("Which of the three owned-copies slots the fields below "
+                          "change"));
+    form->addRow(tr("S&lot:"), m_slot);
     m_set = lookupBox(db, QStringLiteral("cmbSet"), 1);
     m_border = lookupBox(db, QStringLiteral("cmbBorder"), 2);
-    form->addRow(QStringLiteral("&Set:"), m_set);
-    form->addRow(QStringLiteral("&Border:"), m_border);
+    form->addRow(tr("&Set:"), m_set);
+    form->addRow(tr("&Border:"), m_border);
 
     m_copiesHow = new QComboBox(this);
     m_copiesHow->setObjectName(QStringLiteral("cmbCopiesHow"));
-    m_copiesHow->addItems({unchangedText(), QStringLiteral("set to"), QStringLiteral("add"),
-                           QStringLiteral("take away")});
+    m_copiesHow->addItems({unchangedText(), tr("set to"), tr("add"), tr("take away")});
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("spnCopies"));
     m_copies->setRange(0, int(AmountBounds::maxCount));
-    auto* copiesNumber = new QLabel(QStringLiteral("N&umber:"), this);
+    auto* copiesNumber = new QLabel(tr("N&umber:"), this);
     copiesNumber->setBuddy(m_copies);
     auto* copiesRow = new QHBoxLayout;
     copiesRow->addWidget(m_copiesHow);
     copiesRow->addWidget(copiesNumber);
     copiesRow->addWidget(m_copies, 1);
-    auto* copiesLabel = new QLabel(QStringLiteral("&Copies:"), this);
+    auto* copiesLabel = new QLabel(tr("&Copies:"), this);
     copiesLabel->setBuddy(m_copiesHow);
     form->addRow(copiesLabel, copiesRow);
 
     m_value = new QLineEdit(this);
     m_value->setObjectName(QStringLiteral("txtValue"));
     m_value->setPlaceholderText(unchangedText());
-    m_value->setToolTip(QStringLiteral("The value of one copy in %1, a number such as 1.50; empty "
-                                       "leaves each card's own")
+    m_value->setToolTip(tr("The value of one copy in %1, a number such as 1.50; empty "
+                           "leaves each card's own")
                             .arg(Currency::stored(db).symbol()));
-    form->addRow(QStringLiteral("&Value:"), m_value);
+    form->addRow(tr("&Value:"), m_value);
 }
 
 QList<BulkEdit> frmChangeCards::edits() const {
@@ -160,9 +159,9 @@ void frmChangeCards::updateCount() {
         }
     }
     m_count->setText(!refusal.isEmpty() ? refusal
-                     : chosen.isEmpty() ? QStringLiteral("Choose the fields to change.")
-                                        : QStringLiteral("%L1 of the %L2 selected cards will "
-                                                         "change.")
+                     : chosen.isEmpty() ? tr("Choose the fields to change.")
+                                        : tr("%L1 of the %L2 selected cards will "
+                                             "change.")
                                               .arg(changing)
                                               .arg(m_selected));
     m_ok->setEnabled(refusal.isEmpty() && changing > 0);
@@ -179,4 +178,12 @@ int frmChangeCards::LoadTheForm(QWidget* parent, Database& db, const QStringList
         ErrorBox::showInModule(parent, error, QStringLiteral("ChangeSelectedCards"));
         return 0;
     }
+}
+
+QString frmChangeCards::caption() {
+    return tr("Change Selected Cards");
+}
+
+QString frmChangeCards::unchangedText() {
+    return tr("(unchanged)");
 }

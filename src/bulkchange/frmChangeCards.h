@@ -21,8 +21,8 @@ class frmChangeCards : public QDialog {
 public:
     frmChangeCards(Database& db, BulkChange& change, int selected, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Change Selected Cards"); }
-    static QString unchangedText() { return QStringLiteral("(unchanged)"); }
+    static QString caption();
+    static QString unchangedText();
     QList<BulkEdit> edits() const;
 
     // Shows the window for `cards`; returns how many cards changed (0 when cancelled).

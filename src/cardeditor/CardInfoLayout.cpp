@@ -26,6 +26,9 @@
 namespace {
 using Kind = EntryFilter::Kind;
 
+// What the collection stores for "no value" (a card without a picture): data, never translated.
+const QString storedNone = QStringLiteral("N/A");
+
 int px(int twips) {
     return Twips::toPixels(twips);
 }
@@ -94,8 +97,7 @@ void CardInfoLayout::setupPictures(QWidget* window) {
     // Drops and clicks reach the card picture below the stand-in.
     imgMissingCard->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* picture : {static_cast<QWidget*>(imgSetPic), static_cast<QWidget*>(imgCard)})
-        picture->setAccessibleName(picture == imgCard ? QStringLiteral("Card picture")
-                                                      : QStringLiteral("Set picture"));
+        picture->setAccessibleName(picture == imgCard ? tr("Card picture") : tr("Set picture"));
 
     const auto stepButton = [window](const QString& name, QStyle::StandardPixmap icon,
                                      const QString& text) {
@@ -109,10 +111,10 @@ void CardInfoLayout::setupPictures(QWidget* window) {
         button->hide();
         return button;
     };
-    cmdPreviousCard = stepButton(QStringLiteral("cmdPreviousCard"), QStyle::SP_ArrowBack,
-                                 QStringLiteral("Previous card"));
-    cmdNextCard = stepButton(QStringLiteral("cmdNextCard"), QStyle::SP_ArrowForward,
-                             QStringLiteral("Next card"));
+    cmdPreviousCard =
+        stepButton(QStringLiteral("cmdPreviousCard"), QStyle::SP_ArrowBack, tr("Previous card"));
+    cmdNextCard =
+        stepButton(QStringLiteral("cmdNextCard"), QStyle::SP_ArrowForward, tr("Next card"));
 }
 
 void CardInfoLayout::setupSummary(QWidget* window) {
@@ -121,7 +123,7 @@ void CardInfoLayout::setupSummary(QWidget* window) {
         caption->setObjectName(name);
         return caption;
     };
-    lblCardName = summary(QStringLiteral("lblCardName"), QStringLiteral("BLANK"));
+    lblCardName = summary(QStringLiteral("lblCardName"), tr("BLANK"));
     lblCardSet = summary(QStringLiteral("lblCardSet"), QString());
     lblType = summary(QStringLiteral("lblType"), QString());
     lblRarity = summary(QStringLiteral("lblRarity"), QString());
@@ -144,10 +146,10 @@ void CardInfoLayout::setupOwnedRows(QWidget* window) {
         mskValue[i]->setObjectName(QStringLiteral("mskValue") + n);
         m_combos << cmbCardSet[i] << cmbBorder[i];
         m_entries << mskOwned[i] << mskValue[i];
-        lblOwnedSet[i] = label(window, QStringLiteral("CardSet"), cmbCardSet[i]);
-        lblOwnedBorder[i] = label(window, QStringLiteral("Border"), cmbBorder[i]);
-        lblOwnedCount[i] = label(window, QStringLiteral("Owned"), mskOwned[i]);
-        lblOwnedValue[i] = label(window, QStringLiteral("Value"), mskValue[i]);
+        lblOwnedSet[i] = label(window, tr("CardSet"), cmbCardSet[i]);
+        lblOwnedBorder[i] = label(window, tr("Border"), cmbBorder[i]);
+        lblOwnedCount[i] = label(window, tr("Owned"), mskOwned[i]);
+        lblOwnedValue[i] = label(window, tr("Value"), mskValue[i]);
         // The designed gaps before the fields are narrow: the captions take a smaller font.
         for (QLabel* caption :
              {lblOwnedSet[i], lblOwnedBorder[i], lblOwnedCount[i], lblOwnedValue[i]}) {
@@ -179,14 +181,13 @@ void CardInfoLayout::setupTabs(QWidget* window) {
         return group;
     };
     fraGeneral = frame(QStringLiteral("fraGeneral"), QString());
-    fraMission = frame(QStringLiteral("fraMission"), QStringLiteral("Mission Card Information"));
-    fraPersonnel =
-        frame(QStringLiteral("fraPersonnel"), QStringLiteral("Personnel Card Information"));
-    fraShip = frame(QStringLiteral("fraShip"), QStringLiteral("Ship Card Information"));
+    fraMission = frame(QStringLiteral("fraMission"), tr("Mission Card Information"));
+    fraPersonnel = frame(QStringLiteral("fraPersonnel"), tr("Personnel Card Information"));
+    fraShip = frame(QStringLiteral("fraShip"), tr("Ship Card Information"));
     fraNothing = frame(QStringLiteral("fraNothing"), QString());
     auto* nothing = new QVBoxLayout(fraNothing);
-    auto* text = new QLabel(
-        QStringLiteral("There is no special information for this type of card."), fraNothing);
+    auto* text =
+        new QLabel(tr("There is no special information for this type of card."), fraNothing);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     nothing->addWidget(text);
@@ -212,10 +213,10 @@ void CardInfoLayout::setupGeneral() {
     cmbCardType = make<PickList>(f, QStringLiteral("cmbCardType"));
     cmbCardRarity = make<PickList>(f, QStringLiteral("cmbCardRarity"));
     txtCardPic = make<EntryEdit>(f, QStringLiteral("txtCardPic"), Kind::Text, 0);
-    txtCardPic->setText(QStringLiteral("N/A"));
+    txtCardPic->setText(storedNone);
     cmdBrowse = make<QPushButton>(f, QStringLiteral("cmdBrowse"), QStringLiteral("..."));
-    cmdBrowse->setAccessibleName(QStringLiteral("Choose the card picture"));
-    cmdBrowse->setToolTip(QStringLiteral("Choose the card picture"));
+    cmdBrowse->setAccessibleName(tr("Choose the card picture"));
+    cmdBrowse->setToolTip(tr("Choose the card picture"));
     cmdBrowse->setFixedWidth(px(450));
     // Enter in a field stores the card (OK is the default button); it never opens this dialog.
     cmdBrowse->setAutoDefault(false);
@@ -223,31 +224,31 @@ void CardInfoLayout::setupGeneral() {
     txtNotes = make<NotesEdit>(f, QStringLiteral("txtNotes"));
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mskWanted = make<EntryEdit>(f, QStringLiteral("mskWanted"), Kind::Count, 4);
-    mskWanted->setToolTip(QStringLiteral("How many copies of this card you want"));
+    mskWanted->setToolTip(tr("How many copies of this card you want"));
     mskKeep = make<EntryEdit>(f, QStringLiteral("mskKeep"), Kind::Count, 4);
-    mskKeep->setToolTip(QStringLiteral("How many copies you keep before the rest may be traded; "
-                                       "empty keeps the default of Options > Default Keep Count"));
+    mskKeep->setToolTip(tr("How many copies you keep before the rest may be traded; "
+                           "empty keeps the default of Options > Default Keep Count"));
     m_combos << cmbCardType << cmbCardRarity;
     m_entries << txtCardName << txtCardPic << mskPoints << mskWanted << mskKeep;
 
     QGridLayout* grid = frameGrid(f);
-    addPair(grid, 0, 0, QStringLiteral("Name"), txtCardName, 3);
-    addPair(grid, 1, 0, QStringLiteral("Type"), cmbCardType);
-    addPair(grid, 1, 1, QStringLiteral("Rarity"), cmbCardRarity);
-    addPair(grid, 1, 2, QStringLiteral("Points"), mskPoints);
+    addPair(grid, 0, 0, tr("Name"), txtCardName, 3);
+    addPair(grid, 1, 0, tr("Type"), cmbCardType);
+    addPair(grid, 1, 1, tr("Rarity"), cmbCardRarity);
+    addPair(grid, 1, 2, tr("Points"), mskPoints);
     auto* picture = new QHBoxLayout;
     picture->addWidget(txtCardPic, 1);
     picture->addWidget(cmdBrowse);
-    grid->addWidget(label(f, QStringLiteral("Pic"), txtCardPic), 2, 0);
+    grid->addWidget(label(f, tr("Pic"), txtCardPic), 2, 0);
     grid->addLayout(picture, 2, 1, 1, 5);
     for (int i = 0; i < 6; ++i) {
         cmbIcon[i] = make<PickList>(f, QStringLiteral("cmbIcon%1").arg(i));
         m_combos << cmbIcon[i];
-        addPair(grid, 3 + i / 3, i % 3, QStringLiteral("Icon%1").arg(i + 1), cmbIcon[i]);
+        addPair(grid, 3 + i / 3, i % 3, tr("Icon%1").arg(i + 1), cmbIcon[i]);
     }
-    addPair(grid, 5, 0, QStringLiteral("Wanted"), mskWanted);
-    addPair(grid, 5, 1, QStringLiteral("Keep"), mskKeep);
-    grid->addWidget(label(f, QStringLiteral("Notes"), txtNotes), 6, 0, Qt::AlignTop);
+    addPair(grid, 5, 0, tr("Wanted"), mskWanted);
+    addPair(grid, 5, 1, tr("Keep"), mskKeep);
+    grid->addWidget(label(f, tr("Notes"), txtNotes), 6, 0, Qt::AlignTop);
     grid->addWidget(txtNotes, 6, 1, 1, 5);
     grid->setRowStretch(6, 1);
 }
@@ -259,14 +260,13 @@ void CardInfoLayout::setupMission() {
     m_combos << cmbMissionType;
     m_entries << mskMissionSpan;
     QGridLayout* grid = frameGrid(f);
-    addPair(grid, 0, 0, QStringLiteral("Type"), cmbMissionType);
-    addPair(grid, 0, 1, QStringLiteral("Span"), mskMissionSpan);
+    addPair(grid, 0, 0, tr("Type"), cmbMissionType);
+    addPair(grid, 0, 1, tr("Span"), mskMissionSpan);
     for (int i = 0; i < 6; ++i) {
         cmbMissionAffiliation[i] =
             make<PickList>(f, QStringLiteral("cmbMissionAffiliation%1").arg(i));
         m_combos << cmbMissionAffiliation[i];
-        addPair(grid, 1 + i / 2, i % 2, QStringLiteral("Affiliation%1").arg(i + 1),
-                cmbMissionAffiliation[i]);
+        addPair(grid, 1 + i / 2, i % 2, tr("Affiliation%1").arg(i + 1), cmbMissionAffiliation[i]);
     }
     grid->setRowStretch(4, 1);
 }
@@ -282,24 +282,24 @@ void CardInfoLayout::setupPersonnel() {
     m_combos << cmbPersClassification << cmbPersUnique;
     m_entries << mskPersIntegrity << mskPersCunning << mskPersStrength << txtPersLore;
     QGridLayout* grid = frameGrid(f);
-    addPair(grid, 0, 0, QStringLiteral("Classification"), cmbPersClassification);
-    addPair(grid, 0, 1, QStringLiteral("Unique"), cmbPersUnique);
-    addPair(grid, 1, 0, QStringLiteral("Integrity"), mskPersIntegrity);
-    addPair(grid, 1, 1, QStringLiteral("Cunning"), mskPersCunning);
-    addPair(grid, 1, 2, QStringLiteral("Strength"), mskPersStrength);
+    addPair(grid, 0, 0, tr("Classification"), cmbPersClassification);
+    addPair(grid, 0, 1, tr("Unique"), cmbPersUnique);
+    addPair(grid, 1, 0, tr("Integrity"), mskPersIntegrity);
+    addPair(grid, 1, 1, tr("Cunning"), mskPersCunning);
+    addPair(grid, 1, 2, tr("Strength"), mskPersStrength);
     for (int i = 0; i < 3; ++i) {
         cmbPersAffiliation[i] = make<PickList>(f, QStringLiteral("cmbPersAffiliation%1").arg(i));
         cmbPersCommand[i] = make<PickList>(f, QStringLiteral("cmbPersCommand%1").arg(i));
         m_combos << cmbPersAffiliation[i] << cmbPersCommand[i];
-        addPair(grid, 2, i, QStringLiteral("Affiliation %1").arg(i + 1), cmbPersAffiliation[i]);
-        addPair(grid, 3, i, QStringLiteral("Command %1").arg(i + 1), cmbPersCommand[i]);
+        addPair(grid, 2, i, tr("Affiliation %1").arg(i + 1), cmbPersAffiliation[i]);
+        addPair(grid, 3, i, tr("Command %1").arg(i + 1), cmbPersCommand[i]);
     }
     for (int i = 0; i < 10; ++i) {
         cmbPersSkill[i] = make<PickList>(f, QStringLiteral("cmbPersSkill%1").arg(i));
         m_combos << cmbPersSkill[i];
-        addPair(grid, 4 + i / 3, i % 3, QStringLiteral("Skill%1").arg(i + 1), cmbPersSkill[i]);
+        addPair(grid, 4 + i / 3, i % 3, tr("Skill%1").arg(i + 1), cmbPersSkill[i]);
     }
-    addPair(grid, 8, 0, QStringLiteral("Lore Keywords"), txtPersLore, 3);
+    addPair(grid, 8, 0, tr("Lore Keywords"), txtPersLore, 3);
     grid->setRowStretch(9, 1);
 }
 
@@ -314,27 +314,26 @@ void CardInfoLayout::setupShip() {
     m_combos << cmbShipClassification << cmbShipUnique;
     m_entries << mskShipRange << mskShipWeapon << mskShipShield << txtShipCommander;
     QGridLayout* grid = frameGrid(f);
-    addPair(grid, 0, 0, QStringLiteral("Classification"), cmbShipClassification);
-    addPair(grid, 0, 1, QStringLiteral("Uniqueness"), cmbShipUnique);
+    addPair(grid, 0, 0, tr("Classification"), cmbShipClassification);
+    addPair(grid, 0, 1, tr("Uniqueness"), cmbShipUnique);
     for (int i = 0; i < 2; ++i) {
         cmbShipAffiliation[i] = make<PickList>(f, QStringLiteral("cmbShipAffiliation%1").arg(i));
         m_combos << cmbShipAffiliation[i];
-        addPair(grid, 1, i, QStringLiteral("Affiliation%1").arg(i + 1), cmbShipAffiliation[i]);
+        addPair(grid, 1, i, tr("Affiliation%1").arg(i + 1), cmbShipAffiliation[i]);
     }
-    addPair(grid, 2, 0, QStringLiteral("Range"), mskShipRange);
-    addPair(grid, 2, 1, QStringLiteral("Weapons"), mskShipWeapon);
-    addPair(grid, 2, 2, QStringLiteral("Shields"), mskShipShield);
-    addPair(grid, 3, 0, QStringLiteral("Commander"), txtShipCommander, 3);
+    addPair(grid, 2, 0, tr("Range"), mskShipRange);
+    addPair(grid, 2, 1, tr("Weapons"), mskShipWeapon);
+    addPair(grid, 2, 2, tr("Shields"), mskShipShield);
+    addPair(grid, 3, 0, tr("Commander"), txtShipCommander, 3);
     for (int i = 0; i < 7; ++i) {
         cmbShipCommand[i] = make<PickList>(f, QStringLiteral("cmbShipCommand%1").arg(i));
         m_combos << cmbShipCommand[i];
-        addPair(grid, 4 + i / 3, i % 3, QStringLiteral("Command%1").arg(i + 1), cmbShipCommand[i]);
+        addPair(grid, 4 + i / 3, i % 3, tr("Command%1").arg(i + 1), cmbShipCommand[i]);
     }
     for (int i = 0; i < 4; ++i) {
         cmbShipEquipment[i] = make<PickList>(f, QStringLiteral("cmbShipEquipment%1").arg(i));
         m_combos << cmbShipEquipment[i];
-        addPair(grid, 7 + i / 3, i % 3, QStringLiteral("Equipment%1").arg(i + 1),
-                cmbShipEquipment[i]);
+        addPair(grid, 7 + i / 3, i % 3, tr("Equipment%1").arg(i + 1), cmbShipEquipment[i]);
     }
     grid->setRowStretch(9, 1);
 }
@@ -345,9 +344,9 @@ void CardInfoLayout::setupPanelAndTip(QWidget* window) {
     fraPopUpMenu->setFrameShape(QFrame::StyledPanel);
     fraPopUpMenu->setAutoFillBackground(true);
     fraPopUpMenu->setMouseTracking(true);
-    cmdOK = new QPushButton(QStringLiteral("OK"), fraPopUpMenu);
+    cmdOK = new QPushButton(tr("OK"), fraPopUpMenu);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), fraPopUpMenu);
+    cmdCancel = new QPushButton(tr("Cancel"), fraPopUpMenu);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton* button : {cmdOK, cmdCancel}) {
         button->setMouseTracking(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSizeF>
 #include <array>
@@ -24,6 +25,8 @@ class QWidget;
 // left, compact view without). Positions of the main areas come from the designed twips; the
 // fields inside the tab frames are laid out by grids.
 class CardInfoLayout {
+    Q_DECLARE_TR_FUNCTIONS(CardInfoLayout)
+
 public:
     void setupUi(QWidget* window);
     // Places the controls for the full (pictures shown) or the compact view.

@@ -31,11 +31,11 @@ QImage EditorArtwork::missingCard() {
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0xe8, 0xe2, 0xd0));
-    p.drawText(QRectF(20, 380, 327, 50), Qt::AlignCenter, QStringLiteral("No Picture"));
+    p.drawText(QRectF(20, 380, 327, 50), Qt::AlignCenter, tr("No Picture"));
     font.setPixelSize(18);
     font.setBold(false);
     p.setFont(font);
-    p.drawText(QRectF(20, 430, 327, 40), Qt::AlignCenter, QStringLiteral("for this card"));
+    p.drawText(QRectF(20, 430, 327, 40), Qt::AlignCenter, tr("for this card"));
     return image;
 }
 
@@ -55,6 +55,6 @@ QImage EditorArtwork::genericSet() {
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0xe8, 0xe2, 0xd0));
-    p.drawText(QRectF(0, 0, 366, 50), Qt::AlignCenter, QStringLiteral("VELOR Card Set"));
+    p.drawText(QRectF(0, 0, 366, 50), Qt::AlignCenter, tr("VELOR Card Set"));
     return image;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 
 // The card editor's built-in pictures, drawn rather than shipped as files.
 class EditorArtwork {
+    Q_DECLARE_TR_FUNCTIONS(EditorArtwork)
+
 public:
     // Shown over the card picture when a card has no usable picture (367 by 506).
     static QImage missingCard();

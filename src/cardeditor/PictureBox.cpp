@@ -24,8 +24,8 @@ void PictureBox::setTakesPictures(bool takes) {
     setAcceptDrops(takes);
     // Focus by click only: the keyboard's order through the editor stays as it was.
     setFocusPolicy(takes ? Qt::ClickFocus : Qt::NoFocus);
-    setToolTip(takes ? QStringLiteral("Drop a picture file here, or click and press Ctrl+V to "
-                                      "paste a picture")
+    setToolTip(takes ? tr("Drop a picture file here, or click and press Ctrl+V to "
+                          "paste a picture")
                      : QString());
 }
 

@@ -22,6 +22,7 @@
 #include "shell/Twips.h"
 #include "wants/CardWants.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -46,10 +47,11 @@ constexpr CardEditorMode modeEdit = CardEditorMode::Edit;
 constexpr CardEditorMode modeView = CardEditorMode::View;
 
 QString cardNotFoundText() {
-    return QStringLiteral("The card listed in the card list was not found in the database.\r\n"
-                          "This is most likely caused by the manual refresh option being toggled"
-                          "\r\non and the card list does not reflect the current data.\r\n\r\n"
-                          "Try refreshing the card list (press F5) and try this operation again.");
+    return QCoreApplication::translate(
+        "frmCardInfo", "The card listed in the card list was not found in the database.\r\n"
+                       "This is most likely caused by the manual refresh option being toggled"
+                       "\r\non and the card list does not reflect the current data.\r\n\r\n"
+                       "Try refreshing the card list (press F5) and try this operation again.");
 }
 
 QString cardLocation(const QString& routine) {
@@ -106,9 +108,29 @@ frmCardInfo::frmCardInfo(ProgramState& state, CollectionEvents& events, QWidget*
 
 frmCardInfo::~frmCardInfo() = default;
 
+// Whole captions per mode, so that a translation may put the mode where its language wants it.
 QString frmCardInfo::caption(CardEditorMode mode) {
-    return QStringLiteral("VELOR Individual Card Information - ") + modeText(mode) +
-           QStringLiteral(" Card");
+    switch (mode) {
+    case CardEditorMode::New:
+        return tr("VELOR Individual Card Information - NEW Card");
+    case CardEditorMode::Edit:
+        return tr("VELOR Individual Card Information - EDIT Card");
+    case CardEditorMode::View:
+        break;
+    }
+    return tr("VELOR Individual Card Information - VIEW Card");
+}
+
+QString frmCardInfo::modeCaption(CardEditorMode mode) {
+    switch (mode) {
+    case CardEditorMode::New:
+        return tr("NEW CARD");
+    case CardEditorMode::Edit:
+        return tr("EDIT CARD");
+    case CardEditorMode::View:
+        break;
+    }
+    return tr("VIEW CARD");
 }
 
 void frmCardInfo::connectControls() {
@@ -156,7 +178,7 @@ void frmCardInfo::connectKeys() {
         auto* jump = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + slot)), this);
         jump->setObjectName(QStringLiteral("shortcutSlot%1").arg(slot + 1));
         PickList* set = m_ui.cmbCardSet[slot];
-        set->setToolTip(QStringLiteral("Set of the owned copies (Alt+%1)").arg(slot + 1));
+        set->setToolTip(tr("Set of the owned copies (Alt+%1)").arg(slot + 1));
         connect(jump, &QShortcut::activated, this, [set] {
             if (set->isEnabled())
                 set->setFocus(Qt::ShortcutFocusReason);
@@ -169,13 +191,13 @@ void frmCardInfo::connectKeys() {
 void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, int gridRow) {
     try {
         if (viewType != modeNew && !CardLoader::exists(*m_state.database(), cardName)) {
-            MessageBox::show(this, QStringLiteral("Card Not Found"), cardNotFoundText(),
+            MessageBox::show(this, tr("Card Not Found"), cardNotFoundText(),
                              MessageBox::Icon::Exclamation);
             return;
         }
         // An empty keep count stands for the collection's default: the field says which.
         m_ui.mskKeep->setPlaceholderText(
-            QStringLiteral("default (%1)").arg(CardWants(*m_state.database()).defaultKeep()));
+            tr("default (%1)").arg(CardWants(*m_state.database()).defaultKeep()));
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheForm"));
         return;
@@ -192,11 +214,11 @@ void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, 
             m_ui.tabCard->removeTab(0);
         m_openMode = viewType;
         tabCard_TabClick(1);
-        m_ui.tabCard->addTab(QStringLiteral("General Info"));
-        m_ui.tabCard->addTab(QStringLiteral("Special Info"));
+        m_ui.tabCard->addTab(tr("General Info"));
+        m_ui.tabCard->addTab(tr("Special Info"));
         m_ui.tabCard->setCurrentIndex(0);
     }
-    m_ui.lblViewType->setText(modeText(viewType) + QStringLiteral(" CARD"));
+    m_ui.lblViewType->setText(modeCaption(viewType));
     if (viewType == modeNew)
         ClearDataForNewCard();
     if (viewType == modeEdit)
@@ -362,7 +384,7 @@ bool frmCardInfo::LoadCardInfo(const QString& cardName) {
         return false;
     }
     if (!loaded) {
-        MessageBox::show(this, QStringLiteral("Card Not Found"), cardNotFoundText(),
+        MessageBox::show(this, tr("Card Not Found"), cardNotFoundText(),
                          MessageBox::Icon::Exclamation);
         return false;
     }
@@ -424,7 +446,7 @@ void frmCardInfo::showNameLabel(const QString& name) {
     QFont font = m_ui.lblCardName->font();
     font.setPointSize(name.size() > 26 ? 18 : 26);
     m_ui.lblCardName->setFont(font);
-    m_ui.lblCardName->setText(name.isEmpty() ? QStringLiteral("BLANK") : name);
+    m_ui.lblCardName->setText(name.isEmpty() ? tr("BLANK") : name);
 }
 
 void frmCardInfo::showDetail(const CardRecord& card, CardRecord::Kind kind) {
@@ -547,8 +569,8 @@ void frmCardInfo::TrimCardName() {
 
 bool frmCardInfo::nameAccepted(const CardRecord& card) {
     if (card.name.trimmed().isEmpty()) {
-        MessageBox::show(this, QStringLiteral("Entry Error"),
-                         QStringLiteral("Please enter the card's name before storing it."),
+        MessageBox::show(this, tr("Entry Error"),
+                         tr("Please enter the card's name before storing it."),
                          MessageBox::Icon::Exclamation);
         m_ui.tabCard->setCurrentIndex(0);
         tabCard_TabClick(1);
@@ -570,7 +592,7 @@ bool frmCardInfo::nameAccepted(const CardRecord& card) {
     }
     if (found.isEmpty())
         return true;
-    MessageBox::show(this, QStringLiteral("Entry Error"), CardStore::duplicateText(found),
+    MessageBox::show(this, tr("Entry Error"), CardStore::duplicateText(found),
                      MessageBox::Icon::Exclamation);
     m_ui.txtCardName->setFocus();
     return false;
@@ -682,9 +704,8 @@ void frmCardInfo::cmdPreviousCard_Click() {
 
 void frmCardInfo::cmdBrowse_Click() {
     const QString path = FileDialog::getOpenFileName(
-        this, QStringLiteral("Get VELOR Picture Info"),
-        QFileInfo(pictureFile(m_ui.txtCardPic->value())).path(),
-        QStringLiteral("VELOR Pictures (*.gif *.jpg *.jpeg *.png);;All Files (*)"));
+        this, tr("Get VELOR Picture Info"), QFileInfo(pictureFile(m_ui.txtCardPic->value())).path(),
+        tr("VELOR Pictures (*.gif *.jpg *.jpeg *.png);;All Files (*)"));
     if (!path.isEmpty())
         setCardPicture(path);
 }
@@ -857,4 +878,8 @@ void frmCardInfo::applyPanel() {
         m_tmrPopUpCheck->setInterval(m_slide.checkInterval());
     if (check != m_tmrPopUpCheck->isActive())
         check ? m_tmrPopUpCheck->start() : m_tmrPopUpCheck->stop();
+}
+
+QString frmCardInfo::discardQuestion() {
+    return tr("Discard the changes to this card?");
 }

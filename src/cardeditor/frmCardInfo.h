@@ -27,7 +27,9 @@ public:
     ~frmCardInfo() override;
 
     static QString caption(CardEditorMode mode);
-    static QString discardQuestion() { return QStringLiteral("Discard the changes to this card?"); }
+    // The mode label above the tabs: "NEW CARD", "EDIT CARD", "VIEW CARD".
+    static QString modeCaption(CardEditorMode mode);
+    static QString discardQuestion();
 
     // The rows Previous and Next step through in View (the card list's).
     void setRowSource(CardRowSource* rows) { m_rows = rows; }

@@ -73,24 +73,27 @@ QWidget* frmCardList::createStrip() {
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Picture1"));
     strip->setFixedHeight(Twips::toPixels(450));
-    m_cmdNewCard = createButton(strip, QStringLiteral("cmdNewCard"), QStringLiteral("New"),
-                                QStringLiteral("Create a new card"), 180);
-    m_cmdView = createButton(strip, QStringLiteral("cmdView"), QStringLiteral("   View"),
-                             QStringLiteral("View the currently selected card"), 1090);
-    m_cmdEditCard = createButton(strip, QStringLiteral("cmdEditCard"), QStringLiteral("   Edit"),
-                                 QStringLiteral("Edit the currently selected card"), 2000);
-    m_cmdDeleteCard = createButton(strip, QStringLiteral("cmdDeleteCard"), QStringLiteral("Delete"),
-                                   QStringLiteral("Delete the currently selected card"), 2910);
+    m_cmdNewCard =
+        createButton(strip, QStringLiteral("cmdNewCard"), tr("New"), tr("Create a new card"), 180);
+    m_cmdView = createButton(strip, QStringLiteral("cmdView"), tr("   View"),
+                             tr("View the currently selected card"), 1090);
+    m_cmdEditCard = createButton(strip, QStringLiteral("cmdEditCard"), tr("   Edit"),
+                                 tr("Edit the currently selected card"), 2000);
+    m_cmdDeleteCard = createButton(strip, QStringLiteral("cmdDeleteCard"), tr("Delete"),
+                                   tr("Delete the currently selected card"), 2910);
+    keepApart({m_cmdNewCard, m_cmdView, m_cmdEditCard, m_cmdDeleteCard});
     // The two marks sit on the blank start of the View and Edit captions.
     m_optView = new QRadioButton(strip);
     m_optView->setObjectName(QStringLiteral("optOpen0"));
-    m_optView->setToolTip(QStringLiteral("A double-click views the card"));
-    m_optView->move(Twips::toPixels(1140), Twips::toPixels(120));
+    m_optView->setToolTip(tr("A double-click views the card"));
+    m_optView->move(Twips::toPixels(1140) + m_cmdView->x() - Twips::toPixels(1090),
+                    Twips::toPixels(120));
     m_optView->setChecked(true);
     m_optEdit = new QRadioButton(strip);
     m_optEdit->setObjectName(QStringLiteral("optOpen1"));
-    m_optEdit->setToolTip(QStringLiteral("A double-click edits the card"));
-    m_optEdit->move(Twips::toPixels(2040), Twips::toPixels(120));
+    m_optEdit->setToolTip(tr("A double-click edits the card"));
+    m_optEdit->move(Twips::toPixels(2040) + m_cmdEditCard->x() - Twips::toPixels(2000),
+                    Twips::toPixels(120));
     for (QRadioButton* mark : {m_optView, m_optEdit}) {
         mark->resize(mark->sizeHint());
         mark->raise();
@@ -100,23 +103,24 @@ QWidget* frmCardList::createStrip() {
     m_cmbSort->setObjectName(QStringLiteral("cmbSort"));
     m_cmbSort->setGeometry(Twips::toPixels(4725), Twips::toPixels(60), Twips::toPixels(2055),
                            Twips::toPixels(315));
-    auto* label = new QLabel(QStringLiteral("Sort Type:"), strip);
+    auto* label = new QLabel(tr("Sort Type:"), strip);
     label->setObjectName(QStringLiteral("Label1"));
     label->adjustSize();
     // Ends just before the chooser whatever the font's width.
     label->move(std::min(Twips::toPixels(3960), m_cmbSort->x() - label->width() - 4),
                 m_cmbSort->y() + (m_cmbSort->height() - label->height()) / 2);
-    m_cmdSort = new QPushButton(QStringLiteral("Sort"), strip);
+    m_cmdSort = new QPushButton(tr("Sort"), strip);
     m_cmdSort->setObjectName(QStringLiteral("cmdSort"));
-    m_cmdSort->setToolTip(QStringLiteral("Refresh the card list with the selected sort type."));
-    m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75), Twips::toPixels(765),
-                           Twips::toPixels(285));
+    m_cmdSort->setToolTip(tr("Refresh the card list with the selected sort type."));
+    m_cmdSort->setGeometry(Twips::toPixels(6870), Twips::toPixels(75),
+                           fittingWidth(m_cmdSort, Twips::toPixels(765)), Twips::toPixels(285));
     createFindBox(strip);
     m_cmdSetsOverview =
-        createButton(strip, QStringLiteral("cmdSetsOverview"), QStringLiteral("Se&ts..."),
-                     QStringLiteral("How complete each card set is (View > Sets Overview)"), 10770);
-    m_cmdAllSets = createButton(strip, QStringLiteral("cmdAllSets"), QStringLiteral("&All Sets"),
-                                QStringLiteral("Show the cards of every set again"), 11625);
+        createButton(strip, QStringLiteral("cmdSetsOverview"), tr("Se&ts..."),
+                     tr("How complete each card set is (View > Sets Overview)"), 10770);
+    m_cmdAllSets = createButton(strip, QStringLiteral("cmdAllSets"), tr("&All Sets"),
+                                tr("Show the cards of every set again"), 11625);
+    keepApart({m_cmdSetsOverview, m_cmdAllSets});
     m_cmdAllSets->hide();
     return strip;
 }
@@ -124,18 +128,18 @@ QWidget* frmCardList::createStrip() {
 void frmCardList::createFindBox(QWidget* strip) {
     m_txtFind = new QLineEdit(strip);
     m_txtFind->setObjectName(QStringLiteral("txtFind"));
-    m_txtFind->setPlaceholderText(QStringLiteral("Name, type, set, notes..."));
-    m_txtFind->setToolTip(QStringLiteral("Show only the cards whose name, type, rarity, "
-                                         "affiliation, sets or notes hold every word typed "
-                                         "(Ctrl+F; Esc clears it)"));
+    m_txtFind->setPlaceholderText(tr("Name, type, set, notes..."));
+    m_txtFind->setToolTip(tr("Show only the cards whose name, type, rarity, "
+                             "affiliation, sets or notes hold every word typed "
+                             "(Ctrl+F; Esc clears it)"));
     m_txtFind->setClearButtonEnabled(true);
     // The clear button shows only a picture; assistive tools read it by this name.
     for (QToolButton* clear : m_txtFind->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear the find text"));
+        clear->setAccessibleName(tr("Clear the find text"));
     m_txtFind->setGeometry(Twips::toPixels(8400), Twips::toPixels(60), Twips::toPixels(2250),
                            Twips::toPixels(315));
     // Alt+I: Alt+F is the main window's File menu.
-    auto* label = new QLabel(QStringLiteral("F&ind:"), strip);
+    auto* label = new QLabel(tr("F&ind:"), strip);
     label->setObjectName(QStringLiteral("lblFind"));
     label->setBuddy(m_txtFind);
     label->adjustSize();
@@ -180,9 +184,24 @@ QPushButton* frmCardList::createButton(QWidget* strip, const QString& name, cons
     auto* button = new QPushButton(text, strip);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setGeometry(Twips::toPixels(leftTwips), Twips::toPixels(60), Twips::toPixels(765),
-                        Twips::toPixels(300));
+    button->setGeometry(Twips::toPixels(leftTwips), Twips::toPixels(60),
+                        fittingWidth(button, Twips::toPixels(765)), Twips::toPixels(300));
     return button;
+}
+
+// The designed width, or more when the caption (a longer translation) would be cut.
+int frmCardList::fittingWidth(const QPushButton* button, int designed) {
+    const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+    return std::max(designed, text + 14);
+}
+
+// Buttons in a row that a widened one would overlap move right by as much.
+void frmCardList::keepApart(const QList<QPushButton*>& row) {
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        const int free = row.at(i - 1)->geometry().right() + 4;
+        if (row.at(i)->x() < free)
+            row.at(i)->move(free, row.at(i)->y());
+    }
 }
 
 void frmCardList::connectCommands() {
@@ -228,9 +247,9 @@ void frmCardList::connectKeys() {
     key(this, QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("shortcutEditCtrl"),
         m_cmdEditCard);
     key(this, QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("shortcutView"), m_cmdView);
-    m_cmdNewCard->setToolTip(m_cmdNewCard->toolTip() + QStringLiteral(" (Ctrl+N or Insert)"));
-    m_cmdEditCard->setToolTip(m_cmdEditCard->toolTip() + QStringLiteral(" (F2 or Ctrl+E)"));
-    m_cmdView->setToolTip(m_cmdView->toolTip() + QStringLiteral(" (Ctrl+O)"));
+    m_cmdNewCard->setToolTip(m_cmdNewCard->toolTip() + tr(" (Ctrl+N or Insert)"));
+    m_cmdEditCard->setToolTip(m_cmdEditCard->toolTip() + tr(" (F2 or Ctrl+E)"));
+    m_cmdView->setToolTip(m_cmdView->toolTip() + tr(" (Ctrl+O)"));
 }
 
 void frmCardList::sortByColumn(int section) {
@@ -260,7 +279,7 @@ QString frmCardList::summary() const {
     const int row = selectedRow();
     const QString text = m_model->summary(row ? cardNameAt(row) : QString(), m_state.currency());
     const QString set = m_model->setFilterName();
-    return set.isEmpty() ? text : QStringLiteral("Set '%1': ").arg(set) + text;
+    return set.isEmpty() ? text : tr("Set '%1': %2").arg(set, text);
 }
 
 void frmCardList::showSet(const QString& setName) {
@@ -268,8 +287,8 @@ void frmCardList::showSet(const QString& setName) {
     m_model->setSetFilter(setName);
     m_cmdAllSets->setVisible(!setName.isEmpty());
     m_cmdAllSets->setToolTip(setName.isEmpty() ? QString()
-                                               : QStringLiteral("Showing the cards of '%1'; "
-                                                                "show every set again")
+                                               : tr("Showing the cards of '%1'; "
+                                                    "show every set again")
                                                      .arg(setName));
     showFilteredRows(selected);
     m_grid->setFocus();
@@ -373,10 +392,9 @@ void frmCardList::showProgress(int rowsRead, int rowsTotal) {
     if (!m_status) {
         QWidget* owner = window();
         m_status = new frmStatus(owner);
-        m_status->setStatus(
-            QStringLiteral("Loading Card List Information"),
-            QStringLiteral("Loading Card List Information -/- Checking Data Integrity..."),
-            rowsTotal);
+        m_status->setStatus(tr("Loading Card List Information"),
+                            tr("Loading Card List Information -/- Checking Data Integrity..."),
+                            rowsTotal);
         m_status->move(owner->mapToGlobal(owner->rect().center()) - m_status->rect().center());
         m_status->show();
     }
@@ -540,4 +558,12 @@ void frmCardList::grdCardList_RequestEdit() {
         m_cmdView->click();
     else
         m_cmdEditCard->click();
+}
+
+QString frmCardList::caption() {
+    return tr("VELOR Card List");
+}
+
+QString frmCardList::deletedRowText() {
+    return tr("This card was deleted; press F5 to refresh the list.");
 }

@@ -29,10 +29,8 @@ public:
     frmCardList(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
     ~frmCardList() override;
 
-    static QString caption() { return QStringLiteral("VELOR Card List"); }
-    static QString deletedRowText() {
-        return QStringLiteral("This card was deleted; press F5 to refresh the list.");
-    }
+    static QString caption();
+    static QString deletedRowText();
 
     // Shows the window when it is not visible, then reloads the whole list.
     void LoadTheGrid();
@@ -83,6 +81,8 @@ Q_SIGNALS:
 
 private:
     QWidget* createStrip();
+    static int fittingWidth(const QPushButton* button, int designed);
+    static void keepApart(const QList<QPushButton*>& row);
     QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
                               const QString& tip, int leftTwips);
     void createFindBox(QWidget* strip);

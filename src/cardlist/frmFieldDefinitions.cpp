@@ -100,3 +100,17 @@ void frmFieldDefinitions::cmdOK_Click() {
     Q_EMIT m_events.listLayoutChanged();
     accept();
 }
+
+QString frmFieldDefinitions::caption() {
+    return tr("Grid Field Definitions");
+}
+
+QString frmFieldDefinitions::emptyBoxText() {
+    return tr("Every column needs a width: type a number from 0 to 999 in each "
+              "box.");
+}
+
+QString frmFieldDefinitions::appliesText() {
+    return tr("New widths apply when the list's columns are next rebuilt (Grid "
+              "Setup, or reopening the list).");
+}

@@ -13,15 +13,9 @@ class frmFieldDefinitions : public QDialog {
 public:
     frmFieldDefinitions(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Grid Field Definitions"); }
-    static QString emptyBoxText() {
-        return QStringLiteral("Every column needs a width: type a number from 0 to 999 in each "
-                              "box.");
-    }
-    static QString appliesText() {
-        return QStringLiteral("New widths apply when the list's columns are next rebuilt (Grid "
-                              "Setup, or reopening the list).");
-    }
+    static QString caption();
+    static QString emptyBoxText();
+    static QString appliesText();
 
 private:
     void loadWidths();

@@ -28,23 +28,20 @@ frmGridSetup::frmGridSetup(ProgramState& state, CollectionEvents& events, QWidge
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(createButton(QStringLiteral("cmdAddOne"), QStyle::SP_ArrowRight,
-                                    QStringLiteral("Add the selected field"),
-                                    &frmGridSetup::cmdAddOne_Click));
+                                    tr("Add the selected field"), &frmGridSetup::cmdAddOne_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdAddAll"), QStyle::SP_MediaSeekForward,
-                                    QStringLiteral("Add all fields"),
-                                    &frmGridSetup::cmdAddAll_Click));
+                                    tr("Add all fields"), &frmGridSetup::cmdAddAll_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdRemoveOne"), QStyle::SP_ArrowLeft,
-                                    QStringLiteral("Remove the selected field"),
+                                    tr("Remove the selected field"),
                                     &frmGridSetup::cmdRemoveOne_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdRemoveAll"), QStyle::SP_MediaSeekBackward,
-                                    QStringLiteral("Remove all fields"),
-                                    &frmGridSetup::cmdRemoveAll_Click));
+                                    tr("Remove all fields"), &frmGridSetup::cmdRemoveAll_Click));
     buttons->addSpacing(12);
     buttons->addWidget(createButton(QStringLiteral("cmdMoveUp"), QStyle::SP_ArrowUp,
-                                    QStringLiteral("Move the selected field up"),
+                                    tr("Move the selected field up"),
                                     &frmGridSetup::cmdMoveUp_Click));
     buttons->addWidget(createButton(QStringLiteral("cmdMoveDown"), QStyle::SP_ArrowDown,
-                                    QStringLiteral("Move the selected field down"),
+                                    tr("Move the selected field down"),
                                     &frmGridSetup::cmdMoveDown_Click));
     buttons->addStretch();
 
@@ -52,8 +49,8 @@ frmGridSetup::frmGridSetup(ProgramState& state, CollectionEvents& events, QWidge
     connect(okCancel->okButton(), &QPushButton::clicked, this, &frmGridSetup::cmdOK_Click);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Available Fields"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Current Grid Setup"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("Available Fields"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Current Grid Setup"), this), 0, 2);
     grid->addWidget(m_available, 1, 0);
     grid->addLayout(buttons, 1, 1);
     grid->addWidget(m_selected, 1, 2);
@@ -144,4 +141,8 @@ void frmGridSetup::cmdOK_Click() {
     hide();
     Q_EMIT m_events.listLayoutChanged();
     accept();
+}
+
+QString frmGridSetup::caption() {
+    return tr("Card Grid Setup");
 }

@@ -18,7 +18,7 @@ class frmGridSetup : public QDialog {
 public:
     frmGridSetup(ProgramState& state, CollectionEvents& events, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Card Grid Setup"); }
+    static QString caption();
     const GridLayoutList& layoutList() const { return m_layout; }
 
 private:

@@ -72,8 +72,7 @@ QString ExchangeCommands::exportTarget(frmExport::Format format) {
         QStringLiteral("RUVIZIZ cards %1.%2")
             .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), suffix));
     return FileDialog::getSaveFileName(m_window, frmExport::caption(), suggested,
-                                       csv ? QStringLiteral("CSV files (*.csv)")
-                                           : QStringLiteral("Spreadsheets (*.xlsx)"),
+                                       csv ? tr("CSV files (*.csv)") : tr("Spreadsheets (*.xlsx)"),
                                        suffix);
 }
 
@@ -107,7 +106,7 @@ void ExchangeCommands::exportCardList(frmExport::Format format) {
         else
             rows = CardExport::writeXlsx(shownTable(*model), file, collection);
         QApplication::restoreOverrideCursor();
-        m_hooks.showStatus(QStringLiteral("Exported %L1 cards to %2").arg(rows).arg(native(file)));
+        m_hooks.showStatus(tr("Exported %L1 cards to %2").arg(rows).arg(native(file)));
     } catch (const AppError& error) {
         QApplication::restoreOverrideCursor();
         ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileExport_Click"));
@@ -117,9 +116,9 @@ void ExchangeCommands::exportCardList(frmExport::Format format) {
 void ExchangeCommands::importCards() {
     if (!m_state.database())
         return;
-    const QString file = FileDialog::getOpenFileName(
-        m_window, QStringLiteral("Import Cards from CSV"), QDir::homePath(),
-        QStringLiteral("CSV files (*.csv *.txt);;All files (*)"));
+    const QString file =
+        FileDialog::getOpenFileName(m_window, tr("Import Cards from CSV"), QDir::homePath(),
+                                    tr("CSV files (*.csv *.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     try {
@@ -145,7 +144,7 @@ bool ExchangeCommands::runImport(const QString& file) {
     store.save(source.headers(), mapping);
 
     CardImport import(db, source, mapping);
-    QProgressDialog progress(QStringLiteral("Importing cards..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(tr("Importing cards..."), tr("Cancel"), 0,
                              std::max(source.rowCountEstimate(), 1), m_window);
     progress.setObjectName(QStringLiteral("frmImportProgress"));
     progress.setWindowTitle(frmImport::caption());
@@ -165,32 +164,30 @@ bool ExchangeCommands::runImport(const QString& file) {
             throw;
         progress.reset();
         if (!goOnWithoutBackup(frmImport::caption(), error,
-                               QStringLiteral("Import the cards without a backup?")))
+                               tr("Import the cards without a backup?")))
             return false;
         import.setAutomaticBackup(false);
         summary = import.run(showProgress);
     }
     progress.reset();
     MessageBox::show(m_window, frmImport::caption(),
-                     summary.cancelled
-                         ? QStringLiteral("The import was cancelled. Nothing was stored.")
-                         : summary.text(),
+                     summary.cancelled ? tr("The import was cancelled. Nothing was stored.")
+                                       : summary.text(),
                      MessageBox::Icon::Information);
     return !summary.cancelled;
 }
 
 void ExchangeCommands::backUpCollection() {
     const QString suggested = QDir::home().filePath(CollectionBackup::defaultFileName());
-    const QString file = FileDialog::getSaveFileName(
-        m_window, QStringLiteral("Back Up Collection"), suggested,
-        QStringLiteral("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
+    const QString file =
+        FileDialog::getSaveFileName(m_window, tr("Back Up Collection"), suggested,
+                                    tr("RUVIZIZ collections (*.mdb)"), QStringLiteral("mdb"));
     if (file.isEmpty() || !m_state.database())
         return;
     try {
         const qint64 cards = CollectionBackup::write(*m_state.database(), file,
                                                      CollectionFiles::programCollection());
-        m_hooks.showStatus(
-            QStringLiteral("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
+        m_hooks.showStatus(tr("Backed up %L1 cards to %2").arg(cards).arg(native(file)));
     } catch (const AppError& error) {
         ErrorBox::showInModule(m_window, error, QStringLiteral("mnuFileBackUp_Click"));
     }
@@ -199,8 +196,8 @@ void ExchangeCommands::backUpCollection() {
 void ExchangeCommands::backUpCollectionWithPictures() {
     const QString suggested = QDir::home().filePath(PictureArchive::defaultFileName());
     const QString file = FileDialog::getSaveFileName(
-        m_window, QStringLiteral("Back Up Collection with Pictures"), suggested,
-        QStringLiteral("RUVIZIZ backups with pictures (*.tar.gz)"), PictureArchive::suffix());
+        m_window, tr("Back Up Collection with Pictures"), suggested,
+        tr("RUVIZIZ backups with pictures (*.tar.gz)"), PictureArchive::suffix());
     if (file.isEmpty() || !m_state.database())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -208,7 +205,7 @@ void ExchangeCommands::backUpCollectionWithPictures() {
         const PictureArchive::Written written =
             PictureArchive::write(*m_state.database(), file, CollectionFiles::programCollection());
         QApplication::restoreOverrideCursor();
-        m_hooks.showStatus(QStringLiteral("Backed up %L1 cards and %L2 pictures to %3")
+        m_hooks.showStatus(tr("Backed up %L1 cards and %L2 pictures to %3")
                                .arg(written.cards)
                                .arg(written.pictures)
                                .arg(native(file)));
@@ -226,7 +223,7 @@ void ExchangeCommands::gatherPictures() {
     try {
         const PictureGathering::Result result = PictureGathering::run(*db);
         QApplication::restoreOverrideCursor();
-        MessageBox::show(m_window, QStringLiteral("Gather Pictures"), result.text(),
+        MessageBox::show(m_window, tr("Gather Pictures"), result.text(),
                          result.missing.isEmpty() ? MessageBox::Icon::Information
                                                   : MessageBox::Icon::Exclamation);
     } catch (const AppError& error) {
@@ -237,8 +234,8 @@ void ExchangeCommands::gatherPictures() {
 
 bool ExchangeCommands::confirmRestore(const QString& file, qint64 cards) {
     const QString text =
-        QStringLiteral("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
-                       "have now is kept as a backup in %3 first.")
+        tr("Replace your collection with %1 (%L2 cards)?\r\n\r\nThe collection you "
+           "have now is kept as a backup in %3 first.")
             .arg(native(file))
             .arg(cards)
             .arg(native(CollectionBackup::automaticFolder(*m_state.database())));
@@ -286,15 +283,14 @@ void ExchangeCommands::restoreCollection() {
     }
     QApplication::restoreOverrideCursor();
     Q_EMIT m_events.collectionReplaced();
-    const QString what = prepared.pictures.isEmpty()
-                             ? QStringLiteral("%L1 cards").arg(prepared.cards)
-                             : QStringLiteral("%L1 cards and %L2 pictures")
-                                   .arg(prepared.cards)
-                                   .arg(source.pictureCount);
+    const QString what =
+        prepared.pictures.isEmpty()
+            ? tr("%L1 cards").arg(prepared.cards)
+            : tr("%L1 cards and %L2 pictures").arg(prepared.cards).arg(source.pictureCount);
     m_hooks.showStatus((prepared.keptBackup.isEmpty()
-                            ? QStringLiteral("Restored %1 from %2")
-                            : QStringLiteral("Restored %1 from %2; the collection before it is "
-                                             "in the backups folder"))
+                            ? tr("Restored %1 from %2")
+                            : tr("Restored %1 from %2; the collection before it is "
+                                 "in the backups folder"))
                            .arg(what, QFileInfo(file).fileName()));
 }
 
@@ -309,8 +305,8 @@ bool ExchangeCommands::prepareRestore(const CollectionRestore::Source& source,
             throw;
         QApplication::restoreOverrideCursor();
         if (!goOnWithoutBackup(frmRestore::caption(), error,
-                               QStringLiteral("Restore without keeping the collection you have "
-                                              "now? It cannot be brought back afterwards.")))
+                               tr("Restore without keeping the collection you have "
+                                  "now? It cannot be brought back afterwards.")))
             return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

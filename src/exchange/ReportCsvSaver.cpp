@@ -11,10 +11,9 @@
 
 bool ReportCsvSaver::save(QWidget* parent, Database& db, const QString& reportName,
                           const QString& caption) {
-    const QString file =
-        FileDialog::getSaveFileName(parent, QStringLiteral("Save as CSV"),
-                                    QDir::home().filePath(caption + QStringLiteral(".csv")),
-                                    QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    const QString file = FileDialog::getSaveFileName(
+        parent, tr("Save as CSV"), QDir::home().filePath(caption + QStringLiteral(".csv")),
+        tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (file.isEmpty())
         return false;
     try {

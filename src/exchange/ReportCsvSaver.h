@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Database;
@@ -7,6 +8,8 @@ class QWidget;
 
 // "Save as CSV..." of a report preview: asks for the file and writes the report's rows to it.
 class ReportCsvSaver {
+    Q_DECLARE_TR_FUNCTIONS(ReportCsvSaver)
+
 public:
     // False when nothing was written (cancelled, or the error was shown).
     static bool save(QWidget* parent, Database& db, const QString& reportName,

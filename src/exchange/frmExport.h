@@ -21,7 +21,7 @@ public:
     };
 
     frmExport(Format format, int rows, QWidget* parent = nullptr);
-    static QString caption() { return QStringLiteral("Export Card List"); }
+    static QString caption();
     Choice choice() const;
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -23,13 +24,15 @@
 
 namespace {
 QString describe(const CsvSource& source) {
-    const QString delimiter = source.delimiter() == ';'    ? QStringLiteral("semicolons")
-                              : source.delimiter() == '\t' ? QStringLiteral("tabs")
-                                                           : QStringLiteral("commas");
-    return QStringLiteral("%1: fields separated by %2, %3, %4.")
+    const QString delimiter =
+        source.delimiter() == ';'    ? QCoreApplication::translate("frmImport", "semicolons")
+        : source.delimiter() == '\t' ? QCoreApplication::translate("frmImport", "tabs")
+                                     : QCoreApplication::translate("frmImport", "commas");
+    return QCoreApplication::translate("frmImport", "%1: fields separated by %2, %3, %4.")
         .arg(QFileInfo(source.path()).fileName(), delimiter, source.encodingName(),
-             source.hasHeader() ? QStringLiteral("the first row names the columns")
-                                : QStringLiteral("no header row"));
+             source.hasHeader()
+                 ? QCoreApplication::translate("frmImport", "the first row names the columns")
+                 : QCoreApplication::translate("frmImport", "no header row"));
 }
 
 QString labelOf(const QString& key) {
@@ -56,8 +59,7 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     layout->addWidget(createMappingTable(), 2);
     layout->addWidget(createOptions());
 
-    auto* previewLabel =
-        new QLabel(QStringLiteral("&Preview: the first rows as they will be stored"), this);
+    auto* previewLabel = new QLabel(tr("&Preview: the first rows as they will be stored"), this);
     m_tblPreview = new QTableWidget(this);
     m_tblPreview->setObjectName(QStringLiteral("tblPreview"));
     m_tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,7 +69,7 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     layout->addWidget(m_tblPreview, 3);
 
     auto* buttons = new OkCancelButtons(this);
-    buttons->okButton()->setText(QStringLiteral("Import"));
+    buttons->okButton()->setText(tr("Import"));
     connect(buttons->okButton(), &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
 
@@ -86,14 +88,13 @@ QWidget* frmImport::createMappingTable() {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("&Columns of the file and the card fields they fill "
-                                            "(\"Ignore\" leaves a column out)"),
+    auto* label = new QLabel(tr("&Columns of the file and the card fields they fill "
+                                "(\"Ignore\" leaves a column out)"),
                              box);
     m_tblMapping = new QTableWidget(int(m_source.headers().size()), 3, box);
     m_tblMapping->setObjectName(QStringLiteral("tblMapping"));
-    m_tblMapping->setHorizontalHeaderLabels({QStringLiteral("Column in the file"),
-                                             QStringLiteral("First value"),
-                                             QStringLiteral("Card field")});
+    m_tblMapping->setHorizontalHeaderLabels(
+        {tr("Column in the file"), tr("First value"), tr("Card field")});
     m_tblMapping->verticalHeader()->setVisible(false);
     m_tblMapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblMapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -102,9 +103,8 @@ QWidget* frmImport::createMappingTable() {
         m_tblMapping->setItem(column, 0, new QTableWidgetItem(m_source.headers().at(column)));
         auto* chooser = new QComboBox(m_tblMapping);
         chooser->setObjectName(QStringLiteral("cmbField%1").arg(column));
-        chooser->setAccessibleName(
-            QStringLiteral("Card field for %1").arg(m_source.headers().at(column)));
-        chooser->addItem(QStringLiteral("Ignore"), QString());
+        chooser->setAccessibleName(tr("Card field for %1").arg(m_source.headers().at(column)));
+        chooser->addItem(tr("Ignore"), QString());
         for (const CardField& field : CardFields::all())
             chooser->addItem(field.label, field.key);
         connect(chooser, &QComboBox::currentIndexChanged, m_previewTimer,
@@ -137,20 +137,18 @@ QWidget* frmImport::createOptions() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QHBoxLayout;
     layout->addWidget(createChoice(
-        box, QStringLiteral("Names already in the collection"), QStringLiteral("fraExisting"),
+        box, tr("Names already in the collection"), QStringLiteral("fraExisting"),
         {{&m_optSkip, QStringLiteral("optSkip"), QStringLiteral("&Skip those rows")},
-         {&m_optUpdate, QStringLiteral("optUpdate"),
-          QStringLiteral("&Update the fields mapped")}}));
+         {&m_optUpdate, QStringLiteral("optUpdate"), tr("&Update the fields mapped")}}));
     layout->addWidget(createChoice(
-        box, QStringLiteral("Sets and list entries not yet there"), QStringLiteral("fraMissing"),
-        {{&m_optAddMissing, QStringLiteral("optAddMissing"),
-          QStringLiteral("&Add them to their lists")},
+        box, tr("Sets and list entries not yet there"), QStringLiteral("fraMissing"),
+        {{&m_optAddMissing, QStringLiteral("optAddMissing"), tr("&Add them to their lists")},
          {&m_optStoreNA, QStringLiteral("optStoreNA"), QStringLiteral("Store \"&N/A\" instead")}}));
     layout->addStretch();
-    m_chkSkipInvalid = new QCheckBox(
-        QStringLiteral("S&kip rows with errors (otherwise an error stops the import and "
-                       "nothing is stored)"),
-        box);
+    m_chkSkipInvalid =
+        new QCheckBox(tr("S&kip rows with errors (otherwise an error stops the import and "
+                         "nothing is stored)"),
+                      box);
     m_chkSkipInvalid->setObjectName(QStringLiteral("chkSkipInvalid"));
     column->addLayout(layout);
     column->addWidget(m_chkSkipInvalid);
@@ -210,7 +208,7 @@ void frmImport::refreshPreview() {
         const QStringList fields = import.mappedFields();
         // Problems stand next to the line number: with many fields mapped, the last column of the
         // preview is out of sight.
-        QStringList headers{QStringLiteral("Line"), QStringLiteral("Problems")};
+        QStringList headers{tr("Line"), tr("Problems")};
         for (const QString& key : fields)
             headers << labelOf(key);
         const QList<ImportPreviewRow> rows = import.preview(previewRows);
@@ -238,8 +236,12 @@ void frmImport::refreshPreview() {
     } catch (const AppError& error) {
         m_tblPreview->setColumnCount(1);
         m_tblPreview->setRowCount(1);
-        m_tblPreview->setHorizontalHeaderLabels({QStringLiteral("Problems")});
+        m_tblPreview->setHorizontalHeaderLabels({tr("Problems")});
         m_tblPreview->setItem(0, 0, new QTableWidgetItem(error.description()));
         m_tblPreview->resizeColumnsToContents();
     }
+}
+
+QString frmImport::caption() {
+    return tr("Import Cards");
 }

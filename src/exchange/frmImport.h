@@ -22,7 +22,7 @@ class frmImport : public QDialog {
 public:
     frmImport(Database& db, const CsvSource& source, const ImportMapping& mapping,
               QWidget* parent = nullptr);
-    static QString caption() { return QStringLiteral("Import Cards"); }
+    static QString caption();
     static constexpr int previewRows = 20;
 
     ImportMapping mapping() const;

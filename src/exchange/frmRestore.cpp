@@ -16,22 +16,21 @@ frmRestore::frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget*
     setObjectName(QStringLiteral("frmRestore"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(
-        QStringLiteral("&Backups made before imports, renames and restores (newest first). The "
-                       "collection you have now is kept as a backup before it is replaced."),
-        this);
+    auto* label =
+        new QLabel(tr("&Backups made before imports, renames and restores (newest first). The "
+                      "collection you have now is kept as a backup before it is replaced."),
+                   this);
     label->setWordWrap(true);
     m_lstBackups = new QTreeWidget(this);
     m_lstBackups->setObjectName(QStringLiteral("lstBackups"));
     m_lstBackups->setRootIsDecorated(false);
-    m_lstBackups->setHeaderLabels({QStringLiteral("Made"), QStringLiteral("Cards")});
+    m_lstBackups->setHeaderLabels({tr("Made"), tr("Cards")});
     label->setBuddy(m_lstBackups);
     const QLocale locale;
     for (const CollectionRestore::Backup& backup : backups) {
         auto* item = new QTreeWidgetItem(m_lstBackups);
         item->setText(0, locale.toString(backup.written, QLocale::ShortFormat));
-        item->setText(1, backup.cards < 0 ? QStringLiteral("cannot be read")
-                                          : locale.toString(backup.cards));
+        item->setText(1, backup.cards < 0 ? tr("cannot be read") : locale.toString(backup.cards));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, backup.file);
         item->setToolTip(0, QDir::toNativeSeparators(backup.file));
@@ -42,8 +41,8 @@ frmRestore::frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget*
     layout->addWidget(label);
     layout->addWidget(m_lstBackups, 1);
     if (backups.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No backups have been made yet. Choose Other "
-                                               "File... to restore a backup you saved."),
+        auto* none = new QLabel(tr("No backups have been made yet. Choose Other "
+                                   "File... to restore a backup you saved."),
                                 this);
         none->setObjectName(QStringLiteral("lblNoBackups"));
         none->setWordWrap(true);
@@ -51,10 +50,9 @@ frmRestore::frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget*
     }
 
     auto* buttons = new OkCancelButtons(this);
-    buttons->okButton()->setText(QStringLiteral("Restore"));
+    buttons->okButton()->setText(tr("Restore"));
     buttons->okButton()->setEnabled(m_lstBackups->topLevelItemCount() > 0);
-    auto* browse =
-        buttons->addButton(QStringLiteral("Other &File..."), QDialogButtonBox::ActionRole);
+    auto* browse = buttons->addButton(tr("Other &File..."), QDialogButtonBox::ActionRole);
     browse->setObjectName(QStringLiteral("cmdBrowse"));
     connect(browse, &QPushButton::clicked, this, &frmRestore::cmdBrowse_Click);
     connect(buttons->okButton(), &QPushButton::clicked, this, &frmRestore::cmdOK_Click);
@@ -65,8 +63,7 @@ frmRestore::frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget*
 
 void frmRestore::cmdBrowse_Click() {
     const QString file = FileDialog::getOpenFileName(
-        this, caption(), QDir::homePath(),
-        QStringLiteral("RUVIZIZ backups (*.mdb *.tar.gz);;All files (*)"));
+        this, caption(), QDir::homePath(), tr("RUVIZIZ backups (*.mdb *.tar.gz);;All files (*)"));
     if (file.isEmpty())
         return;
     m_chosen = file;
@@ -79,4 +76,8 @@ void frmRestore::cmdOK_Click() {
         return;
     m_chosen = item->data(0, Qt::UserRole).toString();
     accept();
+}
+
+QString frmRestore::caption() {
+    return tr("Restore Collection");
 }

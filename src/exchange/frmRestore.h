@@ -12,7 +12,7 @@ class frmRestore : public QDialog {
     Q_OBJECT
 public:
     frmRestore(const QList<CollectionRestore::Backup>& backups, QWidget* parent = nullptr);
-    static QString caption() { return QStringLiteral("Restore Collection"); }
+    static QString caption();
     // The file chosen; empty when none.
     QString chosenFile() const { return m_chosen; }
 

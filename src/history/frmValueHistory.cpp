@@ -43,7 +43,7 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
 
     auto* choose = new QHBoxLayout;
-    auto* seriesLabel = new QLabel(QStringLiteral("&Show:"), this);
+    auto* seriesLabel = new QLabel(tr("&Show:"), this);
     m_series = new QComboBox(this);
     m_series->setObjectName(QStringLiteral("cmbSeries"));
     m_series->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -57,11 +57,11 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     m_chartView = new QChartView(new QChart, this);
     m_chartView->setObjectName(QStringLiteral("chtValue"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setAccessibleName(QStringLiteral("Value over time"));
+    m_chartView->setAccessibleName(tr("Value over time"));
     m_chartView->chart()->legend()->hide();
-    m_empty = new QLabel(QStringLiteral("No value snapshot has been recorded yet.\n\nFile > Record "
-                                        "Value Snapshot records one now; the program records one "
-                                        "when it closes after a value changed."),
+    m_empty = new QLabel(tr("No value snapshot has been recorded yet.\n\nFile > Record "
+                            "Value Snapshot records one now; the program records one "
+                            "when it closes after a value changed."),
                          this);
     m_empty->setObjectName(QStringLiteral("lblNoSnapshots"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -71,7 +71,7 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblValues"));
     m_table->setModel(m_model);
-    m_table->setAccessibleName(QStringLiteral("Snapshots"));
+    m_table->setAccessibleName(tr("Snapshots"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
@@ -84,11 +84,11 @@ frmValueHistory::frmValueHistory(Database& db, QWidget* parent) : QDialog(parent
     layout->addLayout(body, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_saveCsv = buttons->addButton(QStringLiteral("Save as &CSV..."), QDialogButtonBox::ActionRole);
+    m_saveCsv = buttons->addButton(tr("Save as &CSV..."), QDialogButtonBox::ActionRole);
     m_saveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
-    m_savePng = buttons->addButton(QStringLiteral("Save as &PNG..."), QDialogButtonBox::ActionRole);
+    m_savePng = buttons->addButton(tr("Save as &PNG..."), QDialogButtonBox::ActionRole);
     m_savePng->setObjectName(QStringLiteral("cmdSavePng"));
-    auto* close = buttons->addButton(QStringLiteral("C&lose"), QDialogButtonBox::RejectRole);
+    auto* close = buttons->addButton(tr("C&lose"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* button : {m_saveCsv, m_savePng, close})
         button->setAutoDefault(false);
@@ -185,12 +185,12 @@ QString frmValueHistory::askTarget(const QString& format, const QString& filter)
     const QString name =
         seriesName().isEmpty() ? caption() : caption() + QStringLiteral(" - ") + seriesName();
     const QString suffix = format.toLower();
-    return FileDialog::getSaveFileName(this, QStringLiteral("Save as ") + format,
+    return FileDialog::getSaveFileName(this, tr("Save as %1").arg(format),
                                        QDir::home().filePath(name + '.' + suffix), filter, suffix);
 }
 
 void frmValueHistory::saveCsv() {
-    const QString file = askTarget(QStringLiteral("CSV"), QStringLiteral("CSV files (*.csv)"));
+    const QString file = askTarget(QStringLiteral("CSV"), tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     try {
@@ -202,17 +202,24 @@ void frmValueHistory::saveCsv() {
 }
 
 void frmValueHistory::savePng() {
-    const QString file = askTarget(QStringLiteral("PNG"), QStringLiteral("PNG pictures (*.png)"));
+    const QString file = askTarget(QStringLiteral("PNG"), tr("PNG pictures (*.png)"));
     if (file.isEmpty())
         return;
     try {
         const QImage picture = m_chartView->grab().toImage();
         UserFileWriter writer(file, CollectionFiles::programCollection());
         if (!picture.save(&writer.device(), "PNG"))
-            throw UserFileWriter::writeError(file,
-                                             QStringLiteral("the picture could not be encoded"));
+            throw UserFileWriter::writeError(file, tr("the picture could not be encoded"));
         writer.commit();
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("cmdSavePng_Click"));
     }
+}
+
+QString frmValueHistory::caption() {
+    return tr("Value History");
+}
+
+QString frmValueHistory::wholeCollectionText() {
+    return tr("Whole collection");
 }

@@ -19,8 +19,8 @@ class frmValueHistory : public QDialog {
 public:
     frmValueHistory(Database& db, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Value History"); }
-    static QString wholeCollectionText() { return QStringLiteral("Whole collection"); }
+    static QString caption();
+    static QString wholeCollectionText();
     static void LoadTheForm(QWidget* parent, Database& db);
 
     QComboBox* seriesBox() const { return m_series; }

@@ -12,6 +12,7 @@
 #include "shell/ModalDialog.h"
 #include "shell/Twips.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,12 +39,21 @@ QLineEdit* entryBox(QWidget* parent, const QString& name) {
     return box;
 }
 
-QString caution(const QString& action, const QString& effect) {
-    return QStringLiteral("CAUTION!!!!") + crlf + crlf + QStringLiteral("You are about to ") +
-           action + QStringLiteral(" an item not only from the configuration") + crlf +
-           QStringLiteral("table, but also from where ever it is used in card/set information.") +
-           crlf + QStringLiteral("Any data that is presently using this item will be ") + effect +
-           QStringLiteral(".") + crlf + crlf + QStringLiteral("Are you sure you wish to do this?");
+// Whole sentences for editing and deleting, so that a translation need not build them from the
+// verb and its effect.
+QString caution(bool deleting) {
+    return deleting ? QCoreApplication::translate(
+                          "frmComboItems",
+                          "CAUTION!!!!\r\n\r\nYou are about to delete an item not only from the "
+                          "configuration\r\ntable, but also from where ever it is used in card/set "
+                          "information.\r\nAny data that is presently using this item will be "
+                          "reset.\r\n\r\nAre you sure you wish to do this?")
+                    : QCoreApplication::translate(
+                          "frmComboItems",
+                          "CAUTION!!!!\r\n\r\nYou are about to edit an item not only from the "
+                          "configuration\r\ntable, but also from where ever it is used in card/set "
+                          "information.\r\nAny data that is presently using this item will be "
+                          "changed.\r\n\r\nAre you sure you wish to do this?");
 }
 
 bool confirm(QWidget* parent, const QString& title, const QString& text) {
@@ -53,23 +63,30 @@ bool confirm(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void entryError(QWidget* parent) {
-    MessageBox::show(parent, QStringLiteral("Entry Error"),
-                     QStringLiteral("Nothing entered!  Please try again"),
-                     MessageBox::Icon::Exclamation);
+    MessageBox::show(
+        parent, QCoreApplication::translate("frmComboItems", "Entry Error"),
+        QCoreApplication::translate("frmComboItems", "Nothing entered!  Please try again"),
+        MessageBox::Icon::Exclamation);
 }
 
 void duplicateError(QWidget* parent) {
-    MessageBox::show(parent, QStringLiteral("Duplicate Entry"),
-                     QStringLiteral("There is already a record of this item in the database!") +
-                         crlf + crlf + QStringLiteral("Please try again."),
-                     MessageBox::Icon::Exclamation);
+    MessageBox::show(
+        parent, QCoreApplication::translate("frmComboItems", "Duplicate Entry"),
+        QCoreApplication::translate("frmComboItems",
+                                    "There is already a record of this item in the database!") +
+            crlf + crlf + QCoreApplication::translate("frmComboItems", "Please try again."),
+        MessageBox::Icon::Exclamation);
 }
 // Two entries reading alike could not be told apart in the cards: the user types another text
 // or cancels.
 void duplicateEdit(QWidget* parent, const QString& text) {
-    MessageBox::show(parent, QStringLiteral("Duplicate Entry"),
-                     QStringLiteral("Another item of this list already reads \"%1\"!").arg(text) +
-                         crlf + crlf + QStringLiteral("Please enter a different text, or Cancel."),
+    MessageBox::show(parent, QCoreApplication::translate("frmComboItems", "Duplicate Entry"),
+                     QCoreApplication::translate("frmComboItems",
+                                                 "Another item of this list already reads \"%1\"!")
+                             .arg(text) +
+                         crlf + crlf +
+                         QCoreApplication::translate("frmComboItems",
+                                                     "Please enter a different text, or Cancel."),
                      MessageBox::Icon::Exclamation);
 }
 } // namespace
@@ -102,12 +119,12 @@ QWidget* frmComboItems::createViewFrame() {
     m_items->setTextElideMode(Qt::ElideRight);
     auto* buttons = new QVBoxLayout;
     const QList<std::tuple<QString, QStyle::StandardPixmap, QString, void (frmComboItems::*)()>>
-        items{{QStringLiteral("cmdAdd"), QStyle::SP_FileDialogNewFolder,
-               QStringLiteral("Add an item"), &frmComboItems::cmdAdd_Click},
+        items{{QStringLiteral("cmdAdd"), QStyle::SP_FileDialogNewFolder, tr("Add an item"),
+               &frmComboItems::cmdAdd_Click},
               {QStringLiteral("cmdEdit"), QStyle::SP_FileDialogDetailedView,
-               QStringLiteral("Edit selected item"), &frmComboItems::cmdEdit_Click},
-              {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon,
-               QStringLiteral("Delete selected item"), &frmComboItems::cmdDelete_Click}};
+               tr("Edit selected item"), &frmComboItems::cmdEdit_Click},
+              {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon, tr("Delete selected item"),
+               &frmComboItems::cmdDelete_Click}};
     for (const auto& [name, icon, tip, handler] : items)
         connect(createPictureButton(frame, name, icon, tip), &QToolButton::clicked, this, handler);
     buttons->addStretch();
@@ -123,15 +140,14 @@ QWidget* frmComboItems::createViewFrame() {
 QWidget* frmComboItems::createAddFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraAdd"));
-    auto* label =
-        new QLabel(QStringLiteral("Item to add to ") + m_store.list().caption + u':', frame);
+    auto* label = new QLabel(tr("Item to add to %1:").arg(m_store.list().caption), frame);
     label->setObjectName(QStringLiteral("lblAdd"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     m_addText = entryBox(frame, QStringLiteral("txtAdd"));
     label->setBuddy(m_addText);
-    auto* add = createButton(frame, QStringLiteral("cmdAddYes"), QStringLiteral("Add"));
-    auto* cancel = createButton(frame, QStringLiteral("cmdAddNo"), QStringLiteral("Cancel"));
+    auto* add = createButton(frame, QStringLiteral("cmdAddYes"), tr("Add"));
+    auto* cancel = createButton(frame, QStringLiteral("cmdAddNo"), tr("Cancel"));
     connect(add, &QPushButton::clicked, this, &frmComboItems::cmdAddYes_Click);
     connect(cancel, &QPushButton::clicked, this, [this] { showFrame(m_view); });
     connect(m_addText, &QLineEdit::returnPressed, add, &QPushButton::click);
@@ -147,12 +163,12 @@ QWidget* frmComboItems::createAddFrame() {
 QWidget* frmComboItems::createEditFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraEdit"));
-    auto* label = new QLabel(QStringLiteral("Item to edit:"), frame);
+    auto* label = new QLabel(tr("Item to edit:"), frame);
     label->setObjectName(QStringLiteral("lblEdit"));
     m_editText = entryBox(frame, QStringLiteral("txtEdit"));
     label->setBuddy(m_editText);
-    auto* ok = createButton(frame, QStringLiteral("cmdEditYes"), QStringLiteral("OK"));
-    auto* cancel = createButton(frame, QStringLiteral("cmdEditNo"), QStringLiteral("Cancel"));
+    auto* ok = createButton(frame, QStringLiteral("cmdEditYes"), tr("OK"));
+    auto* cancel = createButton(frame, QStringLiteral("cmdEditNo"), tr("Cancel"));
     connect(ok, &QPushButton::clicked, this, &frmComboItems::cmdEditYes_Click);
     connect(cancel, &QPushButton::clicked, this, [this] { showFrame(m_view); });
     connect(m_editText, &QLineEdit::returnPressed, ok, &QPushButton::click);
@@ -168,7 +184,7 @@ QWidget* frmComboItems::createEditFrame() {
 QWidget* frmComboItems::createDeleteFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraDelete"));
-    auto* caution = new QLabel(QStringLiteral("Caution!"), frame);
+    auto* caution = new QLabel(tr("Caution!"), frame);
     caution->setObjectName(QStringLiteral("lblCaution"));
     QFont larger = caution->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
@@ -178,17 +194,15 @@ QWidget* frmComboItems::createDeleteFrame() {
     m_deleteEntry->setObjectName(QStringLiteral("lblDelete"));
     m_deleteEntry->setTextFormat(Qt::PlainText);
     m_deleteEntry->setWordWrap(true);
-    auto* yes = createButton(frame, QStringLiteral("cmdDeleteyes"), QStringLiteral("Yes"));
-    auto* no = createButton(frame, QStringLiteral("cmdDeleteno"), QStringLiteral("No"));
+    auto* yes = createButton(frame, QStringLiteral("cmdDeleteyes"), tr("Yes"));
+    auto* no = createButton(frame, QStringLiteral("cmdDeleteno"), tr("No"));
     connect(yes, &QPushButton::clicked, this, &frmComboItems::cmdDeleteyes_Click);
     connect(no, &QPushButton::clicked, this, [this] { showFrame(m_view); });
     auto* layout = new QGridLayout(frame);
     layout->addWidget(caution, 0, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("You are about to permanently delete:"), frame), 1,
-                      0, 1, 2);
+    layout->addWidget(new QLabel(tr("You are about to permanently delete:"), frame), 1, 0, 1, 2);
     layout->addWidget(m_deleteEntry, 2, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Are you sure you wish to do this?"), frame), 3, 0,
-                      1, 2);
+    layout->addWidget(new QLabel(tr("Are you sure you wish to do this?"), frame), 3, 0, 1, 2);
     layout->addWidget(yes, 4, 0);
     layout->addWidget(no, 4, 1);
     layout->setRowStretch(5, 1);
@@ -336,11 +350,9 @@ void frmComboItems::cmdEditYes_Click() {
         if (check == LookupListStore::Outcome::Duplicate)
             return duplicateEdit(this, newText);
         // An unchanged text writes nothing, so it needs no backup either.
-        if (confirm(this, QStringLiteral("Confirm Edit"),
-                    caution(QStringLiteral("edit"), QStringLiteral("changed"))) &&
-            newText != m_oldEntry) {
+        if (confirm(this, tr("Confirm Edit"), caution(false)) && newText != m_oldEntry) {
             // A rename rewrites every card that uses the entry: keep a copy first.
-            if (backedUp(QStringLiteral("Rename the entry without a backup?")))
+            if (backedUp(tr("Rename the entry without a backup?")))
                 stored = m_store.rename(m_oldEntry, newText) == LookupListStore::Outcome::Stored;
         }
     } catch (const AppError& error) {
@@ -367,11 +379,10 @@ void frmComboItems::cmdDeleteyes_Click() {
     bool stored = false;
     if (m_store.checkRemove(entry) == LookupListStore::Outcome::Protected) {
         protectedType(m_store.deleteRefusal(entry));
-    } else if (confirm(this, QStringLiteral("Confirm Delete"),
-                       caution(QStringLiteral("delete"), QStringLiteral("reset")))) {
+    } else if (confirm(this, tr("Confirm Delete"), caution(true))) {
         try {
             // Only now is the deletion about to be written: keep a copy first.
-            if (backedUp(QStringLiteral("Delete the entry without a backup?")))
+            if (backedUp(tr("Delete the entry without a backup?")))
                 stored = m_store.remove(entry) == LookupListStore::Outcome::Stored;
         } catch (const AppError& error) {
             ErrorBox::showInModule(this, error, QStringLiteral("cmdDeleteyes_Click"));
@@ -381,4 +392,12 @@ void frmComboItems::cmdDeleteyes_Click() {
     showFrame(m_view);
     if (stored)
         noteCardsChanged();
+}
+
+QString frmComboItems::dbErrorTitle() {
+    return tr("DB Error");
+}
+
+QString frmComboItems::dbErrorText() {
+    return tr("Error opening the database.  Please try again.");
 }

@@ -36,10 +36,8 @@ public:
     // Fills the list from the table and selects its first entry; false when it cannot be read.
     bool LoadItemList();
 
-    static QString dbErrorTitle() { return QStringLiteral("DB Error"); }
-    static QString dbErrorText() {
-        return QStringLiteral("Error opening the database.  Please try again.");
-    }
+    static QString dbErrorTitle();
+    static QString dbErrorText();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

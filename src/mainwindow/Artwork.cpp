@@ -93,7 +93,7 @@ QPixmap Artwork::splash(const QSize& size) {
     p.setPen(Qt::white);
     p.setFont(QFont(QStringLiteral("Arial"), 11));
     p.drawText(QRect(170, 70, size.width() - 180, 40), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("VELOR Inventory and Reporting System"));
+               tr("VELOR Inventory and Reporting System"));
     p.end();
     return pixmap;
 }

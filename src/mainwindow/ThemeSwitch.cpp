@@ -14,14 +14,14 @@ ThemeSwitch::ThemeSwitch(QWidget* window, DatabaseSource database)
       m_systemPalette(QApplication::palette()), m_systemStyle(QApplication::style()->name()) {}
 
 QMenu* ThemeSwitch::createMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("&Theme"), parent);
+    auto* menu = new QMenu(tr("&Theme"), parent);
     menu->setObjectName(QStringLiteral("mnuViewTheme"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuViewThemeItem"));
     auto* group = new QActionGroup(menu);
     const QList<std::tuple<Theme::Choice, QString, QString>> items{
-        {Theme::Choice::System, QStringLiteral("mnuThemeSystem"), QStringLiteral("&System")},
-        {Theme::Choice::Light, QStringLiteral("mnuThemeLight"), QStringLiteral("&Light")},
-        {Theme::Choice::Dark, QStringLiteral("mnuThemeDark"), QStringLiteral("&Dark")},
+        {Theme::Choice::System, QStringLiteral("mnuThemeSystem"), tr("&System")},
+        {Theme::Choice::Light, QStringLiteral("mnuThemeLight"), tr("&Light")},
+        {Theme::Choice::Dark, QStringLiteral("mnuThemeDark"), tr("&Dark")},
     };
     for (const auto& [choice, name, caption] : items) {
         QAction* item = menu->addAction(caption);

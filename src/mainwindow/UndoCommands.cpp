@@ -14,10 +14,10 @@ UndoCommands::UndoCommands(QWidget* window, ProgramState& state, CollectionEvent
 
 void UndoCommands::addTo(QMenu* edit) {
     QAction* first = edit->actions().value(0);
-    m_undo = new QAction(QStringLiteral("&Undo"), edit);
+    m_undo = new QAction(tr("&Undo"), edit);
     m_undo->setObjectName(QStringLiteral("mnuEditUndo"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = new QAction(QStringLiteral("&Redo"), edit);
+    m_redo = new QAction(tr("&Redo"), edit);
     m_redo->setObjectName(QStringLiteral("mnuEditRedo"));
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     edit->insertAction(first, m_undo);
@@ -34,13 +34,13 @@ void UndoCommands::addTo(QMenu* edit) {
     });
 }
 
-QString UndoCommands::itemText(const QString& verb, const QString& label) {
+QString UndoCommands::itemText(const QString& pattern, const QString& label) {
     constexpr int longest = 60;
     QString name = label;
     if (name.size() > longest)
         name = name.left(longest - 1) + QChar(0x2026);
     // An ampersand in a card's name is text, not a mnemonic.
-    return verb + QLatin1Char(' ') + name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return pattern.arg(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 void UndoCommands::nameItems() {
@@ -57,11 +57,9 @@ void UndoCommands::nameItems() {
         }
     }
     m_undo->setEnabled(bool(undo));
-    m_undo->setText(undo ? itemText(QStringLiteral("&Undo"), undo->label)
-                         : QStringLiteral("&Undo"));
+    m_undo->setText(undo ? itemText(tr("&Undo %1"), undo->label) : tr("&Undo"));
     m_redo->setEnabled(bool(redo));
-    m_redo->setText(redo ? itemText(QStringLiteral("&Redo"), redo->label)
-                         : QStringLiteral("&Redo"));
+    m_redo->setText(redo ? itemText(tr("&Redo %1"), redo->label) : tr("&Redo"));
 }
 
 void UndoCommands::undo() {
@@ -87,9 +85,9 @@ void UndoCommands::replay(bool undo) {
         return;
     }
     if (!done) {
-        Q_EMIT told(undo ? QStringLiteral("Nothing to undo") : QStringLiteral("Nothing to redo"));
+        Q_EMIT told(undo ? tr("Nothing to undo") : tr("Nothing to redo"));
         return;
     }
     Q_EMIT m_events.changeReplayed();
-    Q_EMIT told((undo ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + done->label);
+    Q_EMIT told((undo ? tr("Undid %1") : tr("Redid %1")).arg(done->label));
 }

@@ -22,8 +22,8 @@ public:
     void undo();
     void redo();
 
-    // "Undo delete of 3 cards"; a long name is cut short.
-    static QString itemText(const QString& verb, const QString& label);
+    // "Undo delete of 3 cards" from the pattern "&Undo %1"; a long name is cut short.
+    static QString itemText(const QString& pattern, const QString& label);
 
 Q_SIGNALS:
     // What was undone or redone (or that there was nothing), for the status bar.

@@ -5,21 +5,23 @@
 #include "shell/AppVersion.h"
 #include "shell/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-const char* noticeText =
+const char* noticeText = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "This program is not intended to have any affiliation with any nationally licensed "
     "product.  No references or assumptions have been made.  Any questions regarding this may "
-    "be directed to the following email:";
+    "be directed to the following email:");
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + AppVersion::applicationTitle());
+    setWindowTitle(tr("About %1").arg(AppVersion::applicationTitle()));
     setWindowIcon(Artwork::programIcon());
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -40,26 +42,25 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         texts->addWidget(label);
         return label;
     };
-    QLabel* title = add(QStringLiteral("lblTitle"),
-                        AppVersion::applicationTitle() + QStringLiteral(" - Inventory and "
-                                                                        "Reporting System"));
+    QLabel* title =
+        add(QStringLiteral("lblTitle"),
+            tr("%1 - Inventory and Reporting System").arg(AppVersion::applicationTitle()));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
     add(QStringLiteral("lblVersion"), AppVersion::text());
-    add(QStringLiteral("lblNotice"), QString::fromLatin1(noticeText));
+    add(QStringLiteral("lblNotice"), tr(noticeText));
     QLabel* contact = add(QStringLiteral("lblContact"), QStringLiteral("ruviziz@example.org"));
     contact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    add(QStringLiteral("lblOwner"),
-        QStringLiteral("Copyright \u00A9 2026 the RUVIZIZ developers."));
+    add(QStringLiteral("lblOwner"), tr("Copyright \u00A9 2026 the RUVIZIZ developers."));
     add(QStringLiteral("lblDisclaimer"),
-        QStringLiteral("You may copy and share this program freely. It comes with no warranty "
-                       "of any kind."));
+        tr("You may copy and share this program freely. It comes with no warranty "
+           "of any kind."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto* sysInfo = new QPushButton(tr("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     buttons->addWidget(ok);
     buttons->addWidget(sysInfo);
@@ -73,5 +74,5 @@ void frmAbout::StartSysInfo() {
     if (SystemInfoViewer::launch())
         return;
     MessageBox::show(this, AppVersion::applicationTitle(),
-                     QStringLiteral("System Information Is Unavailable At This Time"));
+                     tr("System Information Is Unavailable At This Time"));
 }

@@ -39,22 +39,22 @@ frmCurrency::frmCurrency(const Currency& current, QWidget* parent) : QDialog(par
     m_symbol->addItems({QStringLiteral("$"), QStringLiteral("\u20ac"), QStringLiteral("\u00a3"),
                         QStringLiteral("\u00a5"), QStringLiteral("CHF"), QStringLiteral("kr")});
     m_symbol->setCurrentText(current.symbol());
-    m_symbol->setToolTip(QStringLiteral("The symbol shown with every amount, at most %1 "
-                                        "characters")
+    m_symbol->setToolTip(tr("The symbol shown with every amount, at most %1 "
+                            "characters")
                              .arg(Currency::maxSymbolLength));
-    QLabel* symbolLabel = label(this, QStringLiteral("lblSymbol"), QStringLiteral("&Symbol:"));
+    QLabel* symbolLabel = label(this, QStringLiteral("lblSymbol"), tr("&Symbol:"));
     symbolLabel->setBuddy(m_symbol);
     form->addRow(symbolLabel, m_symbol);
     layout->addLayout(form);
 
-    auto* place = new QGroupBox(QStringLiteral("Place"), this);
+    auto* place = new QGroupBox(tr("Place"), this);
     place->setObjectName(QStringLiteral("fraPlace"));
     auto* placeLayout = new QVBoxLayout(place);
-    m_before = new QRadioButton(QStringLiteral("&Before the amount"), place);
+    m_before = new QRadioButton(tr("&Before the amount"), place);
     m_before->setObjectName(QStringLiteral("optBefore"));
-    m_after = new QRadioButton(QStringLiteral("&After the amount"), place);
+    m_after = new QRadioButton(tr("&After the amount"), place);
     m_after->setObjectName(QStringLiteral("optAfter"));
-    m_spaced = new QCheckBox(QStringLiteral("&With a space between them"), place);
+    m_spaced = new QCheckBox(tr("&With a space between them"), place);
     m_spaced->setObjectName(QStringLiteral("chkSpace"));
     for (QWidget* control : std::initializer_list<QWidget*>{m_before, m_after, m_spaced})
         placeLayout->addWidget(control);
@@ -94,8 +94,8 @@ void frmCurrency::showPreview() {
     m_ok->setEnabled(problem.isEmpty());
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
-    m_preview->setText(QStringLiteral("Preview: ") +
-                       (problem.isEmpty() ? currency.formatCents(previewCents) : QString()));
+    m_preview->setText(
+        tr("Preview: %1").arg(problem.isEmpty() ? currency.formatCents(previewCents) : QString()));
 }
 
 bool frmCurrency::LoadTheForm(QWidget* parent, Database& db, CollectionEvents& events) {
@@ -113,4 +113,8 @@ bool frmCurrency::LoadTheForm(QWidget* parent, Database& db, CollectionEvents& e
         ErrorBox::showInModule(parent, error, QStringLiteral("SetCurrency"));
         return false;
     }
+}
+
+QString frmCurrency::caption() {
+    return tr("Currency");
 }

@@ -19,7 +19,7 @@ class frmCurrency : public QDialog {
 public:
     explicit frmCurrency(const Currency& current, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Currency"); }
+    static QString caption();
     // The amount the preview shows.
     static constexpr qint64 previewCents = 123450;
 

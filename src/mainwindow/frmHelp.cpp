@@ -2,6 +2,7 @@
 
 #include "shell/AppVersion.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 
 frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(AppVersion::applicationTitle() + QStringLiteral(" Help"));
+    setWindowTitle(tr("%1 Help").arg(AppVersion::applicationTitle()));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     const auto button = [&](const QString& name, const QString& text) {
@@ -20,11 +21,11 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
         bar->addWidget(b);
         return b;
     };
-    QPushButton* contents = button(QStringLiteral("cmdContents"), QStringLiteral("&Contents"));
-    QPushButton* back = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"));
-    QPushButton* forward = button(QStringLiteral("cmdForward"), QStringLiteral("&Forward"));
+    QPushButton* contents = button(QStringLiteral("cmdContents"), tr("&Contents"));
+    QPushButton* back = button(QStringLiteral("cmdBack"), tr("&Back"));
+    QPushButton* forward = button(QStringLiteral("cmdForward"), tr("&Forward"));
     bar->addStretch();
-    QPushButton* close = button(QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    QPushButton* close = button(QStringLiteral("cmdClose"), tr("Close"));
     layout->addLayout(bar);
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
@@ -41,6 +42,14 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent, Qt::Window) {
     resize(760, 600);
 }
 
+QString frmHelp::indexFor(const QString& englishIndex, const QString& language) {
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return englishIndex;
+    const QFileInfo english(englishIndex);
+    const QString translated = english.dir().filePath(language + u'/' + english.fileName());
+    return QFileInfo::exists(translated) ? translated : englishIndex;
+}
+
 bool frmHelp::showContents(const QString& indexFile) {
     if (!QFileInfo::exists(indexFile))
         return false;
@@ -50,4 +59,8 @@ bool frmHelp::showContents(const QString& indexFile) {
 
 QString frmHelp::currentPage() const {
     return m_browser->source().fileName();
+}
+
+QString frmHelp::currentFile() const {
+    return m_browser->source().toLocalFile();
 }

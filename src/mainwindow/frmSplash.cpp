@@ -27,7 +27,7 @@ frmSplash::frmSplash(QWidget* parent)
     m_activity->setObjectName(QStringLiteral("lblActivity"));
     layout->addWidget(m_activity);
 
-    auto* owner = new QLabel(QStringLiteral("Copyright \u00A9 2026 the RUVIZIZ developers."), this);
+    auto* owner = new QLabel(tr("Copyright \u00A9 2026 the RUVIZIZ developers."), this);
     owner->setObjectName(QStringLiteral("lblOwner"));
     layout->addWidget(owner);
     setFixedSize(sizeHint());

@@ -35,6 +35,7 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/Translations.h"
 #include "shell/Twips.h"
 #include "shell/WindowGeometry.h"
 #include "wants/frmWants.h"
@@ -136,12 +137,11 @@ QWidget* mdiMain::createButtonBar() {
     bar->setPalette(palette);
     QToolButton* cardList =
         createBarButton(bar, QStringLiteral("cmdViewCardList"), Artwork::cardListButton(),
-                        QStringLiteral("View the card list"), 300);
+                        tr("View the card list"), 300);
     cardList->setEnabled(true);
     connect(cardList, &QToolButton::clicked, this, &mdiMain::showCardList);
-    QToolButton* reports =
-        createBarButton(bar, QStringLiteral("cmdViewReport"), Artwork::reportButton(),
-                        QStringLiteral("Generate reports"), 1575);
+    QToolButton* reports = createBarButton(bar, QStringLiteral("cmdViewReport"),
+                                           Artwork::reportButton(), tr("Generate reports"), 1575);
     reports->setEnabled(true);
     connect(reports, &QToolButton::clicked, this, [this] {
         if (Database* db = m_shell.state().database())
@@ -184,46 +184,40 @@ void mdiMain::createMenus() {
 }
 
 void mdiMain::createFileMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
+    QMenu* exportMenu = file->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("mnuFileExport"));
-    connect(addItem(exportMenu, QStringLiteral("mnuFileExportCsv"),
-                    QStringLiteral("Card List as &CSV...")),
+    connect(addItem(exportMenu, QStringLiteral("mnuFileExportCsv"), tr("Card List as &CSV...")),
             &QAction::triggered, this,
             [this] { m_exchange->exportCardList(frmExport::Format::Csv); });
     connect(addItem(exportMenu, QStringLiteral("mnuFileExportXlsx"),
-                    QStringLiteral("Card List as &Spreadsheet (.xlsx)...")),
+                    tr("Card List as &Spreadsheet (.xlsx)...")),
             &QAction::triggered, this,
             [this] { m_exchange->exportCardList(frmExport::Format::Xlsx); });
-    QMenu* importMenu = file->addMenu(QStringLiteral("&Import"));
+    QMenu* importMenu = file->addMenu(tr("&Import"));
     importMenu->setObjectName(QStringLiteral("mnuFileImport"));
-    connect(addItem(importMenu, QStringLiteral("mnuFileImportCsv"),
-                    QStringLiteral("Cards from &CSV...")),
+    connect(addItem(importMenu, QStringLiteral("mnuFileImportCsv"), tr("Cards from &CSV...")),
             &QAction::triggered, m_exchange, &ExchangeCommands::importCards);
     file->addSeparator();
-    connect(
-        addItem(file, QStringLiteral("mnuFileBackUp"), QStringLiteral("&Back Up Collection...")),
-        &QAction::triggered, this, &mdiMain::backUpCollection);
+    connect(addItem(file, QStringLiteral("mnuFileBackUp"), tr("&Back Up Collection...")),
+            &QAction::triggered, this, &mdiMain::backUpCollection);
     connect(addItem(file, QStringLiteral("mnuFileBackUpPictures"),
-                    QStringLiteral("Back Up Collection with &Pictures...")),
+                    tr("Back Up Collection with &Pictures...")),
             &QAction::triggered, m_exchange, &ExchangeCommands::backUpCollectionWithPictures);
-    connect(
-        addItem(file, QStringLiteral("mnuFileRestore"), QStringLiteral("&Restore Collection...")),
-        &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
-    connect(
-        addItem(file, QStringLiteral("mnuFileGatherPictures"), QStringLiteral("&Gather Pictures")),
-        &QAction::triggered, m_exchange, &ExchangeCommands::gatherPictures);
-    connect(
-        addItem(file, QStringLiteral("mnuFileSnapshot"), QStringLiteral("Record &Value Snapshot")),
-        &QAction::triggered, this, [this] { recordValueSnapshot(true); });
+    connect(addItem(file, QStringLiteral("mnuFileRestore"), tr("&Restore Collection...")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::restoreCollection);
+    connect(addItem(file, QStringLiteral("mnuFileGatherPictures"), tr("&Gather Pictures")),
+            &QAction::triggered, m_exchange, &ExchangeCommands::gatherPictures);
+    connect(addItem(file, QStringLiteral("mnuFileSnapshot"), tr("Record &Value Snapshot")),
+            &QAction::triggered, this, [this] { recordValueSnapshot(true); });
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")),
-            &QAction::triggered, this, &QWidget::close);
+    connect(addItem(file, QStringLiteral("mnuFileExit"), tr("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
 }
 
 void mdiMain::createEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     for (const LookupList& list : LookupCatalogue::all()) {
         QKeySequence shortcut;
@@ -239,12 +233,10 @@ void mdiMain::createEditMenu() {
     connect(undo, &UndoCommands::told, this,
             [this](const QString& message) { statusBar()->showMessage(message, 15000); });
     edit->addSeparator();
-    connect(addItem(edit, QStringLiteral("mnuEditWants"),
-                    QStringLiteral("&Wants of Selected Cards..."),
+    connect(addItem(edit, QStringLiteral("mnuEditWants"), tr("&Wants of Selected Cards..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)),
             &QAction::triggered, this, &mdiMain::setWantsOfSelectedCards);
-    connect(addItem(edit, QStringLiteral("mnuEditChangeCards"),
-                    QStringLiteral("&Change Selected Cards..."),
+    connect(addItem(edit, QStringLiteral("mnuEditChangeCards"), tr("&Change Selected Cards..."),
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, &mdiMain::changeSelectedCards);
 }
@@ -255,8 +247,8 @@ QStringList mdiMain::selectedCardsOrTell(const QString& caption) {
                                   : QStringList();
     if (cards.isEmpty())
         MessageBox::show(this, caption,
-                         QStringLiteral("Select the cards in the card list first (Shift or Ctrl "
-                                        "with a click or an arrow key selects many)."),
+                         tr("Select the cards in the card list first (Shift or Ctrl "
+                            "with a click or an arrow key selects many)."),
                          MessageBox::Icon::Information);
     return cards;
 }
@@ -272,8 +264,7 @@ void mdiMain::changeSelectedCards() {
     if (changed > 0) {
         // Told first: a list left to manual refresh then says how to show the change.
         statusBar()->showMessage(
-            QStringLiteral("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()),
-            15000);
+            tr("Changed %L1 of the %L2 selected cards").arg(changed).arg(cards.size()), 15000);
         Q_EMIT m_events.cardsChanged(cards);
     }
 }
@@ -288,14 +279,13 @@ void mdiMain::setWantsOfSelectedCards() {
     const int changed = frmWants::LoadTheForm(this, *db, cards);
     if (changed > 0) {
         Q_EMIT m_events.wantsChanged(cards);
-        statusBar()->showMessage(
-            changed == cards.size()
-                ? QStringLiteral("Changed the wants of %L1 cards").arg(changed)
-                : QStringLiteral("Changed the wants of %L1 of the %L2 selected cards (the "
-                                 "others had them already)")
-                      .arg(changed)
-                      .arg(cards.size()),
-            15000);
+        statusBar()->showMessage(changed == cards.size()
+                                     ? tr("Changed the wants of %L1 cards").arg(changed)
+                                     : tr("Changed the wants of %L1 of the %L2 selected cards (the "
+                                          "others had them already)")
+                                           .arg(changed)
+                                           .arg(cards.size()),
+                                 15000);
     }
 }
 
@@ -349,19 +339,17 @@ void mdiMain::refreshCombos(const QList<int>& codes) {
 }
 
 void mdiMain::createViewMenu() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("mnuView"));
     const QList<std::tuple<QString, QString, QKeySequence>> items{
-        {QStringLiteral("mnuViewCardList"), QStringLiteral("Card List"), {}},
-        {QStringLiteral("mnuEditCardSet"), QStringLiteral("Card Set"),
-         QKeySequence(Qt::CTRL | Qt::Key_F1)},
-        {QStringLiteral("mnuViewFieldDef"), QStringLiteral("Field Definitions"), {}},
-        {QStringLiteral("mnuViewGridSetup"), QStringLiteral("Grid Setup"), {}},
-        {QStringLiteral("mnuViewQuick"), QStringLiteral("Quick Inventory"),
+        {QStringLiteral("mnuViewCardList"), tr("Card List"), {}},
+        {QStringLiteral("mnuEditCardSet"), tr("Card Set"), QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {QStringLiteral("mnuViewFieldDef"), tr("Field Definitions"), {}},
+        {QStringLiteral("mnuViewGridSetup"), tr("Grid Setup"), {}},
+        {QStringLiteral("mnuViewQuick"), tr("Quick Inventory"),
          QKeySequence(Qt::CTRL | Qt::Key_F2)},
-        {QStringLiteral("mnuViewPrice"), QStringLiteral("Quick Price"),
-         QKeySequence(Qt::CTRL | Qt::Key_F3)},
-        {QStringLiteral("mnuEditSetPics"), QStringLiteral("Set Pictures"), {}},
+        {QStringLiteral("mnuViewPrice"), tr("Quick Price"), QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {QStringLiteral("mnuEditSetPics"), tr("Set Pictures"), {}},
     };
     for (const auto& [name, text, shortcut] : items)
         addItem(view, name, text, shortcut)->setEnabled(false);
@@ -377,18 +365,17 @@ void mdiMain::createViewMenu() {
     wire(QStringLiteral("mnuEditSetPics"), &mdiMain::showSetPictures);
     wire(QStringLiteral("mnuViewQuick"), &mdiMain::showQuickInventory);
     wire(QStringLiteral("mnuViewPrice"), &mdiMain::showQuickPrice);
-    connect(addItem(view, QStringLiteral("mnuViewSetsOverview"), QStringLiteral("Sets &Overview")),
+    connect(addItem(view, QStringLiteral("mnuViewSetsOverview"), tr("Sets &Overview")),
             &QAction::triggered, this, &mdiMain::showSetsOverview);
-    connect(addItem(view, QStringLiteral("mnuViewValueHistory"), QStringLiteral("Value &History")),
+    connect(addItem(view, QStringLiteral("mnuViewValueHistory"), tr("Value &History")),
             &QAction::triggered, this, [this] {
                 if (Database* db = m_shell.state().database())
                     frmValueHistory::LoadTheForm(this, *db);
             });
     view->addSeparator();
-    connect(addItem(view, QStringLiteral("mnuViewFind"), QStringLiteral("&Find Cards"),
-                    QKeySequence::Find),
+    connect(addItem(view, QStringLiteral("mnuViewFind"), tr("&Find Cards"), QKeySequence::Find),
             &QAction::triggered, this, &mdiMain::findCards);
-    connect(addItem(view, QStringLiteral("mnuViewRefresh"), QStringLiteral("Refresh Card List"),
+    connect(addItem(view, QStringLiteral("mnuViewRefresh"), tr("Refresh Card List"),
                     QKeySequence(Qt::Key_F5)),
             &QAction::triggered, this, &mdiMain::refreshCardList);
     view->addSeparator();
@@ -396,12 +383,12 @@ void mdiMain::createViewMenu() {
 }
 
 void mdiMain::createOptionsMenu() {
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    QAction* full = addItem(options, QStringLiteral("mnuOptionsFullCardEntry"),
-                            QStringLiteral("Show Full Card Entry"));
-    QAction* manual = addItem(options, QStringLiteral("mnuOptionsManualRefresh"),
-                              QStringLiteral("Manual Cardlist Refresh"));
+    QAction* full =
+        addItem(options, QStringLiteral("mnuOptionsFullCardEntry"), tr("Show Full Card Entry"));
+    QAction* manual =
+        addItem(options, QStringLiteral("mnuOptionsManualRefresh"), tr("Manual Cardlist Refresh"));
     for (QAction* item : {full, manual})
         item->setCheckable(true);
     connect(full, &QAction::triggered, this, [this, full] {
@@ -413,30 +400,27 @@ void mdiMain::createOptionsMenu() {
                      QStringLiteral("mnuOptionsManualRefresh_Click"));
     });
 
-    QMenu* sorting = options->addMenu(QStringLiteral("Cardlist Sorting"));
+    QMenu* sorting = options->addMenu(tr("Cardlist Sorting"));
     sorting->setObjectName(QStringLiteral("mnuOptionsSorting"));
     sorting->menuAction()->setObjectName(QStringLiteral("mnuOptionsSortingItem"));
     // These items carry no command: the card list's own sort chooser sets the order.
     const QList<std::tuple<QString, QString, QKeySequence>> orders{
-        {QStringLiteral("mnuSortByName"), QStringLiteral("Name Only"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-        {QStringLiteral("mnuSortByType"), QStringLiteral("Type Only"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F2)},
-        {QStringLiteral("mnuSortBySetsName"), QStringLiteral("Sets -> Name"),
+        {QStringLiteral("mnuSortByName"), tr("Name Only"), QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        {QStringLiteral("mnuSortByType"), tr("Type Only"), QKeySequence(Qt::SHIFT | Qt::Key_F2)},
+        {QStringLiteral("mnuSortBySetsName"), tr("Sets -> Name"),
          QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-        {QStringLiteral("mnuSortBySetsType"), QStringLiteral("Sets -> Type"),
+        {QStringLiteral("mnuSortBySetsType"), tr("Sets -> Type"),
          QKeySequence(Qt::SHIFT | Qt::Key_F4)},
     };
     for (const auto& [name, text, shortcut] : orders)
         addItem(sorting, name, text, shortcut)->setEnabled(false);
     options->addSeparator();
-    connect(addItem(options, QStringLiteral("mnuOptionsDefaultKeep"),
-                    QStringLiteral("Default &Keep Count...")),
+    connect(addItem(options, QStringLiteral("mnuOptionsDefaultKeep"), tr("Default &Keep Count...")),
             &QAction::triggered, this, [this] {
                 if (Database* db = m_shell.state().database())
                     frmWants::editDefaultKeep(this, *db);
             });
-    connect(addItem(options, QStringLiteral("mnuOptionsCurrency"), QStringLiteral("&Currency...")),
+    connect(addItem(options, QStringLiteral("mnuOptionsCurrency"), tr("&Currency...")),
             &QAction::triggered, this, [this] {
                 if (Database* db = m_shell.state().database())
                     frmCurrency::LoadTheForm(this, *db, m_events);
@@ -445,13 +429,13 @@ void mdiMain::createOptionsMenu() {
 }
 
 void mdiMain::createHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, QStringLiteral("mnuHelpContents"), QStringLiteral("Contents")),
-            &QAction::triggered, this, &mdiMain::showHelp);
+    connect(addItem(help, QStringLiteral("mnuHelpContents"), tr("Contents")), &QAction::triggered,
+            this, &mdiMain::showHelp);
     help->addSeparator();
-    connect(addItem(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About")),
-            &QAction::triggered, this, &mdiMain::showAbout);
+    connect(addItem(help, QStringLiteral("mnuHelpAbout"), tr("&About")), &QAction::triggered, this,
+            &mdiMain::showAbout);
 }
 
 void mdiMain::syncOptionChecks() {
@@ -642,12 +626,13 @@ ExchangeCommands::Hooks mdiMain::exchangeHooks() {
 void mdiMain::showHelp() {
     if (!m_help)
         m_help = new frmHelp(this);
-    const QString index = m_shell.helpFile();
+    // The manual in the language the windows speak, where it is translated.
+    const QString index = frmHelp::indexFor(m_shell.helpFile(), Translations::effective());
     if (!m_help->showContents(index)) {
-        MessageBox::show(this, AppVersion::applicationTitle(),
-                         QStringLiteral("The help file %1 could not be found.")
-                             .arg(QDir::toNativeSeparators(index)),
-                         MessageBox::Icon::Exclamation);
+        MessageBox::show(
+            this, AppVersion::applicationTitle(),
+            tr("The help file %1 could not be found.").arg(QDir::toNativeSeparators(index)),
+            MessageBox::Icon::Exclamation);
         return;
     }
     m_help->show();
@@ -673,7 +658,7 @@ void mdiMain::recordValueSnapshot(bool asked) {
         history.record();
         m_valuesChanged = false;
         if (asked) {
-            statusBar()->showMessage(QStringLiteral("Recorded today's value of the collection: %1")
+            statusBar()->showMessage(tr("Recorded today's value of the collection: %1")
                                          .arg(m_shell.state().currency().formatCents(
                                              history.series().last().valueCents)),
                                      10000);
@@ -704,4 +689,8 @@ void mdiMain::resizeEvent(QResizeEvent* event) {
     const int outer = frameGeometry().width();
     if (outer < minimumOuterWidth())
         resize(minimumOuterWidth() - frameExtra, height());
+}
+
+QString mdiMain::caption() {
+    return tr("KR VELOR Database 0.9 BETA");
 }

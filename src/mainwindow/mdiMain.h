@@ -30,7 +30,7 @@ class mdiMain : public QMainWindow {
 public:
     explicit mdiMain(modMain& shell, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("KR VELOR Database 0.9 BETA"); }
+    static QString caption();
     // Outer width below which the window snaps back (11500 twips).
     static int minimumOuterWidth();
 

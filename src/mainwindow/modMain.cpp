@@ -20,7 +20,7 @@ bool modMain::Main() {
     m_helpFile = ProgramDirectory::helpIndexPath();
     m_splash = std::make_unique<frmSplash>();
     m_splash->show();
-    setActivity(QStringLiteral("Opening connection to database..."));
+    setActivity(tr("Opening connection to database..."));
     processEvents();
 
     StartupSequence startup(m_state, *this);
@@ -30,7 +30,7 @@ bool modMain::Main() {
         return false;
     }
     processEvents();
-    setActivity(QStringLiteral("Pre-loading database information..."));
+    setActivity(tr("Pre-loading database information..."));
     processEvents();
     startup.CheckUpdates();
     processEvents();

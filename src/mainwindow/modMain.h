@@ -3,6 +3,7 @@
 #include "mainwindow/StartupHost.h"
 #include "mainwindow/StartupSequence.h"
 #include "shell/ProgramState.h"
+#include <QCoreApplication>
 
 #include <QPointer>
 #include <memory>
@@ -13,6 +14,8 @@ class mdiMain;
 // The program's start and end: shows the splash window, runs the start-up steps, shows the
 // main window, and releases everything when the main window closes.
 class modMain : public StartupHost {
+    Q_DECLARE_TR_FUNCTIONS(modMain)
+
 public:
     modMain();
     ~modMain() override;

@@ -51,7 +51,7 @@ frmQuickEntry::frmQuickEntry(const QuickEntryMode& mode, Database& db, Collectio
     setWindowTitle(mode.caption);
     createControls();
     setRunning(false);
-    m_status->setText(QStringLiteral("Choose a card set and press Start."));
+    m_status->setText(tr("Choose a card set and press Start."));
     loadSets();
 }
 
@@ -85,18 +85,17 @@ QLayout* frmQuickEntry::createChooserRow() {
     m_chooser->view()->setMinimumWidth(dropDownWidth);
     connect(m_chooser, &QComboBox::currentTextChanged, this,
             [this](const QString& set) { m_chooser->setToolTip(u' ' + set + u' '); });
-    auto* chooserLabel =
-        label(this, QStringLiteral("lblCardSetChooser"), QStringLiteral("Card &Set"));
+    auto* chooserLabel = label(this, QStringLiteral("lblCardSetChooser"), tr("Card &Set"));
     chooserLabel->setBuddy(m_chooser);
     auto* chooser = new QVBoxLayout;
     chooser->addWidget(chooserLabel);
     chooser->addWidget(m_chooser);
     row->addLayout(chooser);
 
-    auto* options = new QGroupBox(QStringLiteral("Options"), this);
+    auto* options = new QGroupBox(tr("Options"), this);
     options->setObjectName(QStringLiteral("fraOptions"));
     auto* optionsLayout = new QVBoxLayout(options);
-    const QStringList captions{QStringLiteral("Sort By &Name"), QStringLiteral("Sort By &Type")};
+    const QStringList captions{tr("Sort By &Name"), tr("Sort By &Type")};
     for (int i = 0; i < 2; ++i) {
         m_sort[size_t(i)] = new QRadioButton(captions.at(i), options);
         m_sort[size_t(i)]->setObjectName(QStringLiteral("optSort%1").arg(i));
@@ -105,8 +104,7 @@ QLayout* frmQuickEntry::createChooserRow() {
     m_sort[1]->setChecked(true);
     row->addWidget(options);
 
-    m_start = createButton(QStringLiteral("cmdStart"), QStringLiteral("Start"),
-                           &frmQuickEntry::cmdStart_Click);
+    m_start = createButton(QStringLiteral("cmdStart"), tr("Start"), &frmQuickEntry::cmdStart_Click);
     row->addWidget(m_start, 0, Qt::AlignBottom);
     return row;
 }
@@ -150,15 +148,14 @@ QLayout* frmQuickEntry::createSlotRows() {
         slot.amount->setFixedWidth(
             slot.amount->fontMetrics().horizontalAdvance(QString(m_mode.maxLength + 2, u'0')) + 16);
         slot.amount->setAccessibleName(
-            (m_mode.isPrice() ? QStringLiteral("Value, slot ") : QStringLiteral("Count, slot ")) +
-            n);
+            (m_mode.isPrice() ? tr("Value, slot %1") : tr("Count, slot %1")).arg(n));
         slot.border = label(this, QStringLiteral("lblBorder") + n);
         slot.border->setMinimumWidth(140);
         int column = 0;
         if (m_mode.isPrice()) {
             slot.set = label(this, QStringLiteral("lblCardSet") + n);
             slot.set->setMinimumWidth(140);
-            slot.price = label(this, QStringLiteral("lblPrice") + n, QStringLiteral("Price:"));
+            slot.price = label(this, QStringLiteral("lblPrice") + n, tr("Price:"));
             slot.dollar = label(this, QStringLiteral("lblDollar") + n, currency.symbol());
             slot.price->setBuddy(slot.amount);
             grid->addWidget(slot.set, i, column++);
@@ -190,12 +187,9 @@ QLayout* frmQuickEntry::createButtonRow() {
     auto* row = new QHBoxLayout;
     m_status = label(this, QStringLiteral("lblInventoryStatus"));
     row->addWidget(m_status, 1);
-    m_back = createButton(QStringLiteral("cmdBack"), QStringLiteral("<<BACK<<"),
-                          &frmQuickEntry::cmdBack_Click);
-    m_next = createButton(QStringLiteral("cmdNext"), QStringLiteral(">>NEXT>>"),
-                          &frmQuickEntry::cmdNext_Click);
-    m_stop = createButton(QStringLiteral("cmdStop"), QStringLiteral("!!STOP!!"),
-                          &frmQuickEntry::cmdStop_Click);
+    m_back = createButton(QStringLiteral("cmdBack"), tr("<<BACK<<"), &frmQuickEntry::cmdBack_Click);
+    m_next = createButton(QStringLiteral("cmdNext"), tr(">>NEXT>>"), &frmQuickEntry::cmdNext_Click);
+    m_stop = createButton(QStringLiteral("cmdStop"), tr("!!STOP!!"), &frmQuickEntry::cmdStop_Click);
     // Enter in an amount box presses Next.
     m_next->setDefault(true);
     for (QPushButton* button : {m_back, m_next, m_stop})
@@ -270,7 +264,7 @@ void frmQuickEntry::showCurrentCard() {
     }
     m_affiliation->setText(card.showsAffiliation() ? card.affiliation : QString());
     m_affiliation->setVisible(card.showsAffiliation());
-    m_status->setText(QStringLiteral("Viewing %1 of %2").arg(m_run.position()).arg(m_run.total()));
+    m_status->setText(tr("Viewing %1 of %2").arg(m_run.position()).arg(m_run.total()));
 }
 
 void frmQuickEntry::clearCard() {
@@ -301,8 +295,8 @@ void frmQuickEntry::cmdStart_Click() {
         // Nothing to step through: the window stays ready for another set.
         clearCard();
         setRunning(false);
-        m_status->setText(set.isEmpty() ? QStringLiteral("There is no card set to choose.")
-                                        : QStringLiteral("The set %1 holds no cards.").arg(set));
+        m_status->setText(set.isEmpty() ? tr("There is no card set to choose.")
+                                        : tr("The set %1 holds no cards.").arg(set));
         return;
     }
     setRunning(true);
@@ -342,7 +336,7 @@ void frmQuickEntry::cmdNext_Click() {
     }
     setRunning(false);
     m_chooser->setFocus(Qt::OtherFocusReason);
-    MessageBox::show(this, AppVersion::applicationTitle(), QStringLiteral("End of Set!"));
+    MessageBox::show(this, AppVersion::applicationTitle(), tr("End of Set!"));
 }
 
 void frmQuickEntry::cmdBack_Click() {

@@ -42,22 +42,22 @@ DropDownComboBox* dropDown(QWidget* parent, const QString& name) {
 
 frmReportChoose::frmReportChoose(Database& db, QWidget* parent) : QDialog(parent), m_db(db) {
     setObjectName(QStringLiteral("frmReportChoose"));
-    setWindowTitle(QStringLiteral("VELOR Report Select"));
+    setWindowTitle(tr("VELOR Report Select"));
 
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabSelect"));
-    m_tabs->addTab(createGeneralTab(), QStringLiteral("General"));
-    m_tabs->addTab(createSkillsTab(), QStringLiteral("Skills"));
+    m_tabs->addTab(createGeneralTab(), tr("General"));
+    m_tabs->addTab(createSkillsTab(), tr("Skills"));
     m_tabs->setCurrentIndex(0);
     layout->addWidget(m_tabs);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -71,20 +71,20 @@ QWidget* frmReportChoose::createGeneralTab() {
     page->setObjectName(QStringLiteral("fraGeneral"));
     auto* layout = new QVBoxLayout(page);
     m_reports = new QButtonGroup(this);
-    const QStringList captions{QStringLiteral("Complete Inventory Report"),
-                               QStringLiteral("Single Set Inventory Report"),
-                               QStringLiteral("Cards Needed Report"),
-                               QStringLiteral("Price Detail Report"),
-                               QStringLiteral("Want List (cards owned fewer times than wanted)"),
-                               QStringLiteral("Trade List (cards owned more times than kept)"),
-                               QStringLiteral("&Binder Checklist (a set's cards to tick off)")};
+    const QStringList captions{tr("Complete Inventory Report"),
+                               tr("Single Set Inventory Report"),
+                               tr("Cards Needed Report"),
+                               tr("Price Detail Report"),
+                               tr("Want List (cards owned fewer times than wanted)"),
+                               tr("Trade List (cards owned more times than kept)"),
+                               tr("&Binder Checklist (a set's cards to tick off)")};
     for (int i = 0; i < captions.size(); ++i)
         m_reports->addButton(option(page, QStringLiteral("optReport%1").arg(i), captions.at(i)), i);
     m_reports->button(0)->setChecked(true);
 
     layout->addWidget(m_reports->button(0));
     layout->addWidget(m_reports->button(1));
-    auto* bySet = new QGroupBox(QStringLiteral("Card Set"), page);
+    auto* bySet = new QGroupBox(tr("Card Set"), page);
     bySet->setObjectName(QStringLiteral("fraBySet"));
     m_setName = dropDown(bySet, QStringLiteral("cmbCardSetName"));
     (new QVBoxLayout(bySet))->addWidget(m_setName);
@@ -93,8 +93,7 @@ QWidget* frmReportChoose::createGeneralTab() {
 
     layout->addWidget(m_reports->button(2));
     auto* neededRow = new QHBoxLayout;
-    auto* neededLabel =
-        new QLabel(QStringLiteral("Where the number of cards owned is not more than:"), page);
+    auto* neededLabel = new QLabel(tr("Where the number of cards owned is not more than:"), page);
     neededLabel->setObjectName(QStringLiteral("lblNeeded"));
     m_needed = new QLineEdit(QStringLiteral("0"), page);
     m_needed->setObjectName(QStringLiteral("mskNeeded"));
@@ -110,14 +109,12 @@ QWidget* frmReportChoose::createGeneralTab() {
     layout->addLayout(neededRow);
 
     layout->addWidget(m_reports->button(3));
-    auto* price = new QGroupBox(QStringLiteral("Price Detail"), page);
+    auto* price = new QGroupBox(tr("Price Detail"), page);
     price->setObjectName(QStringLiteral("fraPrice"));
     auto* priceLayout = new QHBoxLayout(price);
     m_priceScope = new QButtonGroup(this);
-    m_priceScope->addButton(
-        option(price, QStringLiteral("optPriceDetail0"), QStringLiteral("All Cards")), 0);
-    m_priceScope->addButton(
-        option(price, QStringLiteral("optPriceDetail1"), QStringLiteral("By Set")), 1);
+    m_priceScope->addButton(option(price, QStringLiteral("optPriceDetail0"), tr("All Cards")), 0);
+    m_priceScope->addButton(option(price, QStringLiteral("optPriceDetail1"), tr("By Set")), 1);
     m_priceScope->button(0)->setChecked(true);
     m_priceSetName = dropDown(price, QStringLiteral("cmbCardSetName1"));
     priceLayout->addWidget(m_priceScope->button(0));
@@ -139,7 +136,7 @@ QWidget* frmReportChoose::createGeneralTab() {
 
 QLayout* frmReportChoose::createChecklistRow(QWidget* page) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("S&et of the checklist:"), page);
+    auto* label = new QLabel(tr("S&et of the checklist:"), page);
     label->setObjectName(QStringLiteral("lblChecklistSet"));
     m_checklistSetName = dropDown(page, QStringLiteral("cmbChecklistSetName"));
     label->setBuddy(m_checklistSetName);
@@ -156,7 +153,7 @@ QWidget* frmReportChoose::createSkillsTab() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraSkills"));
     auto* layout = new QVBoxLayout(page);
-    auto* skill = option(page, QStringLiteral("optSkill"), QStringLiteral("Skill Match Report"));
+    auto* skill = option(page, QStringLiteral("optSkill"), tr("Skill Match Report"));
     skill->setChecked(true);
     layout->addWidget(skill);
     for (int i = 0; i < 3; ++i) {

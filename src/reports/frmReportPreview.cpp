@@ -84,12 +84,11 @@ void frmReportPreview::createToolBar() {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tbrPreview"));
     layout()->addWidget(bar);
-    connect(addCommand(bar, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."),
-                       QKeySequence::Print),
+    connect(addCommand(bar, QStringLiteral("cmdPrint"), tr("&Print..."), QKeySequence::Print),
             &QAction::triggered, this, &frmReportPreview::printReport);
-    connect(addCommand(bar, QStringLiteral("cmdSavePdf"), QStringLiteral("Save as P&DF...")),
+    connect(addCommand(bar, QStringLiteral("cmdSavePdf"), tr("Save as P&DF...")),
             &QAction::triggered, this, &frmReportPreview::saveAsPdf);
-    m_cmdSaveCsv = addCommand(bar, QStringLiteral("cmdSaveCsv"), QStringLiteral("Save as CS&V..."));
+    m_cmdSaveCsv = addCommand(bar, QStringLiteral("cmdSaveCsv"), tr("Save as CS&V..."));
     m_cmdSaveCsv->setVisible(false);
     connect(m_cmdSaveCsv, &QAction::triggered, this, [this] {
         if (m_saveCsv)
@@ -114,19 +113,17 @@ void frmReportPreview::createToolBar() {
             &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
     const qsizetype viewCommands = bar->actions().size();
     bar->addSeparator();
-    connect(addCommand(bar, QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom &In"),
-                       QKeySequence::ZoomIn),
+    connect(addCommand(bar, QStringLiteral("cmdZoomIn"), tr("Zoom &In"), QKeySequence::ZoomIn),
             &QAction::triggered, m_preview, [this] { m_preview->zoomIn(); });
-    connect(addCommand(bar, QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom &Out"),
-                       QKeySequence::ZoomOut),
+    connect(addCommand(bar, QStringLiteral("cmdZoomOut"), tr("Zoom &Out"), QKeySequence::ZoomOut),
             &QAction::triggered, m_preview, [this] { m_preview->zoomOut(); });
-    connect(addCommand(bar, QStringLiteral("cmdFitWidth"), QStringLiteral("Fit &Width")),
-            &QAction::triggered, m_preview, &QPrintPreviewWidget::fitToWidth);
-    connect(addCommand(bar, QStringLiteral("cmdFitPage"), QStringLiteral("Whole P&age")),
-            &QAction::triggered, m_preview, &QPrintPreviewWidget::fitInView);
+    connect(addCommand(bar, QStringLiteral("cmdFitWidth"), tr("Fit &Width")), &QAction::triggered,
+            m_preview, &QPrintPreviewWidget::fitToWidth);
+    connect(addCommand(bar, QStringLiteral("cmdFitPage"), tr("Whole P&age")), &QAction::triggered,
+            m_preview, &QPrintPreviewWidget::fitInView);
     bar->addSeparator();
-    connect(addCommand(bar, QStringLiteral("cmdClose"), QStringLiteral("&Close")),
-            &QAction::triggered, this, &QDialog::accept);
+    connect(addCommand(bar, QStringLiteral("cmdClose"), tr("&Close")), &QAction::triggered, this,
+            &QDialog::accept);
 
     // On a narrow screen the zoom commands and Close go to a second row rather than behind the
     // bar's overflow button.
@@ -180,8 +177,7 @@ void frmReportPreview::goToPage(int page) {
 }
 
 void frmReportPreview::updatePageLabel() {
-    m_pageLabel->setText(
-        QStringLiteral("Page %1 of %2").arg(currentPage()).arg(m_document.pageCount()));
+    m_pageLabel->setText(tr("Page %1 of %2").arg(currentPage()).arg(m_document.pageCount()));
 }
 
 void frmReportPreview::printReport() {
@@ -194,16 +190,15 @@ void frmReportPreview::printReport() {
         return;
     if (!ReportPrinter::print(printer, m_document))
         MessageBox::show(this, AppVersion::applicationTitle(),
-                         QStringLiteral("The report could not be sent to the printer."),
+                         tr("The report could not be sent to the printer."),
                          MessageBox::Icon::Exclamation);
 }
 
 void frmReportPreview::saveAsPdf() {
     const QString suggested =
         QDir::home().filePath(m_document.caption.simplified() + QStringLiteral(".pdf"));
-    const QString file =
-        FileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"), suggested,
-                                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+    const QString file = FileDialog::getSaveFileName(
+        this, tr("Save Report as PDF"), suggested, tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
     try {

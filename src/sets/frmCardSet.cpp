@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,20 +66,19 @@ void showNumber(QLineEdit* edit, const QString& text, int maxLength) {
     edit->setText(text);
 }
 
-void entryError(QWidget* parent, const QString& what) {
-    MessageBox::show(parent, QStringLiteral("Entry Error"),
-                     QStringLiteral("No card set %1 entered!").arg(what) + crlf +
-                         QStringLiteral("Please try again."),
+void entryError(QWidget* parent, const QString& text) {
+    MessageBox::show(parent, QCoreApplication::translate("frmCardSet", "Entry Error"),
+                     text + crlf + QCoreApplication::translate("frmCardSet", "Please try again."),
                      MessageBox::Icon::Exclamation);
 }
 
 QString deleteRefusal() {
-    return QStringLiteral("There are cards listed in the database as belonging to this set.") +
-           crlf + crlf +
-           QStringLiteral("You cannot delete sets that have cards in the database.  This is") +
-           crlf + QStringLiteral("to protect the integrity of your data. ") + crlf + crlf +
-           QStringLiteral("To delete this set, remove any references to this set from the") + crlf +
-           QStringLiteral("card information.");
+    return QCoreApplication::translate(
+        "frmCardSet",
+        "There are cards listed in the database as belonging to this set.\r\n\r\nYou cannot "
+        "delete sets that have cards in the database.  This is\r\nto protect the integrity of "
+        "your data. \r\n\r\nTo delete this set, remove any references to this set from "
+        "the\r\ncard information.");
 }
 } // namespace
 
@@ -91,8 +91,7 @@ frmCardSet::frmCardSet(Database& db, CollectionEvents& events, QWidget* parent)
 }
 
 QStringList frmCardSet::releaseCaptions() {
-    return {QStringLiteral("Deck/Pack"), QStringLiteral("Pack"), QStringLiteral("Special Set"),
-            QStringLiteral("Other")};
+    return {tr("Deck/Pack"), tr("Pack"), tr("Special Set"), tr("Other")};
 }
 
 void frmCardSet::createControls() {
@@ -100,9 +99,9 @@ void frmCardSet::createControls() {
     layout->addLayout(createChooserRow());
     layout->addLayout(createEntryGrid());
     auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton* button : {m_ok, m_cancel})
         button->setAutoDefault(false);
@@ -116,7 +115,7 @@ void frmCardSet::createControls() {
 
 QLayout* frmCardSet::createChooserRow() {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Card Set Name"), this);
+    auto* label = new QLabel(tr("Card Set Name"), this);
     label->setObjectName(QStringLiteral("lblChooser"));
     m_chooser = dropDown(this, QStringLiteral("cmbCardSetName"));
     m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -124,11 +123,11 @@ QLayout* frmCardSet::createChooserRow() {
     label->setBuddy(m_chooser);
     connect(m_chooser, &QComboBox::activated, this, &frmCardSet::LoadCardSetInfo);
     m_add = createPictureButton(QStringLiteral("cmdAdd"), QStyle::SP_FileDialogNewFolder,
-                                QStringLiteral("Add an item"));
+                                tr("Add an item"));
     m_edit = createPictureButton(QStringLiteral("cmdEdit"), QStyle::SP_FileDialogDetailedView,
-                                 QStringLiteral("Edit selected item"));
+                                 tr("Edit selected item"));
     m_delete = createPictureButton(QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Delete selected item"));
+                                   tr("Delete selected item"));
     connect(m_add, &QToolButton::clicked, this, &frmCardSet::cmdAdd_Click);
     connect(m_edit, &QToolButton::clicked, this, &frmCardSet::cmdEdit_Click);
     connect(m_delete, &QToolButton::clicked, this, &frmCardSet::cmdDelete_Click);
@@ -171,18 +170,18 @@ QLayout* frmCardSet::createEntryGrid() {
         grid->addWidget(label, row, column);
         grid->addWidget(field, row, column + 1);
     };
-    add(0, 0, QStringLiteral("Card Set Name"), QStringLiteral("lblCardSetName"), m_name);
-    add(1, 0, QStringLiteral("Release Date"), QStringLiteral("lblReleaseDate"), m_releaseDate);
-    add(2, 0, QStringLiteral("# of Cards"), QStringLiteral("lblNmbrCardsInSet"), m_cards);
-    add(2, 2, QStringLiteral("# of Cards Needed"), QStringLiteral("lblNmbrCardsNeed"), m_needed);
-    add(3, 0, QStringLiteral("Border Type 1"), QStringLiteral("lblBorderType1"), m_border1);
-    add(3, 2, QStringLiteral("Complete Set Value"), QStringLiteral("lblSetValue1"), m_value1);
-    add(4, 0, QStringLiteral("Border Type 2"), QStringLiteral("lblBorderType2"), m_border2);
-    add(4, 2, QStringLiteral("Complete Set Value"), QStringLiteral("lblSetValue2"), m_value2);
+    add(0, 0, tr("Card Set Name"), QStringLiteral("lblCardSetName"), m_name);
+    add(1, 0, tr("Release Date"), QStringLiteral("lblReleaseDate"), m_releaseDate);
+    add(2, 0, tr("# of Cards"), QStringLiteral("lblNmbrCardsInSet"), m_cards);
+    add(2, 2, tr("# of Cards Needed"), QStringLiteral("lblNmbrCardsNeed"), m_needed);
+    add(3, 0, tr("Border Type 1"), QStringLiteral("lblBorderType1"), m_border1);
+    add(3, 2, tr("Complete Set Value"), QStringLiteral("lblSetValue1"), m_value1);
+    add(4, 0, tr("Border Type 2"), QStringLiteral("lblBorderType2"), m_border2);
+    add(4, 2, tr("Complete Set Value"), QStringLiteral("lblSetValue2"), m_value2);
     grid->removeWidget(m_name);
     grid->addWidget(m_name, 0, 1, 1, 3);
     grid->addWidget(createReleaseFrame(), 5, 0, 1, 4);
-    auto* notesLabel = new QLabel(QStringLiteral("Notes:"), this);
+    auto* notesLabel = new QLabel(tr("Notes:"), this);
     notesLabel->setObjectName(QStringLiteral("lblSetNotes"));
     notesLabel->setBuddy(m_notes);
     grid->addWidget(notesLabel, 6, 0, 1, 4);
@@ -191,7 +190,7 @@ QLayout* frmCardSet::createEntryGrid() {
 }
 
 QWidget* frmCardSet::createReleaseFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Released"), this);
+    auto* frame = new QGroupBox(tr("Released"), this);
     frame->setObjectName(QStringLiteral("fraRelease"));
     auto* row = new QHBoxLayout(frame);
     m_releaseGroup = new QButtonGroup(this);
@@ -388,15 +387,15 @@ void frmCardSet::closeEvent(QCloseEvent* event) {
 bool frmCardSet::refused(CardSetStore::Check answer) {
     switch (answer) {
     case CardSetStore::Check::NoName:
-        entryError(this, QStringLiteral("name"));
+        entryError(this, tr("No card set name entered!"));
         return true;
     case CardSetStore::Check::NoNotes:
-        entryError(this, QStringLiteral("notes"));
+        entryError(this, tr("No card set notes entered!"));
         return true;
     case CardSetStore::Check::Duplicate:
-        MessageBox::show(this, QStringLiteral("Duplicate Entry"),
-                         QStringLiteral("There is already a card set of this name!") + crlf +
-                             QStringLiteral("Please try again."),
+        MessageBox::show(this, tr("Duplicate Entry"),
+                         tr("There is already a card set of this name!") + crlf +
+                             tr("Please try again."),
                          MessageBox::Icon::Exclamation);
         return true;
     case CardSetStore::Check::Ok:
@@ -417,7 +416,7 @@ void frmCardSet::cmdOK_Click() {
         // A rename rewrites every card of the set: keep a copy first.
         const auto ask = [this](const AppError& reason) {
             return BackupQuestion::goOnWithout(this, windowTitle(), reason,
-                                               QStringLiteral("Rename the set without a backup?"));
+                                               tr("Rename the set without a backup?"));
         };
         if (renaming && !CollectionBackup::automaticOrAsk(m_db, ask))
             return;
@@ -440,15 +439,15 @@ void frmCardSet::cmdDelete_Click() {
     const QString name = m_chooser->currentText();
     try {
         if (m_store.usedByCards(name)) {
-            MessageBox::show(this, QStringLiteral("Delete Cancel"), deleteRefusal(),
+            MessageBox::show(this, tr("Delete Cancel"), deleteRefusal(),
                              MessageBox::Icon::Exclamation);
             return;
         }
         const bool yes =
-            MessageBox::show(this, QStringLiteral("Confirm Delete"),
-                             QStringLiteral("Are you sure you wish to delete:") + crlf + crlf +
-                                 name + crlf + crlf +
-                                 QStringLiteral("This action can not be undone!."),
+            MessageBox::show(this, tr("Confirm Delete"),
+                             tr("Are you sure you wish to delete:\r\n\r\n%1\r\n\r\nThis "
+                                "action can not be undone!.")
+                                 .arg(name),
                              MessageBox::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::No) == QMessageBox::Yes;
         if (yes) {
@@ -464,4 +463,12 @@ void frmCardSet::cmdDelete_Click() {
 
 void frmCardSet::refreshEditorLists() {
     Q_EMIT m_events.setsChanged(ComboCatalogue::codesForTable(QStringLiteral("Card_Set")));
+}
+
+QString frmCardSet::caption() {
+    return tr("VELOR Card Set Information");
+}
+
+QString frmCardSet::discardQuestion() {
+    return tr("Discard the changes to this set?");
 }

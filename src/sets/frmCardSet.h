@@ -28,8 +28,8 @@ public:
     // True once a rename was carried into the cards.
     bool renamedInCards() const { return m_renamedInCards; }
 
-    static QString caption() { return QStringLiteral("VELOR Card Set Information"); }
-    static QString discardQuestion() { return QStringLiteral("Discard the changes to this set?"); }
+    static QString caption();
+    static QString discardQuestion();
     static QStringList releaseCaptions();
 
     void LoadCardSetNameCombo();

@@ -26,7 +26,7 @@ frmSetPicSetup::frmSetPicSetup(Database& db, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("frmSetPicSetup"));
     setWindowTitle(caption());
 
-    auto* chooserLabel = new QLabel(QStringLiteral("Card Set"), this);
+    auto* chooserLabel = new QLabel(tr("Card Set"), this);
     chooserLabel->setObjectName(QStringLiteral("lblCardSet"));
     m_chooser = new QComboBox(this);
     m_chooser->setObjectName(QStringLiteral("cmbCardSet"));
@@ -41,13 +41,13 @@ frmSetPicSetup::frmSetPicSetup(Database& db, QWidget* parent) : QDialog(parent),
     m_generic = new QLabel(this);
     m_generic->setObjectName(QStringLiteral("imgCardSetGen"));
     m_generic->setPixmap(genericPicture());
-    m_generic->setAccessibleName(QStringLiteral("No set picture"));
+    m_generic->setAccessibleName(tr("No set picture"));
     for (QLabel* image : {m_picture, m_generic}) {
         image->setFixedSize(pictureSize);
         image->setAlignment(Qt::AlignCenter);
     }
 
-    auto* pathLabel = new QLabel(QStringLiteral("Picture"), this);
+    auto* pathLabel = new QLabel(tr("Picture"), this);
     pathLabel->setObjectName(QStringLiteral("lblCardPic"));
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtCardPic"));
@@ -57,11 +57,11 @@ frmSetPicSetup::frmSetPicSetup(Database& db, QWidget* parent) : QDialog(parent),
     connect(m_path, &QLineEdit::textChanged, m_path, &QLineEdit::setToolTip);
     m_browse = new QPushButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("cmdBrowse"));
-    m_browse->setAccessibleName(QStringLiteral("Browse for the picture file"));
+    m_browse->setAccessibleName(tr("Browse for the picture file"));
     m_browse->setToolTip(m_browse->accessibleName());
-    m_change = new QPushButton(QStringLiteral("Change"), this);
+    m_change = new QPushButton(tr("Change"), this);
     m_change->setObjectName(QStringLiteral("cmdChange"));
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     for (QPushButton* button : {m_browse, m_change, m_ok})
         button->setAutoDefault(false);
@@ -190,9 +190,8 @@ void frmSetPicSetup::cmdChange_Click() {
 void frmSetPicSetup::cmdBrowse_Click() {
     const QFileInfo current(m_path->text());
     const QString folder = current.isAbsolute() ? current.absolutePath() : QString();
-    const QString chosen =
-        FileDialog::getOpenFileName(this, QStringLiteral("Get VELOR Set Picture"), folder,
-                                    QStringLiteral("Card Set Pictures (*.jpg)"));
+    const QString chosen = FileDialog::getOpenFileName(this, tr("Get VELOR Set Picture"), folder,
+                                                       tr("Card Set Pictures (*.jpg)"));
     if (chosen.isEmpty())
         return;
     m_path->setText(chosen);
@@ -207,4 +206,8 @@ void frmSetPicSetup::cmdOK_Click() {
         return;
     }
     setChanging(false);
+}
+
+QString frmSetPicSetup::caption() {
+    return tr("Card Set Picture Setup");
 }

@@ -18,7 +18,7 @@ public:
     explicit frmSetPicSetup(Database& db, QWidget* parent = nullptr);
 
     static void LoadTheForm(QWidget* parent, Database& db);
-    static QString caption() { return QStringLiteral("Card Set Picture Setup"); }
+    static QString caption();
     static QPixmap genericPicture();
 
     void LoadCardSetCombo();

@@ -21,8 +21,7 @@ frmSetsOverview::frmSetsOverview(Database& db, QWidget* parent) : QDialog(parent
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(
-        QStringLiteral("&Sets (Enter or a double-click shows the set's cards in the card list):"),
-        this);
+        tr("&Sets (Enter or a double-click shows the set's cards in the card list):"), this);
     hint->setObjectName(QStringLiteral("lblSets"));
     layout->addWidget(hint);
 
@@ -47,7 +46,7 @@ frmSetsOverview::frmSetsOverview(Database& db, QWidget* parent) : QDialog(parent
     layout->addWidget(m_table);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    auto* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,4 +98,8 @@ void frmSetsOverview::choose(int row) {
         return;
     m_chosen = m_model->setAt(row);
     accept();
+}
+
+QString frmSetsOverview::caption() {
+    return tr("Sets Overview");
 }

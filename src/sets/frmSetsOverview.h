@@ -16,7 +16,7 @@ public:
 
     // Shows the window; returns the set chosen, or an empty text when it was closed.
     static QString LoadTheForm(QWidget* parent, Database& db);
-    static QString caption() { return QStringLiteral("Sets Overview"); }
+    static QString caption();
 
     // Reads the figures again (after a change elsewhere). Shows an error box on failure.
     void LoadSets();

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 OkCancelButtons::OkCancelButtons(QDialog* dialog) : QDialogButtonBox(dialog) {
-    m_ok = addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok = addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel = addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }

@@ -17,24 +17,23 @@ frmWants::frmWants(int cards, int defaultKeep, QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("frmWants"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
-    auto* intro =
-        new QLabel(cards == 1 ? QStringLiteral("The counts of the selected card:")
-                              : QStringLiteral("The counts of the %L1 selected cards:").arg(cards),
-                   this);
+    auto* intro = new QLabel(cards == 1 ? tr("The counts of the selected card:")
+                                        : tr("The counts of the %L1 selected cards:").arg(cards),
+                             this);
     intro->setObjectName(QStringLiteral("lblSelected"));
     layout->addWidget(intro);
 
     auto* form = new QFormLayout;
     m_wanted = new NamedCountBox({unchangedText()}, CardWants::largestCount, this);
     m_wanted->setObjectName(QStringLiteral("spnWanted"));
-    m_wanted->setToolTip(QStringLiteral("How many copies of each card you want"));
-    m_keep = new NamedCountBox({QStringLiteral("default (%1)").arg(defaultKeep), unchangedText()},
+    m_wanted->setToolTip(tr("How many copies of each card you want"));
+    m_keep = new NamedCountBox({tr("default (%1)").arg(defaultKeep), unchangedText()},
                                CardWants::largestCount, this);
     m_keep->setObjectName(QStringLiteral("spnKeep"));
-    m_keep->setToolTip(QStringLiteral("How many copies of each card you keep before the rest may "
-                                      "be traded"));
-    form->addRow(QStringLiteral("&Wanted:"), m_wanted);
-    form->addRow(QStringLiteral("&Keep:"), m_keep);
+    m_keep->setToolTip(tr("How many copies of each card you keep before the rest may "
+                          "be traded"));
+    form->addRow(tr("&Wanted:"), m_wanted);
+    form->addRow(tr("&Keep:"), m_keep);
     layout->addLayout(form);
 
     auto* buttons = new OkCancelButtons(this);
@@ -71,10 +70,10 @@ bool frmWants::editDefaultKeep(QWidget* parent, Database& db) {
         CardWants wants(db);
         QInputDialog ask(parent);
         ask.setObjectName(QStringLiteral("frmDefaultKeep"));
-        ask.setWindowTitle(QStringLiteral("Default Keep Count"));
+        ask.setWindowTitle(tr("Default Keep Count"));
         ask.setInputMode(QInputDialog::IntInput);
-        ask.setLabelText(QStringLiteral("&Copies of each card to keep before the rest may be "
-                                        "traded\n(a card's own keep count comes first):"));
+        ask.setLabelText(tr("&Copies of each card to keep before the rest may be "
+                            "traded\n(a card's own keep count comes first):"));
         ask.setIntRange(0, CardWants::largestCount);
         ask.setIntValue(wants.defaultKeep());
         if (ModalDialog::exec(ask) != QDialog::Accepted)
@@ -85,4 +84,12 @@ bool frmWants::editDefaultKeep(QWidget* parent, Database& db) {
         ErrorBox::showInModule(parent, error, QStringLiteral("SetDefaultKeep"));
         return false;
     }
+}
+
+QString frmWants::caption() {
+    return tr("Wants of Selected Cards");
+}
+
+QString frmWants::unchangedText() {
+    return tr("unchanged");
 }

@@ -16,8 +16,8 @@ class frmWants : public QDialog {
 public:
     frmWants(int cards, int defaultKeep, QWidget* parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Wants of Selected Cards"); }
-    static QString unchangedText() { return QStringLiteral("unchanged"); }
+    static QString caption();
+    static QString unchangedText();
     // Shows the window for `cards` and stores what it sets; returns how many cards' counts
     // changed (0 when cancelled, or after a failure shown in an error box).
     static int LoadTheForm(QWidget* parent, Database& db, const QStringList& cards);
