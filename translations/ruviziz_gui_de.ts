@@ -1405,11 +1405,11 @@ Möchten Sie das wirklich tun?</translation>
     </message>
     <message>
         <source>Want List (cards owned fewer times than wanted)</source>
-        <translation>Wunschliste (Karten, die seltener vorhanden als gewünscht sind)</translation>
+        <translation>Wunschliste (Karten, die seltener vorhanden sind als gewünscht)</translation>
     </message>
     <message>
         <source>Trade List (cards owned more times than kept)</source>
-        <translation>Tauschliste (Karten, die öfter vorhanden sind als behalten)</translation>
+        <translation>Tauschliste (Karten, die öfter vorhanden sind, als Sie behalten)</translation>
     </message>
     <message>
         <source>&amp;Binder Checklist (a set&apos;s cards to tick off)</source>

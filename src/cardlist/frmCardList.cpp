@@ -120,7 +120,10 @@ QWidget* frmCardList::createStrip() {
                      tr("How complete each card set is (View > Sets Overview)"), 10770);
     m_cmdAllSets = createButton(strip, QStringLiteral("cmdAllSets"), tr("&All Sets"),
                                 tr("Show the cards of every set again"), 11625);
-    keepApart({m_cmdSetsOverview, m_cmdAllSets});
+    // Widened captions push the rest of the strip right; the designed gaps leave English as it is.
+    keepApart({m_cmdDeleteCard, label, m_cmbSort, m_cmdSort,
+               strip->findChild<QLabel*>(QStringLiteral("lblFind")), m_txtFind, m_cmdSetsOverview,
+               m_cmdAllSets});
     m_cmdAllSets->hide();
     return strip;
 }
@@ -195,8 +198,8 @@ int frmCardList::fittingWidth(const QPushButton* button, int designed) {
     return std::max(designed, text + 14);
 }
 
-// Buttons in a row that a widened one would overlap move right by as much.
-void frmCardList::keepApart(const QList<QPushButton*>& row) {
+// Controls in a row that a widened one before them would overlap move right by as much.
+void frmCardList::keepApart(const QList<QWidget*>& row) {
     for (qsizetype i = 1; i < row.size(); ++i) {
         const int free = row.at(i - 1)->geometry().right() + 4;
         if (row.at(i)->x() < free)

@@ -82,7 +82,7 @@ Q_SIGNALS:
 private:
     QWidget* createStrip();
     static int fittingWidth(const QPushButton* button, int designed);
-    static void keepApart(const QList<QPushButton*>& row);
+    static void keepApart(const QList<QWidget*>& row);
     QPushButton* createButton(QWidget* strip, const QString& name, const QString& text,
                               const QString& tip, int leftTwips);
     void createFindBox(QWidget* strip);
