@@ -130,10 +130,6 @@ void CardListModel::applyFilter(bool narrow) {
     }
 }
 
-bool CardListModel::matches(int row) const {
-    return m_finder.matches(m_data, row);
-}
-
 void CardListModel::setSetFilter(const QString& setName) {
     beginResetModel();
     m_setName = setName;

@@ -125,7 +125,6 @@ private:
     // True when every row holding the new words is among the rows shown now: each word shown
     // now is part of a new word (the text only grew) and no row changed since it was filtered.
     bool narrows(const std::vector<std::string>& words) const;
-    bool matches(int row) const;
     // Measures every row of the column; true when any row's height changed.
     bool measureColumn(WrappedColumn& wrapped);
     void measureRow(int row);
