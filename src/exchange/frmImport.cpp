@@ -37,7 +37,7 @@ QString describe(const CsvSource& source) {
 
 QString labelOf(const QString& key) {
     const CardField* field = CardFields::byKey(key);
-    return field ? field->label : key;
+    return field ? field->shownLabel() : key;
 }
 } // namespace
 
@@ -106,7 +106,7 @@ QWidget* frmImport::createMappingTable() {
         chooser->setAccessibleName(tr("Card field for %1").arg(m_source.headers().at(column)));
         chooser->addItem(tr("Ignore"), QString());
         for (const CardField& field : CardFields::all())
-            chooser->addItem(field.label, field.key);
+            chooser->addItem(field.shownLabel(), field.key);
         connect(chooser, &QComboBox::currentIndexChanged, m_previewTimer,
                 [this] { m_previewTimer->start(); });
         m_tblMapping->setCellWidget(column, 2, chooser);

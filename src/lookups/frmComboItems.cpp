@@ -95,7 +95,7 @@ frmComboItems::frmComboItems(Database& db, LookupList list, CollectionEvents& ev
                              QWidget* parent)
     : QDialog(parent), m_db(db), m_store(db, std::move(list)), m_events(events) {
     setObjectName(QStringLiteral("frmComboItems"));
-    setWindowTitle(m_store.list().caption);
+    setWindowTitle(m_store.list().shownCaption());
     m_frames = new QStackedWidget(this);
     m_frames->setObjectName(QStringLiteral("fraFrames"));
     m_view = createViewFrame();
@@ -115,7 +115,7 @@ QWidget* frmComboItems::createViewFrame() {
     frame->setObjectName(QStringLiteral("fraView"));
     m_items = new QListWidget(frame);
     m_items->setObjectName(QStringLiteral("lstComboItem"));
-    m_items->setAccessibleName(m_store.list().caption);
+    m_items->setAccessibleName(m_store.list().shownCaption());
     m_items->setTextElideMode(Qt::ElideRight);
     auto* buttons = new QVBoxLayout;
     const QList<std::tuple<QString, QStyle::StandardPixmap, QString, void (frmComboItems::*)()>>
@@ -140,7 +140,7 @@ QWidget* frmComboItems::createViewFrame() {
 QWidget* frmComboItems::createAddFrame() {
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraAdd"));
-    auto* label = new QLabel(tr("Item to add to %1:").arg(m_store.list().caption), frame);
+    auto* label = new QLabel(tr("Item to add to %1:").arg(m_store.list().shownCaption()), frame);
     label->setObjectName(QStringLiteral("lblAdd"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -225,8 +225,8 @@ void mdiMain::createEditMenu() {
             shortcut = QKeySequence(Qt::Key_F7);
         else if (list.menuName == QLatin1String("mnuEditSkills"))
             shortcut = QKeySequence(Qt::Key_F8);
-        connect(addItem(edit, list.menuName, list.menuCaption, shortcut), &QAction::triggered, this,
-                [this, &list] { showLookupList(list); });
+        connect(addItem(edit, list.menuName, list.shownMenuCaption(), shortcut),
+                &QAction::triggered, this, [this, &list] { showLookupList(list); });
     }
     auto* undo = new UndoCommands(this, m_shell.state(), m_events);
     undo->addTo(edit);
