@@ -1172,16 +1172,16 @@ Möchten Sie das wirklich tun?</translation>
         <translation>Ausgewähltes Feld nach unten</translation>
     </message>
     <message>
-        <source>Available Fields</source>
-        <translation>Verfügbare Felder</translation>
-    </message>
-    <message>
-        <source>Current Grid Setup</source>
-        <translation>Aktuelle Spalten</translation>
-    </message>
-    <message>
         <source>Card Grid Setup</source>
         <translation>Spalten der Kartenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Available Fields</source>
+        <translation>&amp;Verfügbare Felder</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Grid Setup</source>
+        <translation>A&amp;ktuelle Spalten</translation>
     </message>
 </context>
 <context>

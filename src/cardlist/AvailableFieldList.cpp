@@ -11,6 +11,6 @@ AvailableFieldList::AvailableFieldList(QWidget* parent) : QListWidget(parent) {
 QMimeData* AvailableFieldList::mimeData(const QList<QListWidgetItem*>& items) const {
     auto* data = new QMimeData; // owned by the drag
     if (!items.isEmpty())
-        data->setData(mimeType(), items.first()->text().toUtf8());
+        data->setData(mimeType(), items.first()->data(Qt::UserRole).toString().toUtf8());
     return data;
 }

@@ -49,8 +49,12 @@ frmGridSetup::frmGridSetup(ProgramState& state, CollectionEvents& events, QWidge
     connect(okCancel->okButton(), &QPushButton::clicked, this, &frmGridSetup::cmdOK_Click);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Available Fields"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("Current Grid Setup"), this), 0, 2);
+    auto* availableLabel = new QLabel(tr("&Available Fields"), this);
+    availableLabel->setBuddy(m_available);
+    auto* selectedLabel = new QLabel(tr("C&urrent Grid Setup"), this);
+    selectedLabel->setBuddy(m_selected);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(selectedLabel, 0, 2);
     grid->addWidget(m_available, 1, 0);
     grid->addLayout(buttons, 1, 1);
     grid->addWidget(m_selected, 1, 2);
@@ -80,8 +84,17 @@ QToolButton* frmGridSetup::createButton(const QString& name, QStyle::StandardPix
     return button;
 }
 
+// Items show a field's name in the program's language and carry its stored English name, which
+// the layout keeps.
+void frmGridSetup::fill(QListWidget* list, const QStringList& names) {
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(GridFieldCatalogue::caption(name), list);
+        item->setData(Qt::UserRole, name);
+    }
+}
+
 void frmGridSetup::LoadAvailableFields() {
-    m_available->addItems(GridFieldCatalogue::displayNames());
+    fill(m_available, GridFieldCatalogue::displayNames());
 }
 
 void frmGridSetup::LoadSelectedFields() {
@@ -96,13 +109,13 @@ void frmGridSetup::LoadSelectedFields() {
 void frmGridSetup::showLayout() {
     const QSignalBlocker block(m_selected);
     m_selected->clear();
-    m_selected->addItems(m_layout.entries());
+    fill(m_selected, m_layout.entries());
     m_selected->setCurrentRow(m_layout.selected());
 }
 
 void frmGridSetup::cmdAddOne_Click() {
     if (QListWidgetItem* item = m_available->currentItem())
-        m_layout.addOne(item->text());
+        m_layout.addOne(item->data(Qt::UserRole).toString());
     showLayout();
 }
 

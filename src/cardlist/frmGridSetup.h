@@ -25,6 +25,7 @@ private:
     QToolButton* createButton(const QString& name, QStyle::StandardPixmap icon, const QString& tip,
                               void (frmGridSetup::*handler)());
     void LoadAvailableFields();
+    static void fill(QListWidget* list, const QStringList& names);
     void LoadSelectedFields();
     void showLayout();
     void cmdAddOne_Click();

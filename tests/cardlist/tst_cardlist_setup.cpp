@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTest>
 #include <QToolButton>
 
@@ -162,6 +163,31 @@ private Q_SLOTS:
             press(dialog, "cmdCancel");
             return dialog.result();
         });
+    }
+
+    void germanNamesAreShownEnglishNamesStored() {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(RUVIZIZ_TRANSLATIONS_DIR "/ruviziz_core_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QStringList stored = GridSetupStore::load(db());
+        runWindow("mnuViewGridSetup", [&](QDialog& dialog) {
+            auto* available = dialog.findChild<QListWidget*>(QStringLiteral("lstAvailableFields"));
+            auto* layout = dialog.findChild<QListWidget*>(QStringLiteral("lstSelectedFields"));
+            [&] {
+                available->setCurrentRow(4); // "Card Set 2"
+                QCOMPARE(available->currentItem()->text(), QStringLiteral("Edition 2"));
+                press(dialog, "cmdAddOne");
+                QCOMPARE(layout->item(layout->count() - 1)->text(), QStringLiteral("Edition 2"));
+                QVERIFY(dropField(layout, QStringLiteral("Icon 3")));
+                QCOMPARE(layout->item(layout->count() - 1)->text(), QStringLiteral("Symbol 3"));
+            }();
+            press(dialog, "cmdOK");
+            return dialog.result();
+        });
+        QCoreApplication::removeTranslator(&german);
+        const QStringList expected =
+            stored + QStringList{QStringLiteral("Card Set 2"), QStringLiteral("Icon 3")};
+        QCOMPARE(GridSetupStore::load(db()), expected);
     }
 
     void okWithAnEmptyLayoutFallsBackToDefaultColumns() {
