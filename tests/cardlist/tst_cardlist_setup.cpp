@@ -22,9 +22,9 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTranslator>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 QStringList entries(QListWidget* list) {
