@@ -10,7 +10,8 @@ bash scripts/install-deps.sh
 # mends it.
 format_sources() {
     find src tests -type f \( -name '*.cpp' -o -name '*.h' \)
-    find app bench -type f -name '*.cpp'
+    find app -type f -name '*.cpp'
+    find bench tools -type f \( -name '*.cpp' -o -name '*.h' \)
     if [ -d fuzz ]; then
         find fuzz -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \)
     fi
