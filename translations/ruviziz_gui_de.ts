@@ -1199,12 +1199,48 @@ Möchten Sie das wirklich tun?</translation>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Forward</source>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>For&amp;ward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>V&amp;origer Treffer</translation>
+    </message>
+    <message>
+        <source>Find next (in the find box)</source>
+        <translation>Nächster Treffer (im Suchfeld)</translation>
+    </message>
+    <message>
+        <source>Find previous (in the find box)</source>
+        <translation>Voriger Treffer (im Suchfeld)</translation>
+    </message>
+    <message>
+        <source>Go to the find box</source>
+        <translation>Zum Suchfeld springen</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Voriger Treffer</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
