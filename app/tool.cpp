@@ -45,10 +45,14 @@ int usage(const QString& problem = {}) {
     if (!problem.isEmpty())
         std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(problem));
     std::fputs("usage: ruviziz-tool init [--sample[=CARDS]] DIR\n"
+               "       ruviziz-tool init --account-only DIR\n"
                "  init      create KR_VELOR.mdb and KR_VELOR.mdw in DIR (never overwrites):\n"
                "            no cards, no card sets, short neutral lookup lists\n"
                "  --sample  add invented card sets and factions and an invented sample\n"
                "            collection (default 72 cards)\n"
+               "  --account-only\n"
+               "            create only a new KR_VELOR.mdw beside the KR_VELOR.mdb in DIR,\n"
+               "            whose account file was lost (the collection is not touched)\n"
                "usage: ruviziz-tool report\n"
                "           <inventory|set|needed|price|skills|wants|trades|checklist>\n"
                "           [--set NAME] [--needed N] [--skill A --skill B --skill C]\n"
@@ -520,25 +524,61 @@ int sampleCards(QStringList& args, QString& problem) {
     return cards;
 }
 
+// Only a new account file beside a collection whose own was lost.
+int initAccount(const QString& directory) {
+    const QString database = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (!QFileInfo(database).isFile()) {
+        std::fprintf(stderr,
+                     "ruviziz-tool: there is no collection (%s) in %s to make an account file "
+                     "for; \"ruviziz-tool init %s\" creates a new collection\n",
+                     qPrintable(ProgramDirectory::databaseFileName()), qPrintable(directory),
+                     qPrintable(directory));
+        return 1;
+    }
+    try {
+        CollectionInitializer::createAccount(directory, {});
+    } catch (const AppError& error) {
+        std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(error.description()));
+        return 1;
+    }
+    std::printf("Created a new account file %s for the collection in %s\n",
+                qPrintable(ProgramDirectory::workgroupFileName()), qPrintable(directory));
+    return 0;
+}
+
 int init(QStringList args) {
     ToolArguments line;
     line.refuseSingleDash();
+    line.addFlag(QStringLiteral("account-only"));
     QString problem;
     const int cards = sampleCards(args, problem);
     if (problem.isEmpty())
         problem = line.parse(args);
     if (problem.isEmpty())
         problem = line.expectPlain(1, QStringLiteral("missing the folder DIR"));
+    if (problem.isEmpty() && line.isSet(QStringLiteral("account-only")) && cards >= 0)
+        problem = QStringLiteral("--account-only and --sample exclude each other");
     if (!problem.isEmpty())
         return usage(problem);
+    const bool accountOnly = line.isSet(QStringLiteral("account-only"));
+    const QString directory = line.plain().at(0);
+    if (accountOnly)
+        return initAccount(directory);
     CollectionInitializer::Options options;
     if (cards >= 0)
         options.sampleCards = cards;
-    const QString directory = line.plain().at(0);
     try {
         CollectionInitializer::create(directory, options);
     } catch (const AppError& error) {
         std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(error.description()));
+        // The collection is there but its account file is not: the one thing init can mend.
+        const QDir dir(directory);
+        if (QFileInfo::exists(dir.filePath(ProgramDirectory::databaseFileName())) &&
+            !QFileInfo::exists(dir.filePath(ProgramDirectory::workgroupFileName())))
+            std::fprintf(stderr,
+                         "ruviziz-tool: its account file is missing; \"ruviziz-tool init "
+                         "--account-only %s\" makes a new one\n",
+                         qPrintable(directory));
         return 1;
     }
     std::printf("Created a new collection in %s\n", qPrintable(directory));

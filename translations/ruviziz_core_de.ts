@@ -1567,6 +1567,10 @@ wirklich aus der Datenbank löschen?</translation>
         <source>DB Open Error</source>
         <translation>Fehler beim Öffnen der Datenbank</translation>
     </message>
+    <message>
+        <source>Please locate this file and move it to the application directory. If it is lost, your collection in KR_VELOR.mdb is still there: make a new account file for it with this command and start the program again:</source>
+        <translation>Bitte suchen Sie diese Datei und verschieben Sie sie in das Programmverzeichnis. Ist sie verloren, ist Ihre Sammlung in KR_VELOR.mdb noch vorhanden: Legen Sie mit diesem Befehl eine neue Kontodatei für sie an und starten Sie das Programm erneut:</translation>
+    </message>
 </context>
 <context>
     <name>UserFileWriter</name>

@@ -329,6 +329,13 @@ Ihre jetzige Sammlung wird zuvor als Sicherung in %3 aufbewahrt.</translation>
     </message>
 </context>
 <context>
+    <name>NotesEdit</name>
+    <message>
+        <source>Type a tab (in the notes)</source>
+        <translation>Tabulator eingeben (in den Notizen)</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelButtons</name>
     <message>
         <source>OK</source>
@@ -352,6 +359,10 @@ Ihre jetzige Sammlung wird zuvor als Sicherung in %3 aufbewahrt.</translation>
         <source>Drop a picture file here, or click and press Ctrl+V to paste a picture</source>
         <translation>Bilddatei hier ablegen, oder klicken und Strg+V drücken, um ein Bild einzufügen</translation>
     </message>
+    <message>
+        <source>Paste a picture (in the picture box)</source>
+        <translation>Bild einfügen (im Bildfeld)</translation>
+    </message>
 </context>
 <context>
     <name>ReportCsvSaver</name>
@@ -362,6 +373,49 @@ Ihre jetzige Sammlung wird zuvor als Sicherung in %3 aufbewahrt.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutTable</name>
+    <message>
+        <source>%1 (greyed out, for reference only)</source>
+        <translation>%1 (ausgegraut, nur zur Übersicht)</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Card list</source>
+        <translation>Kartenliste</translation>
+    </message>
+    <message>
+        <source>Card editor</source>
+        <translation>Kartenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Quick inventory and quick price</source>
+        <translation>Schnellerfassung und Schnellpreise</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
@@ -535,6 +589,22 @@ Aktualisieren Sie die Kartenliste (F5) und versuchen Sie es erneut.</translation
         <source>Discard the changes to this card?</source>
         <translation>Die Änderungen an dieser Karte verwerfen?</translation>
     </message>
+    <message>
+        <source>OK (in a one-line field or list)</source>
+        <translation>OK (in einem einzeiligen Feld oder einer Liste)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK (from any field)</source>
+        <translation>OK (aus jedem Feld)</translation>
+    </message>
+    <message>
+        <source>Go to the set of the owned copies %1</source>
+        <translation>Zur Edition der Exemplare %1 springen</translation>
+    </message>
 </context>
 <context>
     <name>frmCardList</name>
@@ -657,6 +727,10 @@ Aktualisieren Sie die Kartenliste (F5) und versuchen Sie es erneut.</translation
     <message>
         <source>This card was deleted; press F5 to refresh the list.</source>
         <translation>Diese Karte wurde gelöscht; drücken Sie F5, um die Liste zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Clear the find box (in the find box)</source>
+        <translation>Suchfeld leeren (im Suchfeld)</translation>
     </message>
 </context>
 <context>
@@ -1199,12 +1273,48 @@ Möchten Sie das wirklich tun?</translation>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>&amp;Forward</source>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>For&amp;ward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>V&amp;origer Treffer</translation>
+    </message>
+    <message>
+        <source>Find next (in the find box)</source>
+        <translation>Nächster Treffer (im Suchfeld)</translation>
+    </message>
+    <message>
+        <source>Find previous (in the find box)</source>
+        <translation>Voriger Treffer (im Suchfeld)</translation>
+    </message>
+    <message>
+        <source>Go to the find box</source>
+        <translation>Zum Suchfeld springen</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Voriger Treffer</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1474,10 @@ Möchten Sie das wirklich tun?</translation>
         <source>End of Set!</source>
         <translation>Ende der Edition!</translation>
     </message>
+    <message>
+        <source>Next: store the card and show the next one</source>
+        <translation>Weiter: Karte speichern und die nächste zeigen</translation>
+    </message>
 </context>
 <context>
     <name>frmReportChoose</name>
@@ -1493,6 +1607,22 @@ Möchten Sie das wirklich tun?</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2030,10 @@ Datei &gt; Wertstand aufzeichnen zeichnet jetzt einen auf; das Programm zeichnet
     <message>
         <source>KR VELOR Database 0.9 BETA</source>
         <translation>KR VELOR Datenbank 0.9 BETA</translation>
+    </message>
+    <message>
+        <source>Help &gt; Contents (from any window)</source>
+        <translation>Hilfe &gt; Inhalt (aus jedem Fenster)</translation>
     </message>
 </context>
 <context>

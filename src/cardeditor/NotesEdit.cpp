@@ -9,6 +9,10 @@ NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
+QList<std::pair<QString, QKeySequence>> NotesEdit::handledKeys() {
+    return {{tr("Type a tab (in the notes)"), QKeySequence(Qt::CTRL | Qt::Key_Tab)}};
+}
+
 void NotesEdit::keyPressEvent(QKeyEvent* event) {
     if (event->text().contains(QLatin1Char('"'))) {
         event->accept();

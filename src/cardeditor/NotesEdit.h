@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <utility>
 
 // The notes box: several lines, refusing the double quote whether typed or pasted. A stored
 // text too long to lay out quickly is shown in part, read-only, and given back whole. Tab moves
@@ -9,6 +11,8 @@ class NotesEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit NotesEdit(QWidget* parent = nullptr);
+    // The keys keyPressEvent handles: what each does, for the manual's table of keys.
+    static QList<std::pair<QString, QKeySequence>> handledKeys();
 
     void setValue(const QString& text);
     QString value() const;

@@ -58,6 +58,10 @@ void PictureBox::dropEvent(QDropEvent* event) {
         event->acceptProposedAction();
 }
 
+QList<std::pair<QString, QKeySequence>> PictureBox::handledKeys() {
+    return {{tr("Paste a picture (in the picture box)"), QKeySequence(QKeySequence::Paste)}};
+}
+
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     if (acceptDrops() && event->matches(QKeySequence::Paste) &&
         take(QGuiApplication::clipboard()->mimeData(), true))

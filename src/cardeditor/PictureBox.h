@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
 #include <QWidget>
+#include <utility>
 
 class QMimeData;
 
@@ -13,6 +15,8 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr, QImage image = {});
+    // The keys keyPressEvent handles: what each does, for the manual's table of keys.
+    static QList<std::pair<QString, QKeySequence>> handledKeys();
 
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }

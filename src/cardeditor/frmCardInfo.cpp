@@ -165,18 +165,29 @@ void frmCardInfo::connectControls() {
         widget->installEventFilter(this);
 }
 
+QList<std::pair<QString, QKeySequence>> frmCardInfo::handledKeys() {
+    // OK is the default button (CardInfoLayout); Esc is the dialog's, ending in reject().
+    const QString ok = tr("OK (in a one-line field or list)");
+    QList<std::pair<QString, QKeySequence>> keys{{ok, QKeySequence(Qt::Key_Return)},
+                                                 {ok, QKeySequence(Qt::Key_Enter)},
+                                                 {tr("Cancel"), QKeySequence(Qt::Key_Escape)}};
+    return keys + NotesEdit::handledKeys() + PictureBox::handledKeys();
+}
+
 void frmCardInfo::connectKeys() {
     // Ctrl+Enter stores from any field, the notes box included (where Enter starts a new line).
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* store = new QShortcut(keys, this);
         store->setObjectName(QStringLiteral("shortcutStore"));
+        store->setWhatsThis(tr("OK (from any field)"));
         connect(store, &QShortcut::activated, m_ui.cmdOK, &QPushButton::click);
     }
     // Alt+1, Alt+2, Alt+3: the set of that owned-copies slot.
     for (int slot = 0; slot < 3; ++slot) {
         auto* jump = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + slot)), this);
         jump->setObjectName(QStringLiteral("shortcutSlot%1").arg(slot + 1));
+        jump->setWhatsThis(tr("Go to the set of the owned copies %1").arg(slot + 1));
         PickList* set = m_ui.cmbCardSet[slot];
         set->setToolTip(tr("Set of the owned copies (Alt+%1)").arg(slot + 1));
         connect(jump, &QShortcut::activated, this, [set] {

@@ -7,7 +7,9 @@
 #include "shell/CardEditorMode.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <optional>
+#include <utility>
 
 class CollectionEvents;
 struct ComboList;
@@ -30,6 +32,9 @@ public:
     // The mode label above the tabs: "NEW CARD", "EDIT CARD", "VIEW CARD".
     static QString modeCaption(CardEditorMode mode);
     static QString discardQuestion();
+    // The keys this window's own code handles (no action or QShortcut): what each does, for the
+    // manual's table of keys.
+    static QList<std::pair<QString, QKeySequence>> handledKeys();
 
     // The rows Previous and Next step through in View (the card list's).
     void setRowSource(CardRowSource* rows) { m_rows = rows; }

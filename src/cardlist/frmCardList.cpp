@@ -156,6 +156,10 @@ void frmCardList::focusFindBox() {
     m_txtFind->selectAll();
 }
 
+QList<std::pair<QString, QKeySequence>> frmCardList::handledKeys() {
+    return {{tr("Clear the find box (in the find box)"), QKeySequence(Qt::Key_Escape)}};
+}
+
 bool frmCardList::eventFilter(QObject* watched, QEvent* event) {
     // Esc in the find box clears it and shows every card again.
     if (watched == m_txtFind && event->type() == QEvent::KeyPress &&
@@ -236,6 +240,7 @@ void frmCardList::connectKeys() {
                             QPushButton* button) {
         auto* shortcut = new QShortcut(keys, scope);
         shortcut->setObjectName(name);
+        shortcut->setWhatsThis(button->toolTip()); // its name in the manual's table of keys
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [button] {
             if (button->isEnabled())

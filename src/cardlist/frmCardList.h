@@ -2,9 +2,11 @@
 
 #include "shell/CardEditorMode.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 class CardGridView;
 class CardListData;
@@ -31,6 +33,9 @@ public:
 
     static QString caption();
     static QString deletedRowText();
+    // The keys this window's own code handles (no action or QShortcut): what each does, for the
+    // manual's table of keys.
+    static QList<std::pair<QString, QKeySequence>> handledKeys();
 
     // Shows the window when it is not visible, then reloads the whole list.
     void LoadTheGrid();

@@ -15,4 +15,8 @@ public:
     // Throws AppError and changes nothing when the database already exists; never leaves a
     // half-made collection behind.
     static void create(const QString& directory, const Options& options);
+    // Makes only KR_VELOR.mdw, with the account create() makes, beside a KR_VELOR.mdb whose
+    // account file was lost. Throws AppError and changes nothing when the folder has no
+    // database or has an account file already; the database is never opened.
+    static void createAccount(const QString& directory, const Options& options);
 };

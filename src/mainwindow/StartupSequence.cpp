@@ -21,7 +21,9 @@
 #include "shell/OptionStore.h"
 #include "shell/ProgramState.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <exception>
 
 namespace {
@@ -30,6 +32,30 @@ QString missingFileText(const QString& missing) {
     return missing + ErrorText::crlf() +
            StartupSequence::tr("Please locate this database file and move it to the application "
                                "directory or reinstall the program.");
+}
+
+// A path as a shell reads it: plain, or in single quotes when it holds anything else.
+QString shellWord(const QString& path) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%=,-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    return u'\'' + quoted.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+// A lost account file can be made again beside the collection; the command says where.
+QString missingWorkgroupText() {
+    const QString folder = QDir::toNativeSeparators(ProgramDirectory::path());
+    const QString command = shellWord(QDir(folder).filePath(QStringLiteral("ruviziz-tool"))) +
+                            QStringLiteral(" init --account-only ") + shellWord(folder);
+    return StartupSequence::tr("The database file KR_VELOR.mdw could not be located in the "
+                               "installed application directory.") +
+           ErrorText::crlf() +
+           StartupSequence::tr("Please locate this file and move it to the application "
+                               "directory. If it is lost, your collection in KR_VELOR.mdb is "
+                               "still there: make a new account file for it with this command "
+                               "and start the program again:") +
+           ErrorText::crlf() + command;
 }
 
 AppError inUse() {
@@ -55,9 +81,7 @@ bool StartupSequence::filesPresent() {
         return false;
     }
     if (!QFileInfo::exists(ProgramDirectory::workgroupPath())) {
-        m_host.notify(
-            fileNotFound(missingFileText(tr("The database file KR_VELOR.mdw could not be located "
-                                            "in the installed application directory."))));
+        m_host.notify(fileNotFound(missingWorkgroupText()));
         return false;
     }
     return true;

@@ -102,6 +102,7 @@ mdiMain::mdiMain(modMain& shell, QWidget* parent) : QMainWindow(parent), m_shell
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("shortcutHelp"));
+    help->setWhatsThis(tr("Help > Contents (from any window)"));
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &mdiMain::showHelp);
 

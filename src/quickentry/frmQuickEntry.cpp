@@ -197,6 +197,12 @@ QLayout* frmQuickEntry::createButtonRow() {
     return row;
 }
 
+QList<std::pair<QString, QKeySequence>> frmQuickEntry::handledKeys() {
+    // Next is the default button (createButtonRow).
+    const QString next = tr("Next: store the card and show the next one");
+    return {{next, QKeySequence(Qt::Key_Return)}, {next, QKeySequence(Qt::Key_Enter)}};
+}
+
 QPushButton* frmQuickEntry::createButton(const QString& name, const QString& text,
                                          void (frmQuickEntry::*handler)()) {
     auto* button = new QPushButton(text, this);

@@ -4,8 +4,10 @@
 #include "quickentry/QuickEntryRun.h"
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 class AmountBox;
 class CollectionEvents;
@@ -23,6 +25,10 @@ class frmQuickEntry : public QDialog {
 public:
     frmQuickEntry(const QuickEntryMode& mode, Database& db, CollectionEvents& events,
                   QWidget* parent = nullptr);
+
+    // The keys this window's own code handles (no action or QShortcut): what each does, for the
+    // manual's table of keys.
+    static QList<std::pair<QString, QKeySequence>> handledKeys();
 
     const QuickEntryMode& mode() const { return m_mode; }
     const QuickEntryRun& run() const { return m_run; }

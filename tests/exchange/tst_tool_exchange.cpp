@@ -3,7 +3,11 @@
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/SortOrder.h"
 #include "collection/InstanceLock.h"
+#include "data/AccountSettings.h"
+#include "data/AppError.h"
 #include "data/Database.h"
+#include "data/Workgroup.h"
+#include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
 #include "support/ToolProcess.h"
 
@@ -38,6 +42,7 @@ private Q_SLOTS:
         QTest::newRow("import --map without file")
             << QStringList{"import", "csv", "a", "b", "--map"};
         QTest::newRow("check two folders") << QStringList{"check", "a", "b"};
+        QTest::newRow("init --account-only without DIR") << QStringList{"init", "--account-only"};
     }
     void malformedCommandsAreUsageErrors() {
         QFETCH(QStringList, args);
@@ -280,6 +285,83 @@ private Q_SLOTS:
         QCOMPARE(
             QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+    }
+
+    // "init --account-only" makes only a new account file, beside a collection whose own is lost,
+    // with the password of the folder's settings; in every other case it changes nothing. Plain
+    // "init" there points to it.
+    void initAccountOnly_data() {
+        QTest::addColumn<QStringList>("command"); // DIR follows
+        QTest::addColumn<bool>("database");
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QByteArray>("settings"); // ruviziz.ini beside the collection
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says"); // part of stdout (exit code 0) or stderr
+        const QStringList accountOnly{"init", "--account-only"};
+        QTest::newRow("only the collection")
+            << accountOnly << true << false << QByteArray() << 0
+            << "Created a new account file KR_VELOR.mdw for the collection in ";
+        QTest::newRow("only the collection, with its own password")
+            << accountOnly << true << false << QByteArray("[Database]\nPassword=own secret\n") << 0
+            << "Created a new account file";
+        QTest::newRow("both files") << accountOnly << true << true << QByteArray() << 1
+                                    << "KR_VELOR.mdw already exists and is never replaced";
+        QTest::newRow("only an account file") << accountOnly << false << true << QByteArray() << 1
+                                              << "there is no collection (KR_VELOR.mdb) in ";
+        QTest::newRow("neither") << accountOnly << false << false << QByteArray() << 1
+                                 << "\"ruviziz-tool init ";
+        QTest::newRow("with --sample")
+            << QStringList{"init", "--account-only", "--sample"} << true << false << QByteArray()
+            << 2 << "--account-only and --sample exclude each other";
+        QTest::newRow("with --sample=5") << QStringList{"init", "--sample=5", "--account-only"}
+                                         << true << false << QByteArray() << 2 << "usage:";
+        QTest::newRow("plain init beside a lost account file")
+            << QStringList{"init"} << true << false << QByteArray() << 1
+            << "\"ruviziz-tool init --account-only ";
+    }
+    void initAccountOnly() {
+        QFETCH(QStringList, command);
+        QFETCH(bool, database);
+        QFETCH(bool, account);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        TestProgramDir dir;
+        if (!database)
+            QVERIFY(QFile::remove(dir.databasePath()));
+        if (!account)
+            QVERIFY(QFile::remove(dir.workgroupPath()));
+        if (!settings.isEmpty())
+            writeFile(dir.file(QStringLiteral("ruviziz.ini")), settings);
+        const QByteArray collection = fileDigest(dir.databasePath());
+        const QByteArray accountBefore = fileDigest(dir.workgroupPath());
+        const auto listing = [&] {
+            return QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList before = listing();
+
+        const ToolRun run = runTool(command << dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? run.out : run.err).contains(says), qPrintable(run.output()));
+        QCOMPARE(fileDigest(dir.databasePath()), collection); // never touched
+        if (exitCode != 0) {
+            QCOMPARE(listing(), before);
+            QCOMPARE(fileDigest(dir.workgroupPath()), accountBefore);
+            return;
+        }
+        // The account file and nothing else, and the program's account signs in with it.
+        QStringList expected = before + QStringList{QStringLiteral("KR_VELOR.mdw")};
+        expected.sort();
+        QCOMPARE(listing(), expected);
+        Workgroup::verify(dir.workgroupPath(), AccountSettings::userName(),
+                          AccountSettings::password(dir.path()));
+        if (!settings.isEmpty()) {
+            const QTemporaryDir withoutSettings; // the password of a folder without ruviziz.ini
+            QVERIFY_THROWS_EXCEPTION(
+                AppError, Workgroup::verify(dir.workgroupPath(), AccountSettings::userName(),
+                                            AccountSettings::password(withoutSettings.path())));
+        }
     }
 
     // A backup named without a suffix gets ".mdb", the suffix restoring looks for.

@@ -11,6 +11,7 @@
 #include "support/GuiTestEnvironment.h"
 #include "support/RecordingShell.h"
 #include "support/TestProgramDir.h"
+#include "support/ToolProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,10 +72,12 @@ const QString missingDatabaseText = QStringLiteral(
     "The database KR_VELOR.mdb could not be located in the installed application directory.\r\n"
     "Please locate this database file and move it to the application directory or reinstall the "
     "program.");
+// FOLDER stands for the program's folder.
 const QString missingWorkgroupText = QStringLiteral(
     "The database file KR_VELOR.mdw could not be located in the installed application "
-    "directory.\r\nPlease locate this database file and move it to the application directory or "
-    "reinstall the program.");
+    "directory.\r\nPlease locate this file and move it to the application directory. If it is "
+    "lost, your collection in KR_VELOR.mdb is still there: make a new account file for it with "
+    "this command and start the program again:\r\nFOLDER/ruviziz-tool init --account-only FOLDER");
 } // namespace
 
 class StartupTest : public QObject {
@@ -150,10 +153,39 @@ private Q_SLOTS:
         QVERIFY(!shell.Main());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().title, QStringLiteral("File Not Found"));
-        QCOMPARE(MessageBox::shown().first().text, text);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QString(text).replace(QStringLiteral("FOLDER"), dir.path()));
         QCOMPARE(MessageBox::shown().first().icon, MessageBox::Icon::Exclamation);
         QCOMPARE(listing(dir.path()), before);
         QVERIFY(!shell.mainWindow());
+    }
+
+    // The command the box names for a lost account file, run as given, lets the program start
+    // on the collection as it was.
+    void theCommandNamedForALostAccountFileMendsIt() {
+        TestProgramDir dir({true, 5});
+        QVERIFY(QFile::remove(dir.workgroupPath()));
+        {
+            RecordingShell shell;
+            QVERIFY(!shell.Main());
+        }
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QStringList command =
+            MessageBox::shown().first().text.section(ErrorText::crlf(), -1).split(u' ');
+        QCOMPARE(command.takeFirst(), dir.file(QStringLiteral("ruviziz-tool")));
+        QCOMPARE(command, QStringList({"init", "--account-only", dir.path()}));
+        const ToolRun run = runTool(command); // the built tool in place of the installed one
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output()));
+
+        MessageBox::clearShown();
+        RecordingShell shell;
+        QVERIFY(shell.Main());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(shell.state()
+                     .database()
+                     ->scalar(QStringLiteral("SELECT count(*) FROM Card_Info"))
+                     .toInt(),
+                 5);
     }
 
     void missingOptionRowsAreAddedAndExistingOnesKept_data() {
