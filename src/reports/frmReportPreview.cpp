@@ -66,9 +66,11 @@ void frmReportPreview::setCsvSaver(std::function<void()> save) {
 }
 
 QAction* frmReportPreview::addCommand(QWidget* bar, const QString& name, const QString& text,
-                                      const QKeySequence& shortcut) {
+                                      const QKeySequence& shortcut, const QString& tip) {
     auto* command = new QAction(text, bar);
     command->setObjectName(name);
+    if (!tip.isEmpty())
+        command->setToolTip(tip);
     // A tool bar button shows no mnemonic, so Alt+letter is given as a shortcut of its own.
     QList<QKeySequence> keys;
     if (!shortcut.isEmpty())
@@ -96,26 +98,22 @@ void frmReportPreview::createToolBar() {
     });
     bar->addSeparator();
     // The page buttons show symbols; their tips name them (also in the manual's table of keys).
-    QAction* first = addCommand(bar, QStringLiteral("cmdFirstPage"), QStringLiteral("|<"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Home));
-    first->setToolTip(tr("First page"));
-    connect(first, &QAction::triggered, this, [this] { goToPage(1); });
-    QAction* previous = addCommand(bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("<"),
-                                   QKeySequence(Qt::Key_PageUp));
-    previous->setToolTip(tr("Previous page"));
-    connect(previous, &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
+    connect(addCommand(bar, QStringLiteral("cmdFirstPage"), QStringLiteral("|<"),
+                       QKeySequence(Qt::CTRL | Qt::Key_Home), tr("First page")),
+            &QAction::triggered, this, [this] { goToPage(1); });
+    connect(addCommand(bar, QStringLiteral("cmdPreviousPage"), QStringLiteral("<"),
+                       QKeySequence(Qt::Key_PageUp), tr("Previous page")),
+            &QAction::triggered, this, [this] { goToPage(currentPage() - 1); });
     m_pageLabel = new QLabel(bar);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(m_pageLabel);
-    QAction* next = addCommand(bar, QStringLiteral("cmdNextPage"), QStringLiteral(">"),
-                               QKeySequence(Qt::Key_PageDown));
-    next->setToolTip(tr("Next page"));
-    connect(next, &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
-    QAction* last = addCommand(bar, QStringLiteral("cmdLastPage"), QStringLiteral(">|"),
-                               QKeySequence(Qt::CTRL | Qt::Key_End));
-    last->setToolTip(tr("Last page"));
-    connect(last, &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
+    connect(addCommand(bar, QStringLiteral("cmdNextPage"), QStringLiteral(">"),
+                       QKeySequence(Qt::Key_PageDown), tr("Next page")),
+            &QAction::triggered, this, [this] { goToPage(currentPage() + 1); });
+    connect(addCommand(bar, QStringLiteral("cmdLastPage"), QStringLiteral(">|"),
+                       QKeySequence(Qt::CTRL | Qt::Key_End), tr("Last page")),
+            &QAction::triggered, this, [this] { goToPage(m_document.pageCount()); });
     const qsizetype viewCommands = bar->actions().size();
     bar->addSeparator();
     connect(addCommand(bar, QStringLiteral("cmdZoomIn"), tr("Zoom &In"), QKeySequence::ZoomIn),

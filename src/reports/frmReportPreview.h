@@ -35,7 +35,7 @@ protected:
 
 private:
     QAction* addCommand(QWidget* bar, const QString& name, const QString& text,
-                        const QKeySequence& shortcut = {});
+                        const QKeySequence& shortcut = {}, const QString& tip = {});
     void createToolBar();
     // One row of commands where the window is wide enough for it, else two.
     void arrangeToolBars();
