@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what RUVIZIZ needs to build, test and run on Debian 12. Packages already present are
-# not fetched again, so this is quick on a prepared machine.
+# Installs what RUVIZIZ needs to build, test and run on Debian 12, and any further packages named
+# as arguments (a script that needs more, such as manual-screenshots.sh). Packages already present
+# are not fetched again, so this is quick on a prepared machine.
 set -euo pipefail
 
 # Installed with --no-install-recommends, so every tool the build or the tests call is named here,
@@ -27,6 +28,7 @@ packages=(
     # the tests read PDFs, spreadsheets and the collection with these
     poppler-utils unzip sqlite3
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,19 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-screenshots}
 
-bash scripts/install-deps.sh
-
 # The virtual X server is only for the pictures: the tests run offscreen. xvfb-run needs xauth,
 # which the package only recommends.
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        as_root=(sudo)
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
-fi
+bash scripts/install-deps.sh xvfb xauth
 
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
