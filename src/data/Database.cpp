@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/AppError.h"
+#include "data/CardFigures.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
@@ -24,6 +25,7 @@ Database::Database(const QString& path, Mode mode, std::source_location where) :
         m_db = std::make_unique<SQLite::Database>(path.toStdString(), openFlags(mode));
         // A plain read must fail on a file that is not a database, not at the first query.
         m_db->exec("SELECT count(*) FROM sqlite_master");
+        CardFigures::install(m_db->getHandle());
     } catch (const SQLite::Exception& e) {
         throw AppError::fromEngine(e, where);
     }
