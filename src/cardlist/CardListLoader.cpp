@@ -3,6 +3,7 @@
 #include "cardlist/CardSearchText.h"
 #include "cardlist/SortOrder.h"
 #include "data/AppError.h"
+#include "data/CardFigures.h"
 #include "data/Database.h"
 #include "data/PageCache.h"
 
@@ -133,19 +134,10 @@ QString CardListLoader::orderKeyExpression(int sortIndex) {
 }
 
 QStringList CardListLoader::extraColumns(int sortIndex) {
-    // Counts and values are read as numbers, as the price report reads them; an empty slot
-    // adds nothing.
-    QString copies;
-    QString value;
-    for (int slot = 1; slot <= 3; ++slot) {
-        const QString n = QString::number(slot);
-        const QString sep = slot == 1 ? QString() : QStringLiteral(" + ");
-        copies += sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL), 0)").arg(n);
-        value +=
-            sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL) * CAST(Owned_Value_%1 AS REAL), 0)")
-                      .arg(n);
-    }
-    return {copies, value, orderKeyExpression(sortIndex)};
+    // A card's copies and worth by the collection's one rule (whole cents, read back here as
+    // the amount they make).
+    return {CardFigures::copiesSql(), CardFigures::centsSql() + QStringLiteral(" / 100.0"),
+            orderKeyExpression(sortIndex)};
 }
 
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)

@@ -1,5 +1,6 @@
 #include "cardlist/CardListTotals.h"
 
+#include "data/CardWorth.h"
 #include "reports/NumberFormat.h"
 
 #include <cmath>
@@ -15,12 +16,11 @@ void CardListTotals::addRounded(qint64 cardCopies, qint64 cardCents) {
 }
 
 qint64 CardListTotals::roundedCopies(double cardCopies) {
-    return std::isfinite(cardCopies) ? std::llround(cardCopies) : 0;
+    return CardWorth::roundedCopies(cardCopies);
 }
 
 qint64 CardListTotals::roundedCents(double cardValue) {
-    // Each card's value is rounded to the cent, as the price report shows it.
-    return std::isfinite(cardValue) ? std::llround(cardValue * 100) : 0;
+    return CardWorth::roundedCents(cardValue);
 }
 
 namespace {

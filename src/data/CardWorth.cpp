@@ -27,11 +27,18 @@ qint64 CardWorth::cents() const {
     return roundedCents(m_worth);
 }
 
+namespace {
+// Converting a larger double to an integer is undefined.
+bool countable(double number) {
+    return std::isfinite(number) && std::fabs(number) <= CardWorth::largest;
+}
+} // namespace
+
 qint64 CardWorth::roundedCopies(double sumOfCopies) {
-    // Only sums of bounded slots arrive here; the default rounding mode rounds halves to even.
-    return std::isfinite(sumOfCopies) ? qint64(std::nearbyint(sumOfCopies)) : 0;
+    // The default rounding mode rounds halves to even.
+    return countable(sumOfCopies) ? qint64(std::nearbyint(sumOfCopies)) : 0;
 }
 
 qint64 CardWorth::roundedCents(double worth) {
-    return std::isfinite(worth) ? std::llround(worth * 100) : 0;
+    return countable(worth * 100) ? std::llround(worth * 100) : 0;
 }

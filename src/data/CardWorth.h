@@ -25,8 +25,11 @@ public:
     qint64 copies() const;
     qint64 cents() const;
 
+    // A sum rounded by the rule; a sum beyond `largest` units (only ever read from outside,
+    // never a sum of bounded slots) or not a number counts 0.
     static qint64 roundedCopies(double sumOfCopies);
     static qint64 roundedCents(double worth);
+    static constexpr double largest = 1e15;
 
 private:
     double m_copies = 0;

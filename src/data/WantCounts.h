@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,6 +9,7 @@
 // card is on the want list or the trade list, never on both. Every reader bounds the stored
 // counts as the editor does; a bad stored count reads as the nearest bound.
 class WantCounts {
+    Q_DECLARE_TR_FUNCTIONS(WantCounts)
 public:
     static constexpr int standardKeep = 1;
     // Counts beyond any collection: a typing slip must not make a want of millions.
@@ -19,4 +21,10 @@ public:
 
     static qint64 missing(qint64 copies, int wanted);
     static qint64 tradeable(qint64 copies, int keep, int wanted);
+    // What the counts mean for one card, for the editor: "keeps 8: you still want 3" when more
+    // are wanted than kept, "2 can go" when some can be traded; empty when nothing follows.
+    static QString meaning(qint64 copies, int wanted, int keep);
+    // The same for many cards at once, where the copies differ: said only when the wanted
+    // count holds back more than the keep count.
+    static QString meaningForMany(int wanted, int keep);
 };

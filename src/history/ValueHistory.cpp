@@ -1,38 +1,26 @@
 #include "history/ValueHistory.h"
 
+#include "data/CardFigures.h"
+#include "data/CardWorth.h"
 #include "data/Database.h"
 #include "sets/SetsOverview.h"
 
 #include <QVariant>
 
-#include <cmath>
-
 namespace {
-qint64 whole(double number) {
-    return std::isfinite(number) ? std::llround(number) : 0;
-}
-
 const QString insertPoint = QStringLiteral(
     "INSERT INTO Value_History (Snapshot_Date, Set_Name, Cards, Copies, Total_Value) VALUES "
     "(?, ?, ?, ?, ?)");
 } // namespace
 
 ValuePoint ValueHistory::collectionNow() {
-    // Each card's worth is rounded to the cent before it is added, as the card list's totals
-    // and the price report add it.
-    QString copies, worth;
-    for (int n = 1; n <= 3; ++n) {
-        const QString plus = n > 1 ? QStringLiteral(" + ") : QString();
-        copies += plus + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL), 0)").arg(n);
-        worth += plus + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL) * CAST(Owned_Value_%1 AS "
-                                       "REAL), 0)")
-                            .arg(n);
-    }
-    const QVariantList row = m_db.rows(QStringLiteral("SELECT count(*), TOTAL(%1), "
-                                                      "TOTAL(ROUND((%2) * 100)) FROM Card_Info")
-                                           .arg(copies, worth))
-                                 .first();
-    return {{}, row.at(0).toLongLong(), whole(row.at(1).toDouble()), whole(row.at(2).toDouble())};
+    // Each card's copies and worth by the collection's one rule, added as whole numbers.
+    const QVariantList row =
+        m_db.rows(QStringLiteral("SELECT count(*), IFNULL(SUM(%1), 0), IFNULL(SUM(%2), 0) FROM "
+                                 "Card_Info")
+                      .arg(CardFigures::copiesSql(), CardFigures::centsSql()))
+            .first();
+    return {{}, row.at(0).toLongLong(), row.at(1).toLongLong(), row.at(2).toLongLong()};
 }
 
 void ValueHistory::record(const QDate& day) {
@@ -62,7 +50,7 @@ QList<ValuePoint> ValueHistory::series(const QString& setName) {
             continue; // a row another program wrote with a date of its own
         point.cards = query->getColumn(1).getInt64();
         point.copies = query->getColumn(2).getInt64();
-        point.valueCents = whole(query->getColumn(3).getDouble() * 100);
+        point.valueCents = CardWorth::roundedCents(query->getColumn(3).getDouble());
         points << point;
     }
     return points;

@@ -2,7 +2,6 @@
 
 #include "data/AppError.h"
 #include "data/Database.h"
-#include "reports/LegacyNumber.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -62,14 +61,7 @@ QString ReportDataSource::text(int column) const {
 }
 
 double ReportDataSource::number(int column) const {
-    const SQLite::Column value = m_statement->getColumn(column);
-    switch (value.getType()) {
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return value.getDouble();
-    case SQLITE_NULL:
-        return 0;
-    default:
-        return LegacyNumber::leadingNumber(Database::text(value));
-    }
+    // A stored text reads as the engine reads it as a number, as every figure of the collection
+    // is read (`CardWorth`).
+    return m_statement->getColumn(column).getDouble();
 }

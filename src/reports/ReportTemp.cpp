@@ -1,6 +1,8 @@
 #include "reports/ReportTemp.h"
 
 #include "data/AppError.h"
+#include "data/CardFigures.h"
+#include "data/CardWorth.h"
 #include "data/Database.h"
 #include "reports/LegacyNumber.h"
 #include "reports/SkillMatchQuery.h"
@@ -22,20 +24,10 @@ bool isNone(const QString& value) {
 }
 
 qint64 totalCopies(const SQLite::Statement& row, const char* first) {
-    double total = 0;
+    CardWorth card;
     for (int slot = 0; slot < 3; ++slot)
-        total += LegacyNumber::leadingNumber(
-            Database::value(row.getColumn((std::string(first) + char('1' + slot)).c_str())));
-    return LegacyNumber::roundHalfEven(total);
-}
-
-// The same for the three counts standing from column first on (a row of every card is read
-// by position, not by name).
-qint64 totalCopiesAt(const SQLite::Statement& row, int first) {
-    double total = 0;
-    for (int slot = 0; slot < 3; ++slot)
-        total += LegacyNumber::leadingNumber(Database::value(row.getColumn(first + slot)));
-    return LegacyNumber::roundHalfEven(total);
+        card.addSlot(row.getColumn((std::string(first) + char('1' + slot)).c_str()).getDouble(), 0);
+    return card.copies();
 }
 
 // Appends rows through one prepared statement.
@@ -126,28 +118,15 @@ void ReportTemp::fillCardsNeeded(Database& db, int needed) {
 }
 
 void ReportTemp::fillPrice(Database& db, bool bySet, const QString& setName) {
-    auto query = db.statement(
-        QStringLiteral("SELECT Card_Name, Card_Type, Rarity, Related_Affiliation, Owned_1, "
-                       "Owned_2, Owned_3, Owned_Value_1, Owned_Value_2, Owned_Value_3 FROM "
-                       "Card_Info") +
-            (bySet ? inSet : QString()) + reportOrder,
-        bySet ? QVariantList{setName} : QVariantList{});
-    // Owned_1..3 stand at 4..6 and Owned_Value_1..3 at 7..9.
-    constexpr int owned = 4;
-    constexpr int ownedValue = 7;
-    Appender appender(db, 6);
-    eachRow(*query, [&](const SQLite::Statement& row) {
-        double value = 0;
-        for (int slot = 0; slot < 3; ++slot) {
-            value +=
-                LegacyNumber::leadingNumber(Database::value(row.getColumn(ownedValue + slot))) *
-                LegacyNumber::leadingNumber(Database::value(row.getColumn(owned + slot)));
-        }
-        appender.append({Database::value(row.getColumn(0)), Database::value(row.getColumn(1)),
-                         Database::value(row.getColumn(2)),
-                         LegacyNumber::countText(totalCopiesAt(row, owned)), value,
-                         Database::value(row.getColumn(3))});
-    });
+    // Owned is the card's copies as text, a number that is not negative after one blank; CValue
+    // its worth, both by the collection's one rule, so the report adds whole cents.
+    db.exec(QStringLiteral("INSERT INTO ReportTemp SELECT Card_Name, Card_Type, Rarity, CASE WHEN "
+                           "Copies < 0 THEN Copies ELSE ' ' || Copies END, Cents / 100.0, "
+                           "Related_Affiliation FROM (SELECT Card_Name, Card_Type, Rarity, "
+                           "Related_Affiliation, %1 AS Copies, %2 AS Cents FROM Card_Info%3)%4")
+                .arg(CardFigures::copiesSql(), CardFigures::centsSql(), bySet ? inSet : QString(),
+                     reportOrder),
+            bySet ? QVariantList{setName} : QVariantList{});
 }
 
 void ReportTemp::fillSkills(Database& db, const QStringList& skills) {

@@ -1,5 +1,6 @@
 #include "sets/SetsOverview.h"
 
+#include "data/CardWorth.h"
 #include "data/Database.h"
 
 #include <QHash>
@@ -7,14 +8,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace {
 struct Tally {
     qint64 owned = 0;
-    double copies = 0;
-    double worth = 0;
+    qint64 copies = 0;
+    qint64 cents = 0;
 };
 
 // Set names compare as the collection's NOCASE columns do: ASCII letters without regard to
@@ -31,7 +31,8 @@ QByteArray folded(const char* text, int size) {
 // spellings of each name are folded once, not once per card.
 class SetTallies {
 public:
-    Tally& of(const SQLite::Column& slotSet) {
+    // The index of the slot's set among the tallies (stable while more are added).
+    qsizetype indexOf(const SQLite::Column& slotSet) {
         const char* text = slotSet.getText();
         const int size = slotSet.getBytes();
         const QByteArray raw = QByteArray::fromRawData(text, size);
@@ -46,8 +47,10 @@ public:
             }
             spelled = m_bySpelling.insert(QByteArray(raw.constData(), size), index);
         }
-        return m_tallies[size_t(*spelled)];
+        return *spelled;
     }
+
+    Tally& at(qsizetype index) { return m_tallies[size_t(index)]; }
 
     const Tally* find(const QString& name) const {
         const QByteArray utf8 = name.toUtf8();
@@ -61,31 +64,37 @@ private:
     std::vector<Tally> m_tallies;
 };
 
-// One pass over the cards: each slot adds its copies and their worth to its set, and a card
-// counts once as owned in each set where one of its slots holds a copy.
+// One pass over the cards: a card's slots naming one set make its copies and worth in that set
+// by the collection's one rule (`CardWorth`), added to the set's tally; the card counts once as
+// owned in each set where it holds a copy.
 SetTallies tallySlots(Database& db) {
     SetTallies tallies;
     auto query = db.statement(
         QStringLiteral("SELECT Owned_CardSet_1, Owned_1, Owned_Value_1, Owned_CardSet_2, Owned_2, "
                        "Owned_Value_2, Owned_CardSet_3, Owned_3, Owned_Value_3 FROM Card_Info"));
     while (Database::step(*query)) {
-        std::array<const Tally*, 3> ownedIn{};
+        std::array<qsizetype, 3> sets{-1, -1, -1};
+        std::array<CardWorth, 3> worth{};
         for (int slot = 0; slot < 3; ++slot) {
-            Tally& tally = tallies.of(query->getColumn(slot * 3));
-            const double copies = query->getColumn(slot * 3 + 1).getDouble();
+            const qsizetype set = tallies.indexOf(query->getColumn(slot * 3));
+            const auto first = size_t(std::find(sets.begin(), sets.end(), set) - sets.begin());
+            const size_t at = first < sets.size() ? first : size_t(slot);
+            sets[at] = set;
+            worth[at].addSlot(query->getColumn(slot * 3 + 1).getDouble(),
+                              query->getColumn(slot * 3 + 2).getDouble());
+        }
+        for (size_t at = 0; at < sets.size(); ++at) {
+            if (sets[at] < 0)
+                continue;
+            Tally& tally = tallies.at(sets[at]);
+            const qint64 copies = worth[at].copies();
             tally.copies += copies;
-            tally.worth += copies * query->getColumn(slot * 3 + 2).getDouble();
-            if (copies > 0 && std::find(ownedIn.begin(), ownedIn.end(), &tally) == ownedIn.end()) {
+            tally.cents += worth[at].cents();
+            if (copies > 0)
                 ++tally.owned;
-                ownedIn[size_t(slot)] = &tally;
-            }
         }
     }
     return tallies;
-}
-
-qint64 whole(double number) {
-    return std::isfinite(number) ? std::llround(number) : 0;
 }
 } // namespace
 
@@ -102,8 +111,8 @@ QList<SetProgress> SetsOverview::load(Database& db) {
         set.cardsInSet = std::max<qint64>(0, query->getColumn(2).getInt64());
         if (const Tally* tally = tallies.find(set.name)) {
             set.cardsOwned = tally->owned;
-            set.copies = whole(tally->copies);
-            set.valueCents = whole(tally->worth * 100);
+            set.copies = tally->copies;
+            set.valueCents = tally->cents;
         }
         sets << set;
     }

@@ -328,39 +328,43 @@ private Q_SLOTS:
         QVERIFY(!ReportTemp::exists(m_collection->db()));
     }
 
-    // Amounts beyond what a report can add stop that report with an overflow error; they
-    // never come out as totals with the wrong sign.
-    void amountsTooLargeToAddAreAnErrorForTheReport_data() {
+    // An amount no entry accepts (beyond the bounds of the card editor, quick entry and import,
+    // or not a number at all) counts nothing, in the report as in every other figure; it never
+    // comes out as a total with the wrong sign.
+    void amountsNoEntryAcceptsCountNothing_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("amount"); // an SQL literal
-        QTest::addColumn<int>("kind");
-        const int price = int(ReportRequest::Kind::PriceDetail);
+        QTest::addColumn<QString>("owned");
         QTest::newRow("huge value") << "Owned_Value_1"
-                                    << "1e308" << price;
+                                    << "1e308"
+                                    << " 1";
         QTest::newRow("infinite value") << "Owned_Value_1"
-                                        << "9e999" << price;
-        QTest::newRow("64-bit count, price") << "Owned_1"
-                                             << "9223372036854775807" << price;
+                                        << "9e999"
+                                        << " 1";
+        QTest::newRow("64-bit count") << "Owned_1"
+                                      << "9223372036854775807"
+                                      << " 0";
         QTest::newRow("infinite count") << "Owned_1"
-                                        << "-9e999" << price;
+                                        << "-9e999"
+                                        << " 0";
     }
-    void amountsTooLargeToAddAreAnErrorForTheReport() {
+    void amountsNoEntryAcceptsCountNothing() {
         QFETCH(QString, column);
         QFETCH(QString, amount);
-        QFETCH(int, kind);
+        QFETCH(QString, owned);
         ReportCard card{QStringLiteral("Hoard")};
         card.slots[0] = slot(QStringLiteral("Set A"), 1, 1.0);
+        card.slots[1] = slot(QStringLiteral("Set B"), 0, 2.0);
         card.insert(m_collection->db());
         m_collection->db().exec(QStringLiteral("UPDATE Card_Info SET %1 = %2").arg(column, amount));
-        try {
-            const PreparedReport report =
-                ReportService::prepare(m_collection->db(), request(ReportRequest::Kind(kind)));
-            QFAIL("the report should refuse the amount");
-        } catch (const AppError& error) {
-            QCOMPARE(error.number(), AppError::Overflow);
-            QVERIFY(error.description().contains(QLatin1String("too large")));
-        }
-        QVERIFY(!ReportTemp::exists(m_collection->db()));
+        ReportTemp::drop(m_collection->db());
+        ReportTemp::createPriceRows(m_collection->db());
+        ReportTemp::fillPrice(m_collection->db(), false, QString());
+        const QVariantList row =
+            m_collection->db().rows(QStringLiteral("SELECT Owned, CValue FROM ReportTemp")).first();
+        QCOMPARE(row.at(0).toString(), owned);
+        QCOMPARE(row.at(1).toDouble(), 0.0);
+        ReportTemp::drop(m_collection->db());
     }
 
 private:
