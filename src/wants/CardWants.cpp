@@ -2,17 +2,16 @@
 
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "data/WantCounts.h"
 #include "journal/ChangeCapture.h"
 
 #include <QVariant>
-
-#include <algorithm>
 
 namespace {
 const QString defaultKeepOption = QStringLiteral("DefaultKeep");
 
 int bounded(int count) {
-    return std::clamp(count, 0, CardWants::largestCount);
+    return WantCounts::bounded(count);
 }
 } // namespace
 
@@ -22,9 +21,10 @@ CardWant CardWants::of(const QString& card) {
     CardWant want;
     if (rows.isEmpty())
         return want;
-    want.wanted = rows.first().at(0).toInt();
+    // Read as every figure reads them, so a bad stored count is its nearest bound here too.
+    want.wanted = WantCounts::bounded(rows.first().at(0).toDouble());
     if (!rows.first().at(1).isNull())
-        want.keep = rows.first().at(1).toInt();
+        want.keep = WantCounts::bounded(rows.first().at(1).toDouble());
     return want;
 }
 
@@ -89,9 +89,7 @@ QString CardWants::label(const QStringList& cards) {
 int CardWants::defaultKeep() {
     const QVariant stored = m_db.scalar(
         QStringLiteral("SELECT Setting FROM Prog_Options WHERE Option = ?"), {defaultKeepOption});
-    bool number = false;
-    const int keep = stored.toString().trimmed().toInt(&number);
-    return number ? bounded(keep) : standardKeep;
+    return WantCounts::defaultKeep(stored.toString());
 }
 
 void CardWants::setDefaultKeep(int keep) {

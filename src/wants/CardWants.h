@@ -3,6 +3,8 @@
 #include "wants/CardWant.h"
 #include "wants/CardWantChange.h"
 
+#include "data/WantCounts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -31,9 +33,8 @@ public:
     int defaultKeep();
     void setDefaultKeep(int keep);
 
-    static constexpr int standardKeep = 1;
-    // Counts beyond any collection: a typing slip must not make a want of millions.
-    static constexpr int largestCount = 9999;
+    static constexpr int standardKeep = WantCounts::standardKeep;
+    static constexpr int largestCount = WantCounts::largestCount;
 
 private:
     Database& m_db;

@@ -1,6 +1,7 @@
 #include "wants/frmWants.h"
 
 #include "data/AppError.h"
+#include "data/WantCounts.h"
 #include "shell/ErrorBox.h"
 #include "shell/ModalDialog.h"
 #include "shell/OkCancelButtons.h"
@@ -13,7 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmWants::frmWants(int cards, int defaultKeep, QWidget* parent) : QDialog(parent) {
+frmWants::frmWants(int cards, int defaultKeep, QWidget* parent)
+    : QDialog(parent), m_defaultKeep(defaultKeep) {
     setObjectName(QStringLiteral("frmWants"));
     setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
@@ -35,10 +37,26 @@ frmWants::frmWants(int cards, int defaultKeep, QWidget* parent) : QDialog(parent
     form->addRow(tr("&Wanted:"), m_wanted);
     form->addRow(tr("&Keep:"), m_keep);
     layout->addLayout(form);
+    m_meaning = new QLabel(this);
+    m_meaning->setObjectName(QStringLiteral("lblWantMeaning"));
+    m_meaning->setWordWrap(true);
+    layout->addWidget(m_meaning);
+    connect(m_wanted, &QSpinBox::valueChanged, this, &frmWants::showMeaning);
+    connect(m_keep, &QSpinBox::valueChanged, this, &frmWants::showMeaning);
 
     auto* buttons = new OkCancelButtons(this);
     connect(buttons->okButton(), &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+}
+
+void frmWants::showMeaning() {
+    // An unchanged count differs from card to card: nothing can be said for all of them.
+    const bool keepKnown = m_keep->isCount() || m_keep->value() == -1;
+    m_meaning->setText(m_wanted->isCount() && keepKnown
+                           ? WantCounts::meaningForMany(m_wanted->value(), m_keep->isCount()
+                                                                               ? m_keep->value()
+                                                                               : m_defaultKeep)
+                           : QString());
 }
 
 CardWantChange frmWants::change() const {

@@ -29,6 +29,10 @@ public:
     NamedCountBox* keepBox() const { return m_keep; }
 
 private:
+    void showMeaning();
+
+    int m_defaultKeep = 0;
+    QLabel* m_meaning = nullptr;
     NamedCountBox* m_wanted = nullptr;
     NamedCountBox* m_keep = nullptr;
 };

@@ -98,6 +98,36 @@ private Q_SLOTS:
         db().exec(QStringLiteral("UPDATE Prog_Options SET Setting = 'many' WHERE Option = "
                                  "'DefaultKeep'"));
         QCOMPARE(wants.defaultKeep(), CardWants::standardKeep);
+        // A stored count beyond the bounds reads as its nearest bound, here as in every report.
+        db().exec(QStringLiteral("UPDATE Prog_Options SET Setting = '-2' WHERE Option = "
+                                 "'DefaultKeep'"));
+        QCOMPARE(wants.defaultKeep(), 0);
+        wants.set({QStringLiteral("Salt Road")}, {2, 1});
+        db().exec(QStringLiteral("UPDATE Card_Wants SET Wanted = -5, Keep = 123456"));
+        QCOMPARE(wants.of(QStringLiteral("Salt Road")), (CardWant{0, CardWants::largestCount}));
+    }
+
+    // What the editor says beside the counts: what is still wanted is kept, never traded.
+    void whatTheCountsMean_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("still wanted") << 5 << 8 << 2 << "keeps 8: you still want 3";
+        QTest::newRow("wanted, all there") << 8 << 8 << 2 << "keeps 8, the copies you want";
+        QTest::newRow("wanted, more there")
+            << 10 << 8 << 2 << "keeps 8, the copies you want: 2 can go";
+        QTest::newRow("spares") << 5 << 0 << 2 << "3 can go";
+        QTest::newRow("all kept") << 2 << 1 << 2 << "";
+        QTest::newRow("none owned") << 0 << 0 << 0 << "";
+        QTest::newRow("negative copies") << -3 << 0 << 0 << "";
+    }
+    void whatTheCountsMean() {
+        QFETCH(int, copies);
+        QFETCH(int, wanted);
+        QFETCH(int, keep);
+        QFETCH(QString, meaning);
+        QCOMPARE(WantCounts::meaning(copies, wanted, keep), meaning);
     }
 };
 

@@ -78,35 +78,46 @@ private Q_SLOTS:
                               "4"}));
     }
 
-    // Without a keep count of its own a card keeps the default (1, then 2 once it is set).
-    void theTradeListHasTheCardsOwnedMoreTimesThanKept() {
-        QCOMPARE(body(ReportRequest::Kind::TradeList, db(), QStringLiteral("Dilemma")),
-                 QStringList({"Dilemma",
-                              "Salt Road",
-                              "Common",
-                              "3",
-                              "0",
-                              "3",
-                              "$1.50",
-                              "Total Value:",
-                              "3",
-                              "$1.50",
-                              "Event",
-                              "Quiet Harbour",
-                              "Common",
-                              "4",
-                              "2",
-                              "2",
-                              "$2.50",
-                              "Total Value:",
-                              "2",
-                              "$2.50",
-                              "All cards that can go:",
-                              "5",
-                              "$4.00"}));
-        CardWants(db()).setDefaultKeep(0);
-        QVERIFY(body(ReportRequest::Kind::TradeList, db(), QStringLiteral("Dilemma"))
-                    .contains(QStringLiteral("Amber Lantern")));
+    // A card can go above both its keep count and its wanted count: Salt Road keeps 0 but is
+    // wanted twice, so one of its three copies can go; Quiet Harbour, still missing two, is on
+    // the want list and never on the trade list.
+    void theTradeListHasTheCardsOwnedMoreTimesThanKeptAndWanted() {
+        QCOMPARE(
+            body(ReportRequest::Kind::TradeList, db(), QStringLiteral("Dilemma")),
+            QStringList({"Dilemma", "Salt Road", "Common", "3", "2", "1", "$0.50",
+                         "Total Value:", "1", "$0.50", "All cards that can go:", "1", "$0.50"}));
+    }
+
+    // Without a keep count of its own a card keeps the default; a stored default that is no
+    // count the editor allows reads as its nearest bound, never as copies the card lacks.
+    void theDefaultKeepIsBoundedWhereverItIsRead_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("canGo");
+        QTest::newRow("one") << "1" << QStringList{"Salt Road"};
+        QTest::newRow("none") << "0" << QStringList{"Salt Road", "Tin Bell"};
+        QTest::newRow("negative") << "-2" << QStringList{"Salt Road", "Tin Bell"};
+        QTest::newRow("huge") << "99999999999" << QStringList{"Salt Road"};
+        QTest::newRow("not a number") << "many" << QStringList{"Salt Road"};
+    }
+    void theDefaultKeepIsBoundedWhereverItIsRead() {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, canGo);
+        db().transaction([this, &stored] {
+            CardFixture::add(db(), CardFixture::Card("Tin Bell", "Dilemma", "Set A"));
+            CardFixture::add(db(), CardFixture::Card("Empty Hand", "Dilemma", "Set A"));
+            db().exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = 0 WHERE Card_Name = 'Empty "
+                                     "Hand'"));
+            db().exec(QStringLiteral("INSERT INTO Prog_Options (Option, Setting) VALUES "
+                                     "('DefaultKeep', ?) ON CONFLICT (Option) DO UPDATE SET "
+                                     "Setting = excluded.Setting"),
+                      {stored});
+        });
+        const QStringList texts = body(ReportRequest::Kind::TradeList, db(), QString());
+        for (const char* card : {"Salt Road", "Tin Bell", "Empty Hand", "Quiet Harbour"})
+            QCOMPARE(texts.contains(QLatin1String(card)), canGo.contains(QLatin1String(card)));
+        const qsizetype tin = texts.indexOf(QStringLiteral("Tin Bell"));
+        if (tin >= 0)
+            QCOMPARE(texts.mid(tin + 2, 3), QStringList({"1", "0", "1"}));
     }
 
     // The lists as a file to take along: the rows the preview's Save as CSV writes.
