@@ -248,6 +248,9 @@ void CardInfoLayout::setupGeneral() {
     }
     addPair(grid, 5, 0, tr("Wanted"), mskWanted);
     addPair(grid, 5, 1, tr("Keep"), mskKeep);
+    lblWantHint = new QLabel(f);
+    lblWantHint->setObjectName(QStringLiteral("lblWantHint"));
+    grid->addWidget(lblWantHint, 5, 4, 1, 2);
     grid->addWidget(label(f, tr("Notes"), txtNotes), 6, 0, Qt::AlignTop);
     grid->addWidget(txtNotes, 6, 1, 1, 5);
     grid->setRowStretch(6, 1);

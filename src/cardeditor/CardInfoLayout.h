@@ -88,6 +88,7 @@ public:
     NotesEdit* txtNotes = nullptr;
     EntryEdit* mskWanted = nullptr;
     EntryEdit* mskKeep = nullptr;
+    QLabel* lblWantHint = nullptr; // what the wanted and keep counts mean for this card
 
     // Mission
     PickList* cmbMissionType = nullptr;

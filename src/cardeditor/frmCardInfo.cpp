@@ -12,7 +12,9 @@
 #include "cardeditor/PictureCache.h"
 #include "collection/CollectionPictures.h"
 #include "data/AppError.h"
+#include "data/CardWorth.h"
 #include "data/ComboCatalogue.h"
+#include "data/WantCounts.h"
 #include "shell/CollectionEvents.h"
 #include "shell/ErrorBox.h"
 #include "shell/FileDialog.h"
@@ -139,6 +141,9 @@ void frmCardInfo::connectControls() {
     connect(m_ui.cmdNextCard, &QToolButton::clicked, this, &frmCardInfo::cmdNextCard_Click);
     connect(m_ui.cmdPreviousCard, &QToolButton::clicked, this, &frmCardInfo::cmdPreviousCard_Click);
     connect(m_ui.cmdBrowse, &QPushButton::clicked, this, &frmCardInfo::cmdBrowse_Click);
+    for (EntryEdit* count :
+         {m_ui.mskWanted, m_ui.mskKeep, m_ui.mskOwned[0], m_ui.mskOwned[1], m_ui.mskOwned[2]})
+        connect(count, &QLineEdit::textChanged, this, &frmCardInfo::showWantMeaning);
     connect(m_ui.imgCard, &PictureBox::fileGiven, this, &frmCardInfo::setCardPicture);
     connect(m_ui.imgCard, &PictureBox::imageGiven, this, &frmCardInfo::pastePicture);
     // Keyboard and mouse alike switch the frame; clicking the shown tab re-reads the type.
@@ -197,6 +202,17 @@ void frmCardInfo::connectKeys() {
     }
 }
 
+void frmCardInfo::showWantMeaning() {
+    // The copies as the collection counts them: the typed counts are whole numbers.
+    CardWorth copies;
+    for (const EntryEdit* owned : m_ui.mskOwned)
+        copies.addSlot(owned->value().toDouble(), 0);
+    const QString keep = m_ui.mskKeep->value();
+    m_ui.lblWantHint->setText(WantCounts::meaning(
+        copies.copies(), WantCounts::bounded(m_ui.mskWanted->value().toDouble()),
+        keep.isEmpty() ? m_defaultKeep : WantCounts::bounded(keep.toDouble())));
+}
+
 // ---- Opening ------------------------------------------------------------------------------
 
 void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, int gridRow) {
@@ -207,8 +223,9 @@ void frmCardInfo::LoadTheForm(CardEditorMode viewType, const QString& cardName, 
             return;
         }
         // An empty keep count stands for the collection's default: the field says which.
-        m_ui.mskKeep->setPlaceholderText(
-            tr("default (%1)").arg(CardWants(*m_state.database()).defaultKeep()));
+        m_defaultKeep = CardWants(*m_state.database()).defaultKeep();
+        m_ui.mskKeep->setPlaceholderText(tr("default (%1)").arg(m_defaultKeep));
+        showWantMeaning();
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheForm"));
         return;

@@ -4,6 +4,7 @@
 #include "cardeditor/CardLoader.h"
 #include "cardeditor/CardRecord.h"
 #include "cardeditor/PanelSlide.h"
+#include "data/WantCounts.h"
 #include "shell/CardEditorMode.h"
 
 #include <QDialog>
@@ -74,6 +75,7 @@ protected:
 
 private:
     void connectControls();
+    void showWantMeaning();
     void connectKeys();
     void ArrangeEntryView();
     void ControlsEnable(bool enable);
@@ -129,6 +131,7 @@ private:
     CardEditorMode m_openMode = CardEditorMode::View;
     std::optional<QString> m_nameAtOpen;
     int m_gridRow = 0;
+    int m_defaultKeep = WantCounts::standardKeep;
     bool m_fullView = true;
     CardLoader::Result m_loaded;
     CardRecord m_shown;
