@@ -1619,6 +1619,29 @@ wirklich aus der Datenbank löschen?</translation>
     </message>
 </context>
 <context>
+    <name>WantCounts</name>
+    <message>
+        <source>keeps %L1: you still want %L2</source>
+        <translation>behält %L1: Ihnen fehlen noch %L2</translation>
+    </message>
+    <message>
+        <source>keeps %L1, the copies you want: %L2 can go</source>
+        <translation>behält %L1, die gewünschten Exemplare: %L2 können weg</translation>
+    </message>
+    <message>
+        <source>keeps %L1, the copies you want</source>
+        <translation>behält %L1, die gewünschten Exemplare</translation>
+    </message>
+    <message>
+        <source>%L1 can go</source>
+        <translation>%L1 können weg</translation>
+    </message>
+    <message>
+        <source>Each card keeps %L1: copies still wanted are never traded.</source>
+        <translation>Jede Karte behält %L1: Exemplare, die noch gewünscht sind, werden nie getauscht.</translation>
+    </message>
+</context>
+<context>
     <name>Workgroup</name>
     <message>
         <source>Not a valid account name or password.</source>
