@@ -703,9 +703,10 @@ private Q_SLOTS:
         QCOMPARE(text(db, QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
                                          "Card_Name = 'Pell Rask'")),
                  QStringLiteral("N/A"));
-        QVERIFY(db.scalar(QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
-                                         "Card_Name = 'Arc'"))
-                    .isNull());
+        // A type without details holds "N/A" there, as a new card from the editor does.
+        QCOMPARE(text(db, QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
+                                         "Card_Name = 'Arc'")),
+                 QStringLiteral("N/A"));
         QCOMPARE(text(db, QStringLiteral("SELECT Owned_CardSet_3 FROM Card_Info WHERE Card_Name "
                                          "= 'Arc'")),
                  QStringLiteral("N/A"));
