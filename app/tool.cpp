@@ -385,7 +385,7 @@ int exportCards(QStringList args) {
             else
                 rows = CardExport::writeXlsx(allFields ? CardExport::allFields(db)
                                                        : CardListTable::stored(db),
-                                             file, collection.files());
+                                             file, Currency::stored(db), collection.files());
             std::printf("Exported %d card(s) to %s\n", rows, qPrintable(file));
             return 0;
         });

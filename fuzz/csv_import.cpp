@@ -62,7 +62,7 @@ void importWith(Collection& collection, const CsvSource& source, const ImportMap
     Database& db = *collection.db;
     try {
         CardImport import(db, source, mapping);
-        for (const ImportPreviewRow& row : import.preview())
+        for (const ImportPreviewRow& row : import.preview().rows)
             (void)row.values.join(QLatin1Char('|'));
     } catch (const AppError&) {
         // A file that is not valid CSV part-way, named with its line: the program says so.

@@ -181,6 +181,14 @@ wirklich aus der Datenbank löschen?</translation>
         <source>import of %L1 cards</source>
         <translation>Import von %L1 Karten</translation>
     </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>already in the collection: skipped</source>
+        <translation>bereits in der Sammlung: übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>CardListData</name>
@@ -955,6 +963,10 @@ wirklich aus der Datenbank löschen?</translation>
     <message>
         <source>and %1 more updated cards</source>
         <translation>und %1 weitere aktualisierte Karten</translation>
+    </message>
+    <message>
+        <source>Not imported (no card field chosen): %1</source>
+        <translation>Nicht importiert (kein Kartenfeld gewählt): %1</translation>
     </message>
 </context>
 <context>

@@ -1344,10 +1344,6 @@ Möchten Sie das wirklich tun?</translation>
         <translation>keine Kopfzeile</translation>
     </message>
     <message>
-        <source>&amp;Preview: the first rows as they will be stored</source>
-        <translation>&amp;Vorschau: die ersten Zeilen, wie sie gespeichert werden</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
@@ -1406,6 +1402,22 @@ Möchten Sie das wirklich tun?</translation>
     <message>
         <source>Import Cards</source>
         <translation>Karten importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Preview: rows as they will be stored, the first %1 shown</source>
+        <translation>&amp;Vorschau: Zeilen, wie sie gespeichert werden, die ersten %1 gezeigt</translation>
+    </message>
+    <message>
+        <source>Show &amp;only rows that add or change cards, and rows with errors</source>
+        <translation>Nur Zeilen zeigen, die Karten hinzufügen oder än&amp;dern, und Zeilen mit Fehlern</translation>
+    </message>
+    <message>
+        <source>Rows in the file: %L1 · adding a card: %L2 · changing a card: %L3 · leaving cards as they are: %L4 · with errors: %L5</source>
+        <translation>Zeilen in der Datei: %L1 · fügen eine Karte hinzu: %L2 · ändern eine Karte: %L3 · lassen Karten, wie sie sind: %L4 · mit Fehlern: %L5</translation>
+    </message>
+    <message>
+        <source>Rows in the file: %L1 · adding a card: %L2 · changing a card: %L3 · leaving cards as they are: %L4</source>
+        <translation>Zeilen in der Datei: %L1 · fügen eine Karte hinzu: %L2 · ändern eine Karte: %L3 · lassen Karten, wie sie sind: %L4</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "cardeditor/CardColumns.h"
 #include "cardeditor/CardEdits.h"
+#include "cardeditor/NewCardDefaults.h"
 #include "collection/CollectionPictures.h"
 #include "data/AppError.h"
 #include "data/Database.h"
@@ -141,7 +142,10 @@ void CardStore::insertRows(Database& db, CardRecord card, QString& copied) {
             {card.name, card.picturePath});
     if (card.kind() != CardRecord::Kind::Other)
         insertDetail(db, card.kind(), card);
-    writeRelatedAffiliation(db, card);
+    // A new card holds what every new card holds, however it arrives.
+    if (const std::optional<QString> related = NewCardDefaults::relatedAffiliation(card))
+        db.exec(QStringLiteral("UPDATE Card_Info SET Related_Affiliation = ? WHERE Card_Name = ?"),
+                {*related, card.name});
     writeWant(db, card);
 }
 

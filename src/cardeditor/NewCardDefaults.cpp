@@ -71,3 +71,12 @@ CardRecord NewCardDefaults::read(Database& db) {
     }
     return card;
 }
+
+std::optional<QString> NewCardDefaults::relatedAffiliation(const CardRecord& card) {
+    const CardRecord::Kind kind = card.kind();
+    if (CardRecord::derivesAffiliation(kind))
+        return card.firstAffiliation(kind);
+    if (kind == CardRecord::Kind::Other)
+        return QStringLiteral("N/A");
+    return std::nullopt;
+}

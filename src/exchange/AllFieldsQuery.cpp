@@ -5,8 +5,7 @@
 #include "data/Schema.h"
 #include "exchange/CardField.h"
 #include "exchange/CsvWriter.h"
-
-#include <charconv>
+#include "exchange/PlainNumber.h"
 
 namespace {
 struct SourceTable {
@@ -35,12 +34,6 @@ const QList<SourceTable>& sources() {
     return tables;
 }
 
-// A money value as the shortest text that reads back as the same number ("1.5", not
-// "1.50000000000000"), so that an export imported again stores exactly what it held.
-qsizetype formatReal(double value, char* buffer, qsizetype size) {
-    const auto result = std::to_chars(buffer, buffer + size, value);
-    return result.ptr - buffer;
-}
 } // namespace
 
 AllFieldsQuery::AllFieldsQuery(Database& db) : m_db(db) {}
@@ -100,12 +93,10 @@ QStringList AllFieldsQuery::cells() const {
         return out;
     const int count = m_current->getColumnCount();
     out.reserve(count);
-    char number[64];
     for (int i = 0; i < count; ++i) {
         const SQLite::Column column = m_current->getColumn(i);
         if (column.isFloat())
-            out << QString::fromLatin1(number,
-                                       formatReal(column.getDouble(), number, sizeof number));
+            out << PlainNumber::number(column.getDouble());
         else
             out << QString::fromUtf8(column.getText(), column.getBytes());
     }
@@ -118,7 +109,9 @@ void AllFieldsQuery::writeCells(CsvWriter& writer) const {
     for (int i = 0; i < count; ++i) {
         const SQLite::Column column = m_current->getColumn(i);
         if (column.isFloat()) {
-            writer.field(number, formatReal(column.getDouble(), number, sizeof number));
+            // The shortest text that reads back as the same number ("1.5", not
+            // "1.50000000000000"), so that an export imported again stores exactly what it held.
+            writer.field(number, PlainNumber::write(column.getDouble(), number, sizeof number));
             continue;
         }
         // The engine's own UTF-8 text goes out as it is: no detour through QString.

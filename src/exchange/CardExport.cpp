@@ -6,6 +6,7 @@
 #include "data/UserFileWriter.h"
 #include "exchange/AllFieldsQuery.h"
 #include "exchange/CsvWriter.h"
+#include "exchange/ExportKinds.h"
 #include "exchange/XlsxSheetWriter.h"
 
 #include <memory>
@@ -23,10 +24,11 @@ int CardExport::writeCsv(const ExportTable& table, const QString& target, const 
     return rows;
 }
 
-int CardExport::writeXlsx(const ExportTable& table, const QString& target,
+int CardExport::writeXlsx(const ExportTable& table, const QString& target, const Currency& currency,
                           const CollectionFiles& collection) {
     UserFileWriter::checkTarget(target, collection);
     XlsxSheetWriter sheet(target);
+    sheet.setKinds(table.kinds, currency);
     sheet.header(table.headers);
     const int rows = table.eachRow([&](const QStringList& cells) { sheet.row(cells); });
     sheet.finish(collection);
@@ -40,6 +42,7 @@ QStringList CardExport::allFieldHeaders() {
 ExportTable CardExport::allFields(Database& db, const QStringList& cardNames) {
     ExportTable table;
     table.headers = allFieldHeaders();
+    table.kinds = ExportKinds::ofAllFields();
     auto query = std::make_shared<AllFieldsQuery>(db);
     if (!cardNames.isEmpty()) {
         table.rowCount = int(cardNames.size());

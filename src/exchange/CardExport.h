@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CollectionFiles;
+class Currency;
 class Database;
 
 // Cards and report rows to CSV and .xlsx files. Every file goes through UserFileWriter's checks
@@ -17,8 +18,9 @@ public:
     // RFC 4180 CSV in UTF-8 (optionally with a byte order mark). Returns the rows written.
     static int writeCsv(const ExportTable& table, const QString& target, const CsvOptions& options,
                         const CollectionFiles& collection);
-    // A spreadsheet with a bold header row and columns as wide as their longest text (capped).
-    static int writeXlsx(const ExportTable& table, const QString& target,
+    // A spreadsheet with a bold header row and columns as wide as their longest text (capped);
+    // the table's Number and Money columns as numeric cells, money in `currency`'s format.
+    static int writeXlsx(const ExportTable& table, const QString& target, const Currency& currency,
                          const CollectionFiles& collection);
 
     // Every column of Card_Info, Card_Picture's location and the columns of the three detail

@@ -4,6 +4,7 @@
 
 #include "cardeditor/CardColumns.h"
 #include "data/Schema.h"
+#include "exchange/ListHeadings.h"
 
 #include <QHash>
 
@@ -166,6 +167,9 @@ QString CardFields::guess(const QString& header) {
         if (field.key.compare(trimmed, Qt::CaseInsensitive) == 0)
             return field.key;
     }
+    // Then the card list's own headings, which its exports write ("Value 1", "Wert 1").
+    if (const QString key = ListHeadings::fieldFor(header); !key.isEmpty())
+        return key;
     return guesses().value(folded(header));
 }
 

@@ -23,8 +23,8 @@ public:
     static const CardField* byKey(const QString& key);
     // The field of a stored column (table and column), or nullptr.
     static const CardField* byColumn(const QString& table, const QString& column);
-    // The key a CSV header most likely means, or "" (Ignore): by key or label, without regard
-    // to letter case, blanks and underscores.
+    // The key a CSV header most likely means, or "" (Ignore): by key, by the card list's
+    // heading (ListHeadings) or by label, without regard to letter case, blanks and underscores.
     static QString guess(const QString& header);
     // Two fields the import treats apart from the others.
     static const CardField* relatedAffiliation();

@@ -83,29 +83,55 @@ QStringList CardImport::mappedFields() const {
     return keys;
 }
 
-QList<ImportPreviewRow> CardImport::preview(int rows) {
-    QList<ImportPreviewRow> preview;
+QStringList CardImport::ignoredColumns() const {
+    QStringList columns;
+    const QStringList headers = m_source.headers();
+    for (qsizetype column = 0; column < headers.size(); ++column) {
+        if (!m_mapping.fieldForColumn.value(column).isEmpty())
+            continue;
+        const QString header = headers.at(column).trimmed();
+        columns << (header.isEmpty() ? tr("column %1").arg(column + 1)
+                                     : QStringLiteral("'%1'").arg(header));
+    }
+    return columns;
+}
+
+ImportPreview CardImport::preview(int rows, bool onlyChanges) {
+    ImportPreview preview;
     ImportEntries entries(m_db);
     ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter(), true);
     ImportCardWriter writer(m_db); // only reads: what an update would change
+    using Outcome = ImportPreviewRow::Outcome;
     m_source.forEachRow([&](int line, const QStringList& cells) {
         CheckedRow row = checker.check(line, cells);
         // A new entry is added once: later rows see it as an existing one.
         for (const auto& [list, value] : row.newEntries)
             entries.pretend(*list, value);
-        notePreviewUpdate(row, writer);
-        preview.append({row.line, row.previewValues, row.problems});
-        return preview.size() < rows;
+        const Outcome outcome = notePreviewOutcome(row, writer);
+        ++(outcome == Outcome::Adds      ? preview.adds
+           : outcome == Outcome::Changes ? preview.changes
+           : outcome == Outcome::Leaves  ? preview.leaves
+                                         : preview.errors);
+        if (preview.rows.size() < rows && (!onlyChanges || outcome != Outcome::Leaves))
+            preview.rows.append({row.line, row.previewValues, row.problems, outcome});
+        return true; // every row counts
     });
     return preview;
 }
 
-void CardImport::notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) const {
-    if (!row.exists() || m_mapping.existing != ImportMapping::Existing::Update)
-        return;
-    if (row.hasError()) {
+ImportPreviewRow::Outcome CardImport::notePreviewOutcome(CheckedRow& row,
+                                                         ImportCardWriter& writer) const {
+    using Outcome = ImportPreviewRow::Outcome;
+    const bool update = m_mapping.existing == ImportMapping::Existing::Update;
+    if (row.exists() && update && row.hasError())
         row.problems.prepend({row.line, tr("already in the collection"), false});
-        return;
+    if (row.hasError())
+        return Outcome::Error;
+    if (!row.exists())
+        return Outcome::Adds;
+    if (!update) {
+        row.problems.prepend({row.line, tr("already in the collection: skipped"), false});
+        return Outcome::Leaves;
     }
     const QStringList changes = writer.plan(row).changes();
     row.problems.prepend(
@@ -114,6 +140,7 @@ void CardImport::notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) co
              ? tr("already in the collection: nothing changes")
              : tr("already in the collection: %1").arg(changes.join(QStringLiteral(", "))),
          false});
+    return changes.isEmpty() ? Outcome::Leaves : Outcome::Changes;
 }
 
 ImportSummary CardImport::run(const std::function<bool(int done, int total)>& progress,
@@ -123,6 +150,7 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
                                 tr("No column is mapped to the card name. Nothing was imported."));
     ImportSummary summary;
     summary.dryRun = dryRun;
+    summary.ignoredColumns = ignoredColumns();
     // Before the backup: an import that stores nothing leaves the backups as they were.
     if (m_mapping.missing == ImportMapping::Missing::Undecided) {
         summary.undecided = missingEntries();

@@ -16,9 +16,27 @@ class ImportEntries;
 struct CheckedRow;
 
 struct ImportPreviewRow {
+    // What storing the row would do: add a card, change a stored one, leave the collection as
+    // it is (a stored card the row changes nothing in, or one the import skips), or nothing
+    // because of an error.
+    enum class Outcome { Adds, Changes, Leaves, Error };
+
     int line = 0;
     QStringList values; // as they will be stored, one per mapped field
     QList<ImportProblem> problems;
+    Outcome outcome = Outcome::Adds;
+};
+
+// Every row of the file looked at: how many would add, change or leave cards, and the first
+// rows (or the first that add or change cards, or have errors).
+struct ImportPreview {
+    QList<ImportPreviewRow> rows;
+    int adds = 0;
+    int changes = 0;
+    int leaves = 0;
+    int errors = 0;
+
+    int total() const { return adds + changes + leaves + errors; }
 };
 
 // Cards from a CSV file into the collection, in one transaction: all rows or none.
@@ -30,8 +48,13 @@ public:
 
     // Keys of the mapped columns, in column order.
     QStringList mappedFields() const;
-    // The first rows as they will be stored, with the problems found in each.
-    QList<ImportPreviewRow> preview(int rows = 20);
+    // Looks at every row as it will be stored, with the problems found in each, and keeps the
+    // first `rows` of them; with onlyChanges, only those that add or change a card or have an
+    // error, so that a change deep in a long file shows. Stores nothing.
+    ImportPreview preview(int rows = 20, bool onlyChanges = false);
+    // The columns no field is mapped to, as the file heads them ("column 4" when it heads one
+    // with nothing): named in the summary, never silently left out.
+    QStringList ignoredColumns() const;
     // progress(rowsDone, rowsTotal) returns false to cancel: nothing is stored and the summary
     // says cancelled. A row error with skipInvalidRows false throws AppError naming the line
     // ("Line 3: count 'x3' is not a number. Nothing was imported.") and nothing is stored.
@@ -54,7 +77,8 @@ private:
     bool isStored(const CheckedRow& row, const std::function<void(const QString&)>& skip) const;
     // The values not in their lists that the rows to be stored hold; stores nothing.
     QList<ImportMissingEntry> missingEntries();
-    void notePreviewUpdate(CheckedRow& row, ImportCardWriter& writer) const;
+    // Notes what an update would change and returns what storing the row would do.
+    ImportPreviewRow::Outcome notePreviewOutcome(CheckedRow& row, ImportCardWriter& writer) const;
 
     Database& m_db;
     CsvSource m_source;

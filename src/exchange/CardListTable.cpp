@@ -4,32 +4,35 @@
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/SortOrder.h"
 #include "data/Database.h"
+#include "exchange/ExportKinds.h"
+#include "exchange/PlainNumber.h"
 
-#include <charconv>
 #include <memory>
 
 namespace {
+// A value as stored, a real as its shortest text: the import reads back exactly what it held.
 QString cellText(const SQLite::Column& column) {
     if (!column.isFloat())
         return Database::text(column);
-    char number[64];
-    const auto result = std::to_chars(number, number + sizeof number, column.getDouble());
-    return QString::fromLatin1(number, result.ptr - number);
+    return PlainNumber::number(column.getDouble());
 }
 } // namespace
 
 ExportTable CardListTable::stored(Database& db) {
     QStringList headers;
     QStringList sources;
+    QList<ExportTable::Kind> kinds;
     for (const GridColumn& column :
          GridFieldCatalogue::columnsFor(GridSetupStore::load(db), GridFieldCatalogue::Widths{})) {
         if (!column.visible || column.source.isEmpty())
             continue; // the hidden column that only carries the name
         headers << column.header;
         sources << column.source;
+        kinds << ExportKinds::ofColumn(QStringLiteral("Card_Info"), column.source);
     }
     ExportTable table;
     table.headers = headers;
+    table.kinds = kinds;
     if (sources.isEmpty())
         return table;
     // One row at a time from the statement, so that a million cards take no more memory than a

@@ -12,6 +12,7 @@
 #include "exchange/CardExport.h"
 #include "exchange/CardImport.h"
 #include "exchange/CsvSource.h"
+#include "exchange/ExportKinds.h"
 #include "exchange/ExportTable.h"
 #include "exchange/ImportMappingStore.h"
 #include "exchange/frmImport.h"
@@ -54,6 +55,8 @@ ExportTable ExchangeCommands::shownTable(const CardListModel& model) {
             continue;
         columns << column;
         table.headers << model.headerData(column, Qt::Horizontal).toString();
+        table.kinds << ExportKinds::ofColumn(QStringLiteral("Card_Info"),
+                                             model.columns().at(column).source);
     }
     table.rowCount = model.rowCount();
     table.row = [&model, columns](int row) {
@@ -100,11 +103,12 @@ void ExchangeCommands::exportCardList(frmExport::Format format) {
         if (choice.allFields && format == frmExport::Format::Csv)
             rows = CardExport::writeAllFieldsCsv(*db, names, file, choice.csv, collection);
         else if (choice.allFields)
-            rows = CardExport::writeXlsx(CardExport::allFields(*db, names), file, collection);
+            rows = CardExport::writeXlsx(CardExport::allFields(*db, names), file,
+                                         m_state.currency(), collection);
         else if (format == frmExport::Format::Csv)
             rows = CardExport::writeCsv(shownTable(*model), file, choice.csv, collection);
         else
-            rows = CardExport::writeXlsx(shownTable(*model), file, collection);
+            rows = CardExport::writeXlsx(shownTable(*model), file, m_state.currency(), collection);
         QApplication::restoreOverrideCursor();
         m_hooks.showStatus(tr("Exported %L1 cards to %2").arg(rows).arg(native(file)));
     } catch (const AppError& error) {

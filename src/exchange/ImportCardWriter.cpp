@@ -106,11 +106,11 @@ void ImportCardWriter::zeroEmptyNumbers(CardRecord& card, const QList<CardColumn
     }
 }
 
-QString ImportCardWriter::relatedAffiliation(const CheckedRow& row, const CardRecord& card,
-                                             CardRecord::Kind kind) {
+QString ImportCardWriter::relatedAffiliation(const CheckedRow& row, const CardRecord& card) {
     if (const QString* related = row.value(CardFields::relatedAffiliation()))
         return *related;
-    return card.firstAffiliation(kind);
+    // A new card's, as the editor stores it: the first affiliation, "N/A" or nothing.
+    return NewCardDefaults::relatedAffiliation(card).value_or(QString());
 }
 
 SQLite::Statement& ImportCardWriter::insertDetail(CardRecord::Kind kind) {
@@ -159,7 +159,7 @@ void ImportCardWriter::insert(const CheckedRow& row) {
         return withRelatedAffiliation(CardColumns::insertSql(QStringLiteral("Card_Info"), general));
     });
     bindColumns(info, general, card);
-    bindAffiliation(info, int(general.size()) + 1, relatedAffiliation(row, card, kind), kind);
+    bindAffiliation(info, int(general.size()) + 1, relatedAffiliation(row, card), kind);
     Database::run(info);
     SQLite::Statement& picture = statement(QStringLiteral("insert picture"), [] {
         return QStringLiteral(

@@ -40,8 +40,7 @@ public:
 private:
     static void apply(const CheckedRow& row, CardRecord& card, CardRecord::Kind kind);
     static void zeroEmptyNumbers(CardRecord& card, const QList<CardColumn>& columns);
-    static QString relatedAffiliation(const CheckedRow& row, const CardRecord& card,
-                                      CardRecord::Kind kind);
+    static QString relatedAffiliation(const CheckedRow& row, const CardRecord& card);
     void bindColumns(SQLite::Statement& query, const QList<CardColumn>& columns, CardRecord& card);
     void bindAffiliation(SQLite::Statement& query, int index, const QString& text,
                          CardRecord::Kind kind);

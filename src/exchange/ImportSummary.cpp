@@ -92,6 +92,8 @@ QString ImportSummary::text() const {
         lines << typeChangesLine();
     if (!replaced.isEmpty())
         lines << replacedLine();
+    if (!ignoredColumns.isEmpty())
+        lines << ignoredLine();
     if (dryRun)
         lines << changeLines();
     return lines.join(QLatin1Char('\n'));
@@ -145,6 +147,11 @@ QString ImportSummary::replacedLine() const {
     return (values == 1 ? tr("N/A stored for %1 value not in their lists: %2")
                         : tr("N/A stored for %1 values not in their lists: %2"))
         .arg(counted(values), entries.join(QStringLiteral(", ")));
+}
+
+QString ImportSummary::ignoredLine() const {
+    return tr("Not imported (no card field chosen): %1")
+        .arg(ignoredColumns.join(QStringLiteral(", ")));
 }
 
 QStringList ImportSummary::changeLines() const {

@@ -51,6 +51,8 @@ public:
     QList<ImportMissingEntry> replaced; // values stored as N/A
     // Values no choice was made for: when there are any, nothing was imported.
     QList<ImportMissingEntry> undecided;
+    // The file's columns that no field was mapped to ("'Condition'"), as CardImport names them.
+    QStringList ignoredColumns;
     bool cancelled = false;
     bool dryRun = false;
 
@@ -61,12 +63,14 @@ public:
     void countUpdate(const ImportCardChange& change);
     // "1,812 added, 190 updated, 3 skipped: lines 17, 204, 1033 — count 'x3' is not a number",
     // then a line each for the cards that changed type and the values stored as N/A, and in a
-    // dry run a line for each updated card (the first 20).
+    // dry run a line for each updated card (the first 20); a line naming the columns that were
+    // not imported.
     QString text() const;
 
 private:
     QString countsLine() const;
     QString typeChangesLine() const;
     QString replacedLine() const;
+    QString ignoredLine() const;
     QStringList changeLines() const;
 };

@@ -10,6 +10,13 @@ namespace {
 // The sheet's row limit: the header and 1,048,575 rows.
 constexpr int maxRows = 1048576;
 
+// A cell of a Number or Money column: any finite number, as the import reads one.
+bool isNumber(const QString& text, double& value) {
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && qIsFinite(value);
+}
+
 bool isPlainNumber(const QString& text, double& value) {
     if (text.isEmpty() || text.size() > 15)
         return false;
@@ -49,20 +56,45 @@ void XlsxSheetWriter::check(int error, const QString& what) const {
             QStringLiteral("%1: %2").arg(what, QString::fromUtf8(lxw_strerror(lxw_error(error)))));
 }
 
+void XlsxSheetWriter::setKinds(const QList<ExportTable::Kind>& kinds, const Currency& currency) {
+    m_kinds = kinds;
+    if (!m_money && kinds.contains(ExportTable::Kind::Money)) {
+        m_money = workbook_add_format(m_workbook);
+        format_set_num_format(m_money, currency.pattern().toUtf8().constData());
+        // The symbol, a blank, a thousands mark and the cents' zeros a number may gain.
+        m_moneyExtra = int(currency.symbol().size()) + 4;
+    }
+}
+
+ExportTable::Kind XlsxSheetWriter::kind(int column) const {
+    return m_kinds.value(column, ExportTable::Kind::Text);
+}
+
+bool XlsxSheetWriter::readsAsNumber(int column, const QString& text, double& number) const {
+    return kind(column) == ExportTable::Kind::Text ? isPlainNumber(text, number)
+                                                   : isNumber(text, number);
+}
+
 void XlsxSheetWriter::cell(int column, const QString& text, lxw_format* format) {
     if (column >= m_widths.size())
         m_widths.resize(column + 1);
-    m_widths[column] = qMax(m_widths[column], int(text.size()));
-    if (text.isEmpty())
-        return;
-    double number = 0;
+    int width = int(text.size());
+    if (!text.isEmpty())
+        check(write(column, text, format, width),
+              tr("row %1, column %2").arg(m_row + 1).arg(column + 1));
+    m_widths[column] = qMax(m_widths[column], width);
+}
+
+int XlsxSheetWriter::write(int column, const QString& text, lxw_format* format, int& width) {
     const lxw_row_t row = lxw_row_t(m_row);
     const lxw_col_t col = lxw_col_t(column);
-    const int error =
-        !format && isPlainNumber(text, number)
-            ? worksheet_write_number(m_sheet, row, col, number, nullptr)
-            : worksheet_write_string(m_sheet, row, col, text.toUtf8().constData(), format);
-    check(error, tr("row %1, column %2").arg(m_row + 1).arg(column + 1));
+    double number = 0;
+    if (format || !readsAsNumber(column, text, number))
+        return worksheet_write_string(m_sheet, row, col, text.toUtf8().constData(), format);
+    lxw_format* shown = kind(column) == ExportTable::Kind::Money ? m_money : nullptr;
+    if (shown)
+        width += m_moneyExtra;
+    return worksheet_write_number(m_sheet, row, col, number, shown);
 }
 
 void XlsxSheetWriter::header(const QStringList& cells) {

@@ -59,13 +59,25 @@ frmImport::frmImport(Database& db, const CsvSource& source, const ImportMapping&
     layout->addWidget(createMappingTable(), 2);
     layout->addWidget(createOptions());
 
-    auto* previewLabel = new QLabel(tr("&Preview: the first rows as they will be stored"), this);
+    auto* previewLabel = new QLabel(
+        tr("&Preview: rows as they will be stored, the first %1 shown").arg(previewRows), this);
     m_tblPreview = new QTableWidget(this);
     m_tblPreview->setObjectName(QStringLiteral("tblPreview"));
     m_tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblPreview->verticalHeader()->setVisible(false);
     previewLabel->setBuddy(m_tblPreview);
+    m_lblPreviewCounts = new QLabel(this);
+    m_lblPreviewCounts->setObjectName(QStringLiteral("lblPreviewCounts"));
+    m_lblPreviewCounts->setWordWrap(true);
+    m_chkOnlyChanges = new QCheckBox(tr("Show &only rows that add or change cards, and rows "
+                                        "with errors"),
+                                     this);
+    m_chkOnlyChanges->setObjectName(QStringLiteral("chkOnlyChanges"));
+    connect(m_chkOnlyChanges, &QAbstractButton::toggled, m_previewTimer,
+            [this] { m_previewTimer->start(); });
     layout->addWidget(previewLabel);
+    layout->addWidget(m_lblPreviewCounts);
+    layout->addWidget(m_chkOnlyChanges);
     layout->addWidget(m_tblPreview, 3);
 
     auto* buttons = new OkCancelButtons(this);
@@ -205,41 +217,61 @@ void frmImport::refreshPreview() {
     m_tblPreview->clear();
     try {
         CardImport import(m_db, m_source, mapping());
-        const QStringList fields = import.mappedFields();
-        // Problems stand next to the line number: with many fields mapped, the last column of the
-        // preview is out of sight.
-        QStringList headers{tr("Line"), tr("Problems")};
-        for (const QString& key : fields)
-            headers << labelOf(key);
-        const QList<ImportPreviewRow> rows = import.preview(previewRows);
-        m_tblPreview->setColumnCount(int(headers.size()));
-        m_tblPreview->setRowCount(int(rows.size()));
-        m_tblPreview->setHorizontalHeaderLabels(headers);
-        for (int row = 0; row < rows.size(); ++row) {
-            const ImportPreviewRow& preview = rows.at(row);
-            m_tblPreview->setItem(row, 0, new QTableWidgetItem(QString::number(preview.line)));
-            for (int value = 0; value < preview.values.size(); ++value)
-                m_tblPreview->setItem(row, value + 2,
-                                      new QTableWidgetItem(preview.values.at(value)));
-            QStringList problems;
-            bool error = false;
-            for (const ImportProblem& problem : preview.problems) {
-                problems << problem.text;
-                error |= problem.error;
-            }
-            auto* item = new QTableWidgetItem(problems.join(QStringLiteral("; ")));
-            if (error)
-                item->setForeground(Theme::errorText(palette()));
-            m_tblPreview->setItem(row, 1, item);
-        }
-        m_tblPreview->resizeColumnsToContents();
+        // Every row of the file is looked at, so the counts are the whole file's.
+        const ImportPreview preview = import.preview(previewRows, m_chkOnlyChanges->isChecked());
+        m_lblPreviewCounts->setText(countsText(preview));
+        showPreview(preview, import.mappedFields());
     } catch (const AppError& error) {
+        m_lblPreviewCounts->clear();
         m_tblPreview->setColumnCount(1);
         m_tblPreview->setRowCount(1);
         m_tblPreview->setHorizontalHeaderLabels({tr("Problems")});
         m_tblPreview->setItem(0, 0, new QTableWidgetItem(error.description()));
         m_tblPreview->resizeColumnsToContents();
     }
+}
+
+QString frmImport::countsText(const ImportPreview& preview) {
+    if (preview.errors > 0)
+        return tr("Rows in the file: %L1 · adding a card: %L2 · changing a card: %L3 · leaving "
+                  "cards as they are: %L4 · with errors: %L5")
+            .arg(preview.total())
+            .arg(preview.adds)
+            .arg(preview.changes)
+            .arg(preview.leaves)
+            .arg(preview.errors);
+    return tr("Rows in the file: %L1 · adding a card: %L2 · changing a card: %L3 · leaving cards "
+              "as they are: %L4")
+        .arg(preview.total())
+        .arg(preview.adds)
+        .arg(preview.changes)
+        .arg(preview.leaves);
+}
+
+void frmImport::showPreview(const ImportPreview& preview, const QStringList& fields) {
+    // Problems stand next to the line number: with many fields mapped, the last column of the
+    // preview is out of sight.
+    QStringList headers{tr("Line"), tr("Problems")};
+    for (const QString& key : fields)
+        headers << labelOf(key);
+    const QList<ImportPreviewRow>& rows = preview.rows;
+    m_tblPreview->setColumnCount(int(headers.size()));
+    m_tblPreview->setRowCount(int(rows.size()));
+    m_tblPreview->setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < rows.size(); ++row) {
+        const ImportPreviewRow& shown = rows.at(row);
+        m_tblPreview->setItem(row, 0, new QTableWidgetItem(QString::number(shown.line)));
+        for (int value = 0; value < shown.values.size(); ++value)
+            m_tblPreview->setItem(row, value + 2, new QTableWidgetItem(shown.values.at(value)));
+        QStringList problems;
+        for (const ImportProblem& problem : shown.problems)
+            problems << problem.text;
+        auto* item = new QTableWidgetItem(problems.join(QStringLiteral("; ")));
+        if (shown.outcome == ImportPreviewRow::Outcome::Error)
+            item->setForeground(Theme::errorText(palette()));
+        m_tblPreview->setItem(row, 1, item);
+    }
+    m_tblPreview->resizeColumnsToContents();
 }
 
 QString frmImport::caption() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/CardImport.h"
 #include "exchange/CsvSource.h"
 #include "exchange/ImportMapping.h"
 
@@ -16,7 +17,8 @@ class QTimer;
 
 // The mapping window of an import: each column of the file beside the card field it goes to,
 // what to do with names already stored and with sets or list entries that do not exist, and the
-// first rows as they will be stored with the problems found in each.
+// rows as they will be stored with the problems found in each: how many rows of the whole file
+// add, change or leave cards, and the first rows, or only the first that add or change cards.
 class frmImport : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ private:
     void fillSamples();
     void showMapping(const ImportMapping& mapping);
     void refreshPreview();
+    void showPreview(const ImportPreview& preview, const QStringList& fields);
+    static QString countsText(const ImportPreview& preview);
 
     Database& m_db;
     CsvSource m_source;
@@ -53,5 +57,7 @@ private:
     QRadioButton* m_optAddMissing = nullptr;
     QRadioButton* m_optStoreNA = nullptr;
     QCheckBox* m_chkSkipInvalid = nullptr;
+    QLabel* m_lblPreviewCounts = nullptr;
+    QCheckBox* m_chkOnlyChanges = nullptr;
     QTimer* m_previewTimer = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "history/ValueHistoryModel.h"
 
+#include "exchange/PlainNumber.h"
 #include "reports/NumberFormat.h"
 
 namespace {
@@ -70,12 +71,15 @@ ExportTable ValueHistoryModel::table() const {
     ExportTable table;
     for (int column = 0; column < ColumnCount; ++column)
         table.headers << QString::fromUtf8(columnNames[column]);
+    // The amounts leave as plain numbers: the currency goes into the value's header.
+    table.headers[Value] += QStringLiteral(" (%1)").arg(m_currency.symbol());
+    table.kinds = {ExportTable::Kind::Text, ExportTable::Kind::Number, ExportTable::Kind::Number,
+                   ExportTable::Kind::Money};
     table.rowCount = rowCount();
     table.row = [this](int row) {
-        QStringList cells;
-        for (int column = 0; column < ColumnCount; ++column)
-            cells << text(pointAt(row), column);
-        return cells;
+        const ValuePoint& point = pointAt(row);
+        return QStringList{point.date.toString(Qt::ISODate), QString::number(point.cards),
+                           QString::number(point.copies), PlainNumber::cents(point.valueCents)};
     };
     return table;
 }

@@ -8,7 +8,7 @@
 #include <QList>
 
 // The value history's points as a table (date, cards, copies, value in the collection's
-// currency), newest first as a collector reads them; the same rows as a CSV table.
+// currency), newest first as a collector reads them; the same rows as a CSV table of numbers.
 class ValueHistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -28,7 +28,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The rows as shown, for Save as CSV.
+    // The rows for Save as CSV: plain numbers, the currency in the value's header
+    // ("Value ($)"), so that a spreadsheet can count with them.
     ExportTable table() const;
 
 private:

@@ -76,6 +76,9 @@ private Q_SLOTS:
     void typeChangeReplacesDetailRow();
     void failingStoreChangesNothing();
     void missionKeepsRelatedAffiliation();
+    void aNewCardHoldsItsRelatedAffiliation_data();
+    void aNewCardHoldsItsRelatedAffiliation();
+    void aStoredCardKeepsNoRelatedAffiliation();
     void missingRowsAreNotErrors();
     void missingDetailIsReported();
     void namesKeepEveryCharacter_data();
@@ -292,6 +295,52 @@ void CardEditorStoreTest::missionKeepsRelatedAffiliation() {
     // The picture row the fixture did not add is added by the store, not an error.
     QCOMPARE(CardFixture::rowsFor(db, QStringLiteral("Card_Picture"), QStringLiteral("Outpost")),
              1);
+}
+
+// A new card holds in Related_Affiliation what cards arriving any other way hold: a type
+// without details "N/A", personnel and ship cards their first affiliation, a mission nothing.
+void CardEditorStoreTest::aNewCardHoldsItsRelatedAffiliation_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariant>("related");
+    QTest::newRow("type without details") << "Event" << QVariant(QStringLiteral("N/A"));
+    QTest::newRow("another letter case") << "EQUIPMENT" << QVariant(QStringLiteral("N/A"));
+    QTest::newRow("personnel") << "Personnel" << QVariant(QStringLiteral("PAff 1"));
+    QTest::newRow("ship") << "Ship" << QVariant(QStringLiteral("SAff 1"));
+    QTest::newRow("mission") << "Mission" << QVariant();
+}
+
+void CardEditorStoreTest::aNewCardHoldsItsRelatedAffiliation() {
+    QFETCH(QString, type);
+    QFETCH(QVariant, related);
+    TestCollection collection;
+    Database& db = collection.db();
+    CardStore::insert(db, fullCard(QStringLiteral("Fresh"), type));
+    const QVariant stored = column(db, QStringLiteral("Card_Info"), QStringLiteral("Fresh"),
+                                   QStringLiteral("Related_Affiliation"));
+    QCOMPARE(stored.isNull(), related.isNull());
+    QCOMPARE(stored.toString(), related.toString());
+}
+
+// Only a new card: a stored card of a type without details that holds nothing keeps nothing
+// when it is edited, and one that changes to such a type keeps what it held.
+void CardEditorStoreTest::aStoredCardKeepsNoRelatedAffiliation() {
+    TestCollection collection;
+    Database& db = collection.db();
+    CardFixture::add(db, {"Older", "Event"});
+    CardFixture::add(db, {"Outpost", "Mission", "Set A", "Kept Affiliation"});
+    db.exec(QStringLiteral("UPDATE Card_Info SET Related_Affiliation = NULL WHERE Card_Name = "
+                           "'Older'"));
+    CardStore::update(db, QStringLiteral("Older"),
+                      fullCard(QStringLiteral("Older"), QStringLiteral("Event")));
+    CardStore::update(db, QStringLiteral("Outpost"),
+                      fullCard(QStringLiteral("Outpost"), QStringLiteral("Event")));
+    QVERIFY(column(db, QStringLiteral("Card_Info"), QStringLiteral("Older"),
+                   QStringLiteral("Related_Affiliation"))
+                .isNull());
+    QCOMPARE(column(db, QStringLiteral("Card_Info"), QStringLiteral("Outpost"),
+                    QStringLiteral("Related_Affiliation"))
+                 .toString(),
+             QStringLiteral("Kept Affiliation"));
 }
 
 void CardEditorStoreTest::missingRowsAreNotErrors() {

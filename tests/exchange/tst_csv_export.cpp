@@ -2,6 +2,7 @@
 // every file written for the user goes through, and an export that imports back exactly.
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
+#include "data/Currency.h"
 #include "data/Database.h"
 #include "exchange/CardExport.h"
 #include "exchange/CardImport.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,9 +119,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AppError,
                                  CardExport::writeCsv(tableOf({QStringLiteral("H")}, {}),
                                                       collection.dir().databasePath(), {}, files));
-        QVERIFY_THROWS_EXCEPTION(AppError,
-                                 CardExport::writeXlsx(tableOf({QStringLiteral("H")}, {}),
-                                                       collection.dir().databasePath(), files));
+        QVERIFY_THROWS_EXCEPTION(AppError, CardExport::writeXlsx(tableOf({QStringLiteral("H")}, {}),
+                                                                 collection.dir().databasePath(),
+                                                                 Currency(), files));
         QCOMPARE(readAll(collection.dir().databasePath()), before);
 
         const QString older = collection.dir().file(QStringLiteral("older.csv"));
@@ -199,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(CardExport::writeXlsx(tableOf({QStringLiteral("Name"), QStringLiteral("Owned")},
                                                {{QStringLiteral("L'Île"), QStringLiteral("3")},
                                                 {QStringLiteral("007"), QStringLiteral("")}}),
-                                       target, CollectionFiles(collection.dir().path())),
+                                       target, Currency(),
+                                       CollectionFiles(collection.dir().path())),
                  2);
         QVERIFY(readAll(target).startsWith("PK"));
         if (unzip.isEmpty())
@@ -215,6 +219,49 @@ private Q_SLOTS:
         QVERIFY(sheet.contains(QStringLiteral("<v>3</v>"))); // a number stays a number
         QVERIFY(sheet.contains(QStringLiteral(">007<")));    // a code keeps its zeros
         QVERIFY(sheet.contains(QStringLiteral("<col ")));    // widths are set
+    }
+
+    // Counts and amounts go in as numeric cells, amounts in the collection's currency format;
+    // a cell that is no number stays its text, and a text column keeps "007" as it is.
+    void aSpreadsheetHoldsAmountsAsNumbers() {
+        const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        if (unzip.isEmpty())
+            QSKIP("unzip is not installed; the sheet's content is not looked at");
+        TestCollection collection;
+        const QString target = collection.dir().file(QStringLiteral("amounts.xlsx"));
+        ExportTable table =
+            tableOf({QStringLiteral("Name"), QStringLiteral("Owned 1"), QStringLiteral("Value 1")},
+                    {{QStringLiteral("007"), QStringLiteral("12"), QStringLiteral("3705.09")},
+                     {QStringLiteral("Bolt"), QStringLiteral("many"), QStringLiteral("$1.50")},
+                     {QStringLiteral("Arc"), QStringLiteral("1.5"), QStringLiteral("-0.25")}});
+        table.kinds = {ExportTable::Kind::Text, ExportTable::Kind::Number,
+                       ExportTable::Kind::Money};
+        CardExport::writeXlsx(table, target, Currency(QStringLiteral("€"), true, true),
+                              CollectionFiles(collection.dir().path()));
+        const auto part = [&](const char* name) {
+            QProcess process;
+            process.start(unzip, {QStringLiteral("-p"), target, QString::fromLatin1(name)});
+            process.waitForFinished();
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        const QString sheet = part("xl/worksheets/sheet1.xml");
+        const QString styles = part("xl/styles.xml");
+        // The money format, and the style index that carries it on every amount.
+        QVERIFY2(styles.contains(QStringLiteral("formatCode=\"#,##0.00&quot; €&quot;\"")),
+                 qPrintable(styles));
+        const QRegularExpression number(QStringLiteral("<c r=\"([A-C][2-4])\"( s=\"(\\d+)\")?"
+                                                       "><v>([^<]*)</v></c>"));
+        QStringList numbers;
+        QSet<QString> moneyStyles;
+        for (auto it = number.globalMatch(sheet); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            numbers << match.captured(1) + QLatin1Char('=') + match.captured(4);
+            if (match.captured(1).startsWith(QLatin1Char('C')))
+                moneyStyles << match.captured(3);
+        }
+        QCOMPARE(numbers, (QStringList{"B2=12", "C2=3705.09", "B4=1.5", "C4=-0.25"}));
+        QCOMPARE(moneyStyles.size(), 1);
+        QVERIFY(!moneyStyles.contains(QString())); // every amount has the format
     }
 };
 

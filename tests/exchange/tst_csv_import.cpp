@@ -247,8 +247,27 @@ private Q_SLOTS:
                                            << "Command_Ability_1";
         QTest::newRow("ship command") << "Command_Ability1"
                                       << "Command_Ability1";
+        // The card list's own headings, which its exports write.
+        QTest::newRow("list name") << "CardName"
+                                   << "Card_Name";
+        QTest::newRow("list value") << "Value 1"
+                                    << "Owned_Value_1";
+        QTest::newRow("list value, other case") << " value 3 "
+                                                << "Owned_Value_3";
+        QTest::newRow("list count") << "Owned 2"
+                                    << "Owned_2";
+        QTest::newRow("list border") << "Border 2"
+                                     << "Owned_BorderType_2";
+        QTest::newRow("list icon") << "Icon 6"
+                                   << "Special_Icon_6";
+        QTest::newRow("list picture") << "Picture"
+                                      << "Picture_Location";
+        QTest::newRow("default list's set") << "Set"
+                                            << "Owned_CardSet_1";
         QTest::newRow("unknown") << "Condition"
                                  << "";
+        QTest::newRow("no such slot") << "Value 4"
+                                      << "";
     }
     void headersMapByName() {
         QFETCH(QString, header);
@@ -563,7 +582,7 @@ private Q_SLOTS:
         const QString first = QStringLiteral(
             "Rarity 'Common' → 'Rare', Notes '' → 'A note \"quoted\" that is much …', "
             "Owned_1 1 → 2");
-        const QList<ImportPreviewRow> preview = import.preview(2);
+        const QList<ImportPreviewRow> preview = import.preview(2).rows;
         QCOMPARE(preview.at(0).problems.first().text,
                  QStringLiteral("already in the collection: ") + first);
         QCOMPARE(preview.at(1).problems.first().text,
@@ -703,9 +722,10 @@ private Q_SLOTS:
         QCOMPARE(text(db, QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
                                          "Card_Name = 'Pell Rask'")),
                  QStringLiteral("N/A"));
-        QVERIFY(db.scalar(QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
-                                         "Card_Name = 'Arc'"))
-                    .isNull());
+        // A type without details holds "N/A" there, as a new card from the editor does.
+        QCOMPARE(text(db, QStringLiteral("SELECT Related_Affiliation FROM Card_Info WHERE "
+                                         "Card_Name = 'Arc'")),
+                 QStringLiteral("N/A"));
         QCOMPARE(text(db, QStringLiteral("SELECT Owned_CardSet_3 FROM Card_Info WHERE Card_Name "
                                          "= 'Arc'")),
                  QStringLiteral("N/A"));
@@ -757,7 +777,7 @@ private Q_SLOTS:
         mapping.missing =
             add ? ImportMapping::Missing::AddEntries : ImportMapping::Missing::StoreNA;
         CardImport import(collection.db(), source, mapping);
-        const QList<ImportPreviewRow> preview = import.preview();
+        const QList<ImportPreviewRow> preview = import.preview().rows;
         QCOMPARE(preview.size(), 2);
         QCOMPARE(preview.first().line, 2);
         QCOMPARE(preview.first().values.join('|'), QStringLiteral("One|") + stored);
@@ -793,12 +813,83 @@ private Q_SLOTS:
         const CsvSource source = CsvSource::open(path);
         CardImport import(collection.db(), source, ImportMapping::guessed(source.headers()));
         QCOMPARE(import.mappedFields(), (QStringList{"Card_Name", "Owned_1"}));
-        QCOMPARE(import.preview().size(), 20);
-        const QList<ImportPreviewRow> rows = import.preview(3);
+        QCOMPARE(import.preview().rows.size(), 20);
+        const QList<ImportPreviewRow> rows = import.preview(3).rows;
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.last().line, 4);
         QCOMPARE(rows.last().values, (QStringList{"Card 2", "2"}));
         QVERIFY(rows.last().problems.isEmpty());
+    }
+
+    // The preview looks at every row of the file: it counts the rows that add, change or leave
+    // cards, and can keep only those that add or change one (or have an error), so that a
+    // change deep in a long file shows among the rows shown.
+    void thePreviewCountsEveryRowAndCanShowOnlyChanges_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QList<int>>("counts"); // adds, changes, leaves, errors
+        QTest::addColumn<QList<int>>("changingLines");
+        QTest::addColumn<QString>("storedRowNote");
+        QTest::newRow("update") << true << QList<int>{1, 1, 29, 1} << QList<int>{26, 31, 33}
+                                << "already in the collection: nothing changes";
+        QTest::newRow("skip") << false << QList<int>{1, 0, 30, 1} << QList<int>{26, 33}
+                              << "already in the collection: skipped";
+    }
+    void thePreviewCountsEveryRowAndCanShowOnlyChanges() {
+        QFETCH(bool, update);
+        QFETCH(QList<int>, counts);
+        QFETCH(QList<int>, changingLines);
+        QFETCH(QString, storedRowNote);
+        TestCollection collection;
+        QList<CardFixture::Card> stored;
+        QByteArray csv("Name,Qty\n");
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray name = "Card " + QByteArray::number(i).rightJustified(2, '0');
+            stored.append(CardFixture::Card(name.constData()));
+            if (i == 24)
+                csv += "A New Card,1\n";               // line 26
+            csv += name + (i == 28 ? ",5\n" : ",1\n"); // Card 28 on line 31 changes
+        }
+        csv += "Card 30,many\n"; // line 33
+        CardFixture::addAll(collection.db(), stored);
+        const QString path = collection.dir().file(QStringLiteral("in.csv"));
+        writeFile(path, csv);
+        const CsvSource source = CsvSource::open(path);
+        ImportMapping mapping = ImportMapping::guessed(source.headers());
+        mapping.existing = update ? ImportMapping::Existing::Update : ImportMapping::Existing::Skip;
+        CardImport import(collection.db(), source, mapping);
+
+        const ImportPreview first = import.preview(20);
+        QCOMPARE((QList<int>{first.adds, first.changes, first.leaves, first.errors}), counts);
+        QCOMPARE(first.total(), 32);
+        QCOMPARE(first.rows.size(), 20);
+        QCOMPARE(first.rows.first().outcome, ImportPreviewRow::Outcome::Leaves);
+        QCOMPARE(first.rows.first().problems.first().text, storedRowNote);
+
+        const ImportPreview changing = import.preview(20, true);
+        QCOMPARE(changing.total(), 32);
+        QList<int> lines;
+        for (const ImportPreviewRow& row : changing.rows)
+            lines << row.line;
+        QCOMPARE(lines, changingLines);
+        QCOMPARE(changing.rows.first().outcome, ImportPreviewRow::Outcome::Adds);
+        QCOMPARE(changing.rows.last().outcome, ImportPreviewRow::Outcome::Error);
+        if (update)
+            QCOMPARE(changing.rows.at(1).problems.first().text,
+                     QStringLiteral("already in the collection: Owned_1 1 → 5"));
+        // Only as many as asked for, however many change.
+        QCOMPARE(import.preview(1, true).rows.size(), 1);
+        QCOMPARE(cards(collection), 30); // a preview stores nothing
+    }
+
+    // The summary names the columns no field was chosen for: none is left out silently.
+    void theSummaryNamesTheColumnsLeftOut() {
+        TestCollection collection;
+        const ImportRun run =
+            importText(collection, "Name,Condition,,Qty,Grade\nAlpha,mint,x,2,A\n");
+        QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+        QCOMPARE(run.summary.text(),
+                 QStringLiteral("1 added, 0 updated, 0 skipped\nNot imported (no card field "
+                                "chosen): 'Condition', column 3, 'Grade'"));
     }
 
     // Cancelled part-way, or only tried: nothing is stored. A real import backs up first.

@@ -14,9 +14,11 @@
 #include "support/RunningProgram.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +125,49 @@ private Q_SLOTS:
                      .toInt(),
                  goOn ? 1 : 0);
         QVERIFY(QDir(CollectionBackup::automaticFolder(db())).entryList(QDir::Files).isEmpty());
+    }
+
+    // The mapping window counts every row of the file, not only those it shows, and can show
+    // only the rows that change something: a file whose one change is far down shows it.
+    void theMappingWindowFindsTheOneChangeFarDown() {
+        const QString source = QDir(folderOf(db())).filePath(QStringLiteral("in.csv"));
+        QByteArray csv("Name,Qty\n");
+        for (int i = 0; i < 25; ++i)
+            csv += QByteArray(i % 2 ? "Zeta" : "alpha") + ",1\n";
+        csv += "Omega,4\n"; // line 27
+        writeFile(source, csv);
+        QString counts;
+        QStringList firstLines, changingLines;
+        FileDialog::setNextFileName(source);
+        ModalDialog::setHandler([&](QDialog& dialog) {
+            auto* import = qobject_cast<frmImport*>(&dialog);
+            if (!import)
+                return int(QDialog::Rejected);
+            const auto lines = [import] {
+                QCoreApplication::processEvents();
+                auto* preview = import->findChild<QTableWidget*>(QStringLiteral("tblPreview"));
+                QStringList shown;
+                for (int row = 0; row < preview->rowCount(); ++row)
+                    shown << preview->item(row, 0)->text();
+                return shown;
+            };
+            import->findChild<QRadioButton*>(QStringLiteral("optUpdate"))->setChecked(true);
+            firstLines = lines();
+            import->findChild<QCheckBox*>(QStringLiteral("chkOnlyChanges"))->setChecked(true);
+            changingLines = lines();
+            counts = import->findChild<QLabel*>(QStringLiteral("lblPreviewCounts"))->text();
+            return int(QDialog::Rejected);
+        });
+        window()->action(QStringLiteral("mnuFileImportCsv"))->trigger();
+        QCOMPARE(firstLines.size(), frmImport::previewRows);
+        QCOMPARE(firstLines.first(), QStringLiteral("2"));
+        QCOMPARE(changingLines, QStringList{QStringLiteral("27")});
+        QCOMPARE(counts, QStringLiteral("Rows in the file: 26 · adding a card: 0 · changing a "
+                                        "card: 1 · leaving cards as they are: 25"));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Owned_1 FROM Card_Info WHERE Card_Name = "
+                                            "'Omega'"))
+                     .toInt(),
+                 1); // closed without importing
     }
 
     void aFileComesInThroughTheMappingWindow() {

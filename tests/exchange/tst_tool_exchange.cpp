@@ -1,5 +1,6 @@
 // ruviziz-tool's export, import and check commands: what they print, what they change and their
 // exit codes (0 done, 1 error, 2 usage).
+#include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/GridSetupStore.h"
 #include "cardlist/SortOrder.h"
 #include "collection/InstanceLock.h"
@@ -24,6 +25,24 @@
 using namespace ExchangeFixture;
 
 namespace {
+// The list's headings as the German program heads them (its translation of each heading).
+QByteArray germanHeadings(const QByteArray& english) {
+    static const QList<std::pair<QByteArray, QByteArray>> words{
+        {"CardName", "Kartenname"}, {"Type", "Typ"},     {"Rarity", "Seltenheit"},
+        {"Set", "Edition"},         {"Border", "Rand"},  {"Value", "Wert"},
+        {"Owned", "Besitz"},        {"Icon", "Symbol"},  {"Points", "Punkte"},
+        {"Notes", "Notizen"},       {"Picture", "Bild"}, {"Affiliation", "Zugeh\xC3\xB6rigkeit"}};
+    QList<QByteArray> headings = english.trimmed().split(',');
+    for (QByteArray& heading : headings) {
+        const QByteArray word = heading.split(' ').first();
+        for (const auto& [from, to] : words) {
+            if (word == from)
+                heading.replace(0, from.size(), to);
+        }
+    }
+    return headings.join(',') + "\r";
+}
+
 qint64 cardCount(const QString& databasePath) {
     Database db(databasePath, Database::Mode::ReadOnly);
     return db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toLongLong();
@@ -104,6 +123,109 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Encoding: UTF-8 with a byte order mark\n"
                                                   "0 added, 0 updated, 4 skipped: lines 2, ")));
+    }
+
+    // The card list exported in its layout, every column, edited in one count and one value and
+    // imported with --update: exactly those two cells change, whether the file is headed as the
+    // tool heads it or in German as the German program's window heads it. A column no field
+    // fits is named, in the dry run and after the import.
+    void aListExportComesBackWithItsEdits_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<bool>("extraColumn");
+        QTest::newRow("as exported") << false << false;
+        QTest::newRow("German headings") << true << false;
+        QTest::newRow("with a column of its own") << false << true;
+    }
+    void aListExportComesBackWithItsEdits() {
+        QFETCH(bool, german);
+        QFETCH(bool, extraColumn);
+        TestProgramDir::Options sample;
+        sample.sampleCards = 72;
+        TestProgramDir dir(sample);
+        QStringList names;
+        QStringList before;
+        {
+            Database db(dir.databasePath(), Database::Mode::ReadWrite);
+            storeTrickyCards(db);
+            GridSetupStore::save(db, GridFieldCatalogue::displayNames());
+            for (const QVariantList& row : db.rows(QStringLiteral(
+                     "SELECT Card_Name FROM Card_Info WHERE Owned_1 > 0 AND Card_Name NOT GLOB "
+                     "'*[^A-Za-z ]*' ORDER BY Card_Name LIMIT 2")))
+                names << row.first().toString();
+            for (const QString& table : cardTables())
+                before << dump(db, table);
+        }
+        QCOMPARE(names.size(), 2);
+        const QString csv = dir.file(QStringLiteral("list.csv"));
+        QCOMPARE(runTool({"export", "csv", csv, dir.path()}).exitCode, 0);
+
+        QList<QByteArray> lines = readAll(csv).split('\n');
+        QList<QByteArray> headings = lines.first().trimmed().split(',');
+        QCOMPARE(headings.mid(0, 6),
+                 (QList<QByteArray>{"CardName", "Type", "Rarity", "Set 1", "Set 2", "Set 3"}));
+        const qsizetype owned = headings.indexOf("Owned 1");
+        const qsizetype value = headings.indexOf("Value 1");
+        QVERIFY(owned > 0 && value > 0);
+        // The records of the two cards, one line each: their cells before the notes hold no
+        // separator, and the rest of the line is put back as it was.
+        int changed[2] = {-1, -1};
+        for (int line = 1; line < lines.size(); ++line) {
+            for (int card = 0; card < 2; ++card) {
+                if (lines.at(line).startsWith(names.at(card).toUtf8() + ','))
+                    changed[card] = line;
+            }
+        }
+        QVERIFY(changed[0] > 0 && changed[1] > 0);
+        QList<QByteArray> first = lines.at(changed[0]).split(',');
+        const QByteArray ownedBefore = first.at(owned);
+        first[owned] = QByteArray::number(ownedBefore.toInt() + 1);
+        lines[changed[0]] = first.join(',');
+        QList<QByteArray> second = lines.at(changed[1]).split(',');
+        const QByteArray valueBefore = second.at(value);
+        second[value] = "1234.56";
+        lines[changed[1]] = second.join(',');
+        if (german)
+            lines[0] = germanHeadings(lines.first());
+        if (extraColumn) // a heading of the user's own; its rows leave it empty
+            lines[0] = lines.first().trimmed() + ",Condition\r";
+        writeFile(csv, lines.join('\n'));
+
+        const QString ignored =
+            QStringLiteral("\nNot imported (no card field chosen): 'Condition'");
+        const QString counts = QStringLiteral("0 added, 2 updated, 74 unchanged, 0 skipped");
+        ToolRun run = runTool({"import", "csv", "--update", "--dry-run", csv, dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(),
+                 QStringLiteral("Encoding: UTF-8\n%1 (dry run: nothing was stored)%2\n"
+                                "line %3 '%4': Owned_1 %5 → %6\n"
+                                "line %7 '%8': Owned_Value_1 %9 → 1234.56")
+                     .arg(counts, extraColumn ? ignored : QString())
+                     .arg(changed[0] + 1)
+                     .arg(names.at(0), QString::fromUtf8(ownedBefore), first.at(owned))
+                     .arg(changed[1] + 1)
+                     .arg(names.at(1), QString::fromUtf8(valueBefore)));
+        run = runTool({"import", "csv", "--update", csv, dir.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("Encoding: UTF-8\n") + counts +
+                                        (extraColumn ? ignored : QString()));
+
+        Database db(dir.databasePath(), Database::Mode::ReadWrite);
+        const auto cell = [&](const char* column, const QString& name) {
+            return db.scalar(QStringLiteral("SELECT %1 FROM Card_Info WHERE Card_Name = ?")
+                                 .arg(QLatin1String(column)),
+                             {name});
+        };
+        QCOMPARE(cell("Owned_1", names.at(0)).toInt(), ownedBefore.toInt() + 1);
+        QCOMPARE(cell("Owned_Value_1", names.at(1)).toDouble(), 1234.56);
+        // Put back, every card table is as it was, value types included.
+        db.exec(QStringLiteral("UPDATE Card_Info SET Owned_1 = Owned_1 - 1 WHERE Card_Name = ?"),
+                {names.at(0)});
+        db.exec(QStringLiteral("UPDATE Card_Info SET Owned_Value_1 = ? WHERE Card_Name = ?"),
+                {valueBefore.toDouble(), names.at(1)});
+        QStringList after;
+        for (const QString& table : cardTables())
+            after << dump(db, table);
+        QCOMPARE(after, before);
     }
 
     // An import with a bad row stores nothing and exits with 1, naming the line; a mapping file

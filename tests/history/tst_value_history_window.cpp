@@ -113,9 +113,10 @@ private Q_SLOTS:
         });
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Date,Cards,Copies,Value\r\n"
-                                            "2026-03-01,42,95,\"$1,300.25\"\r\n"
-                                            "2026-01-05,40,90,\"$1,234.50\"\r\n"));
+        // Plain numbers a spreadsheet can add, the currency in the value's header.
+        QCOMPARE(file.readAll(), QByteArray("Date,Cards,Copies,Value ($)\r\n"
+                                            "2026-03-01,42,95,1300.25\r\n"
+                                            "2026-01-05,40,90,1234.50\r\n"));
         const QImage picture(png);
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() > 100);

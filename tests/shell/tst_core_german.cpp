@@ -91,7 +91,7 @@ private Q_SLOTS:
             QStringLiteral("Exemplare"));
         QCOMPARE(model.table().headers,
                  (QStringList{QStringLiteral("Date"), QStringLiteral("Cards"),
-                              QStringLiteral("Copies"), QStringLiteral("Value")}));
+                              QStringLiteral("Copies"), QStringLiteral("Value ($)")}));
         QVERIFY(!model.headerData(ValueHistoryModel::ColumnCount, Qt::Horizontal, Qt::DisplayRole)
                      .isValid());
     }
