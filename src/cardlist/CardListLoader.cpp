@@ -3,6 +3,7 @@
 #include "cardlist/CardSearchText.h"
 #include "cardlist/SortOrder.h"
 #include "data/AppError.h"
+#include "data/CardFigures.h"
 #include "data/Database.h"
 #include "data/PageCache.h"
 
@@ -133,19 +134,8 @@ QString CardListLoader::orderKeyExpression(int sortIndex) {
 }
 
 QStringList CardListLoader::extraColumns(int sortIndex) {
-    // Counts and values are read as numbers, as the price report reads them; an empty slot
-    // adds nothing.
-    QString copies;
-    QString value;
-    for (int slot = 1; slot <= 3; ++slot) {
-        const QString n = QString::number(slot);
-        const QString sep = slot == 1 ? QString() : QStringLiteral(" + ");
-        copies += sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL), 0)").arg(n);
-        value +=
-            sep + QStringLiteral("IFNULL(CAST(Owned_%1 AS REAL) * CAST(Owned_Value_%1 AS REAL), 0)")
-                      .arg(n);
-    }
-    return {copies, value, orderKeyExpression(sortIndex)};
+    // A card's copies and worth by the one rule, so that the list counts as every window does.
+    return {CardFigures::copiesSql(), CardFigures::centsSql(), orderKeyExpression(sortIndex)};
 }
 
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
@@ -187,12 +177,12 @@ void CardListLoader::appendFrom(sqlite3_stmt* statement, RowReader& reader, Card
     char keyScratch[32];
     const std::string_view key = cellText(statement, extra + 2, keyScratch);
     const QByteArrayView orderKey(key.data(), qsizetype(key.size()));
-    const double copies = sqlite3_column_double(statement, extra);
-    const double value = sqlite3_column_double(statement, extra + 1);
+    const CardListData::Amounts amounts{sqlite3_column_int64(statement, extra),
+                                        sqlite3_column_int64(statement, extra + 1)};
     if (place < 0)
-        data.appendRow(cells, orderKey, copies, value);
+        data.appendRow(cells, orderKey, amounts);
     else
-        data.placeRow(place, cells, orderKey, copies, value);
+        data.placeRow(place, cells, orderKey, amounts);
 }
 
 bool CardListLoader::fillInPlaces(CardListData& data, const Progress& progress) {
@@ -290,8 +280,8 @@ CardListLoader::Card CardListLoader::loadCard(Database& db, const QString& cardN
         card.cells.emplace_back(cell.data(), size_t(cell.size()));
     const int extra = reader.columnCount();
     char scratch[32];
-    card.copies = sqlite3_column_double(statement.get(), extra);
-    card.value = sqlite3_column_double(statement.get(), extra + 1);
+    card.amounts = {sqlite3_column_int64(statement.get(), extra),
+                    sqlite3_column_int64(statement.get(), extra + 1)};
     card.orderKey = cellText(statement.get(), extra + 2, scratch);
     return card;
 }
