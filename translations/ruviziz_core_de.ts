@@ -235,6 +235,18 @@ wirklich aus der Datenbank löschen?</translation>
         <source>%1 cards</source>
         <translation>%1 Karten</translation>
     </message>
+    <message>
+        <source>%1 copy of this set</source>
+        <translation>%1 Exemplar dieser Edition</translation>
+    </message>
+    <message>
+        <source>%1 copies of this set</source>
+        <translation>%1 Exemplare dieser Edition</translation>
+    </message>
+    <message>
+        <source>Set &apos;%1&apos;: %2</source>
+        <translation>Edition „%1“: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardRecord</name>

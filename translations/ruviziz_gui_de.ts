@@ -705,10 +705,6 @@ Aktualisieren Sie die Kartenliste (F5) und versuchen Sie es erneut.</translation
         <translation> (Strg+O)</translation>
     </message>
     <message>
-        <source>Set &apos;%1&apos;: %2</source>
-        <translation>Edition „%1“: %2</translation>
-    </message>
-    <message>
         <source>Showing the cards of &apos;%1&apos;; show every set again</source>
         <translation>Es werden die Karten von „%1“ gezeigt; wieder alle Editionen zeigen</translation>
     </message>
@@ -731,6 +727,10 @@ Aktualisieren Sie die Kartenliste (F5) und versuchen Sie es erneut.</translation
     <message>
         <source>Clear the find box (in the find box)</source>
         <translation>Suchfeld leeren (im Suchfeld)</translation>
+    </message>
+    <message>
+        <source>%1 (not current: press F5)</source>
+        <translation>%1 (nicht aktuell: F5 drücken)</translation>
     </message>
 </context>
 <context>

@@ -219,16 +219,14 @@ quint32 CardListData::storeRecord() {
 }
 
 void CardListData::appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey,
-                             double copies, double value) {
-    const qint64 roundedCopies = CardListTotals::roundedCopies(copies);
-    const qint64 cents = CardListTotals::roundedCents(value);
-    buildRecord(cells, orderKey, roundedCopies, cents);
+                             Amounts amounts) {
+    buildRecord(cells, orderKey, amounts.copies, amounts.cents);
     m_rows.push_back(storeRecord());
     if (!m_placed.empty()) {
         m_placed.push_back(rowCount() - 1);
         m_placedLocators.push_back(m_rows.back());
     }
-    m_totals.addRounded(roundedCopies, cents);
+    m_totals.addRounded(amounts.copies, amounts.cents);
 }
 
 void CardListData::reserveRowPlaces(int rows) {
@@ -238,14 +236,12 @@ void CardListData::reserveRowPlaces(int rows) {
 }
 
 void CardListData::placeRow(int row, std::span<const QByteArrayView> cells, QByteArrayView orderKey,
-                            double copies, double value) {
-    const qint64 roundedCopies = CardListTotals::roundedCopies(copies);
-    const qint64 cents = CardListTotals::roundedCents(value);
-    buildRecord(cells, orderKey, roundedCopies, cents);
+                            Amounts amounts) {
+    buildRecord(cells, orderKey, amounts.copies, amounts.cents);
     m_rows[size_t(row)] = storeRecord();
     m_placed.push_back(row);
     m_placedLocators.push_back(m_rows[size_t(row)]);
-    m_totals.addRounded(roundedCopies, cents);
+    m_totals.addRounded(amounts.copies, amounts.cents);
 }
 
 void CardListData::dropEmptyPlaces() {
@@ -294,21 +290,26 @@ void CardListData::replaceRow(int row, const std::vector<std::string>& cells) {
     rewrite(row, views, old.copies, old.cents);
 }
 
-void CardListData::replaceRowTotals(int row, double copies, double value) {
+CardListData::Amounts CardListData::amounts(int row) const {
+    const Record counted = record(row);
+    return {counted.copies, counted.cents};
+}
+
+void CardListData::replaceRowTotals(int row, Amounts amounts) {
     if (row < 0 || row >= rowCount())
         return;
     const Record old = record(row);
-    const qint64 newCopies = CardListTotals::roundedCopies(copies);
-    const qint64 newCents = CardListTotals::roundedCents(value);
-    m_totals.copies += newCopies - old.copies;
-    m_totals.cents += newCents - old.cents;
+    if (old.copies == amounts.copies && old.cents == amounts.cents)
+        return;
+    m_totals.copies += amounts.copies - old.copies;
+    m_totals.cents += amounts.cents - old.cents;
     std::vector<std::string> texts;
     for (int column = 0; column < m_columns; ++column) {
         const QByteArrayView text = utf8(row, column);
         texts.emplace_back(text.data(), size_t(text.size()));
     }
     const std::vector<QByteArrayView> views(texts.begin(), texts.end());
-    rewrite(row, views, newCopies, newCents);
+    rewrite(row, views, amounts.copies, amounts.cents);
 }
 
 CardListTotals CardListData::totalsOf(const std::vector<int>& rows) const {
@@ -325,13 +326,6 @@ CardListTotals CardListData::totalsOf(const std::vector<int>& rows) const {
 void CardListData::countRow(int row, CardListTotals& totals) const {
     const Record counted = record(row);
     totals.addRounded(counted.copies, counted.cents);
-}
-
-void CardListData::uncountRow(int row, CardListTotals& totals) const {
-    const Record counted = record(row);
-    --totals.cards;
-    totals.copies -= counted.copies;
-    totals.cents -= counted.cents;
 }
 
 qsizetype CardListData::memoryBytes() const {

@@ -59,14 +59,16 @@ public:
 
     void reserveRows(int rows);
     // Appends a row: its columnCount() cells, the values of its sort order's columns (besides
-    // the name) as one text, and the card's copies and value (dollars), counted in the totals.
-    void appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey = {},
-                   double copies = 0, double value = 0);
+    // the name) as one text, and the card's copies and worth (CardWorth), counted in the totals.
+    void appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey, Amounts amounts);
+    void appendRow(std::span<const QByteArrayView> cells, QByteArrayView orderKey = {}) {
+        appendRow(cells, orderKey, Amounts{});
+    }
     // Makes room for rows that come out of order: each is put in its place with placeRow.
     void reserveRowPlaces(int rows);
     // Puts a row in its place, as appendRow appends one.
     void placeRow(int row, std::span<const QByteArrayView> cells, QByteArrayView orderKey,
-                  double copies, double value);
+                  Amounts amounts);
     // Closes the gaps of the places never filled (a read cut short), keeping the rows' order.
     void dropEmptyPlaces();
     // Calls fn(row) for every row, in the order their records lie in memory (the table's order
@@ -100,14 +102,15 @@ public:
     void setSortIndex(int index) { m_sortIndex = index; }
     QByteArrayView orderKey(int row) const;
 
-    // A refreshed row's copies and value take the place of its old ones in the totals.
-    void replaceRowTotals(int row, double copies, double value);
+    // A row's copies and worth, as counted in the totals.
+    Amounts amounts(int row) const;
+    // A refreshed row's copies and worth take the place of its old ones in the totals.
+    void replaceRowTotals(int row, Amounts amounts);
     const CardListTotals& totals() const { return m_totals; }
     // The totals of some rows only (the rows a filter shows).
     CardListTotals totalsOf(const std::vector<int>& rows) const;
-    // Adds a row's copies and value to totals, or takes them out again.
+    // Adds a row's copies and value to totals.
     void countRow(int row, CardListTotals& totals) const;
-    void uncountRow(int row, CardListTotals& totals) const;
 
 private:
     // A record read: the copies and cents, where its cells' headers and bytes begin, and how

@@ -134,10 +134,8 @@ QString CardListLoader::orderKeyExpression(int sortIndex) {
 }
 
 QStringList CardListLoader::extraColumns(int sortIndex) {
-    // A card's copies and worth by the collection's one rule (whole cents, read back here as
-    // the amount they make).
-    return {CardFigures::copiesSql(), CardFigures::centsSql() + QStringLiteral(" / 100.0"),
-            orderKeyExpression(sortIndex)};
+    // A card's copies and worth by the one rule, so that the list counts as every window does.
+    return {CardFigures::copiesSql(), CardFigures::centsSql(), orderKeyExpression(sortIndex)};
 }
 
 CardListLoader::CardListLoader(Database& db, int sortIndex, const QList<GridColumn>& columns)
@@ -179,12 +177,12 @@ void CardListLoader::appendFrom(sqlite3_stmt* statement, RowReader& reader, Card
     char keyScratch[32];
     const std::string_view key = cellText(statement, extra + 2, keyScratch);
     const QByteArrayView orderKey(key.data(), qsizetype(key.size()));
-    const double copies = sqlite3_column_double(statement, extra);
-    const double value = sqlite3_column_double(statement, extra + 1);
+    const CardListData::Amounts amounts{sqlite3_column_int64(statement, extra),
+                                        sqlite3_column_int64(statement, extra + 1)};
     if (place < 0)
-        data.appendRow(cells, orderKey, copies, value);
+        data.appendRow(cells, orderKey, amounts);
     else
-        data.placeRow(place, cells, orderKey, copies, value);
+        data.placeRow(place, cells, orderKey, amounts);
 }
 
 bool CardListLoader::fillInPlaces(CardListData& data, const Progress& progress) {
@@ -282,8 +280,8 @@ CardListLoader::Card CardListLoader::loadCard(Database& db, const QString& cardN
         card.cells.emplace_back(cell.data(), size_t(cell.size()));
     const int extra = reader.columnCount();
     char scratch[32];
-    card.copies = sqlite3_column_double(statement.get(), extra);
-    card.value = sqlite3_column_double(statement.get(), extra + 1);
+    card.amounts = {sqlite3_column_int64(statement.get(), extra),
+                    sqlite3_column_int64(statement.get(), extra + 1)};
     card.orderKey = cellText(statement.get(), extra + 2, scratch);
     return card;
 }

@@ -45,12 +45,11 @@ public:
     static CardListData load(Database& db, int sortIndex, const QList<GridColumn>& columns,
                              const Progress& progress = {});
     // One card as a row of the list: its cells in the columns given and its searched fields
-    // (empty when the card is not there), its copies and value, and its order key for the sort
+    // (empty when the card is not there), its copies and worth, and its order key for the sort
     // order.
     struct Card {
         std::vector<std::string> cells;
-        double copies = 0;
-        double value = 0;
+        CardListData::Amounts amounts;
         std::string orderKey;
     };
     static Card loadCard(Database& db, const QString& cardName, const QList<GridColumn>& columns,
@@ -91,7 +90,8 @@ private:
     bool fillInPlaces(CardListData& data, const Progress& progress);
     void fillInOrder(CardListData& data, const Progress& progress);
     void appendFrom(sqlite3_stmt* statement, RowReader& reader, CardListData& data, int place);
-    // The expressions read after the shown columns: a card's copies, its value and its order key.
+    // The expressions read after the shown columns: a card's copies, its worth in cents and its
+    // order key.
     static QStringList extraColumns(int sortIndex);
     // The values of the order's columns as one text that tells every value apart (NULL, quotes
     // and commas included).

@@ -1,5 +1,6 @@
 #include "cardlist/CardListModel.h"
 
+#include "cardlist/CardListFigures.h"
 #include "cardlist/CardListLoader.h"
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/SortOrder.h"
@@ -8,6 +9,14 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// Where a loaded row's entry is, or would be, among a set's rows sorted by row.
+template <typename SetRows> auto setEntry(SetRows& rows, int loaded) {
+    return std::lower_bound(rows.begin(), rows.end(), loaded,
+                            [](const auto& entry, int row) { return entry.first < row; });
+}
+} // namespace
 
 CardListModel::CardListModel(QObject* parent)
     : QAbstractTableModel(parent), m_gridFont(gridFont()), m_nameFont(nameFont()),
@@ -69,6 +78,8 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     m_data = std::move(data);
     m_finder.reset();
     m_deleted.assign(size_t(m_data.rowCount()), false);
+    m_deletedRows = 0;
+    m_setRowsFound = false;
     m_numbers.clear();
     for (const GridColumn& column : m_columns)
         m_numbers.push_back(numberKind(column));
@@ -88,19 +99,36 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
 void CardListModel::applyFilter(bool narrow) {
     const int loaded = m_data.rowCount();
     m_rowsFiltered = isFiltered();
+    if (!m_set.empty() && !m_setRowsFound)
+        findSetRows();
+    m_shownTotals = {};
     if (!isFiltered()) {
         m_showsAll = true;
         std::vector<int>().swap(m_rows);
+        // The load counted every row; deleted rows (rare) are counted out one by one.
+        m_shownTotals = m_data.totals();
+        if (m_deletedRows > 0) {
+            m_shownTotals = {};
+            for (int row = 0; row < loaded; ++row) {
+                if (isCounted(row)) {
+                    const CardListData::Amounts amounts = m_data.amounts(row);
+                    m_shownTotals.addRounded(amounts.copies, amounts.cents);
+                }
+            }
+        }
         return;
     }
     m_finder.prepare(m_data, CardListLoader::searchColumn(m_columns), m_words, m_set);
     // A row found is counted while its record is at hand.
-    m_shownTotals = {};
     const auto keep = [&](int row) {
         CardListData::Amounts amounts;
         if (!m_finder.matches(m_data, row, &amounts))
             return false;
-        m_shownTotals.addRounded(amounts.copies, amounts.cents);
+        if (!m_deleted[size_t(row)]) {
+            if (!m_set.empty())
+                amounts = countedAmounts(row);
+            m_shownTotals.addRounded(amounts.copies, amounts.cents);
+        }
         return true;
     };
     if (narrow && !m_showsAll && m_rows.size() < size_t(loaded) / 8) {
@@ -130,12 +158,58 @@ void CardListModel::applyFilter(bool narrow) {
     }
 }
 
-void CardListModel::setSetFilter(const QString& setName) {
+void CardListModel::findSetRows() {
+    // The set alone, without the find text: every row the set's figures may belong to.
+    CardFinder setOnly;
+    setOnly.prepare(m_data, CardListLoader::searchColumn(m_columns), {}, m_set);
+    m_setRows.clear();
+    m_data.forEachRowInMemoryOrder([&](int row) {
+        if (!setOnly.matches(m_data, row))
+            return;
+        // A row whose slot names the set only as the find box folds it (not as the collection
+        // compares) has no copies in it.
+        const auto figures = m_setFigures.constFind(CardListFigures::key(m_data.utf8(row, 0)));
+        m_setRows.emplace_back(row,
+                               figures != m_setFigures.cend() ? *figures : CardListData::Amounts{});
+    });
+    std::sort(m_setRows.begin(), m_setRows.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_setRowsFound = true;
+    m_setCards = qint64(std::count_if(m_setRows.begin(), m_setRows.end(), [&](const auto& entry) {
+        return !m_deleted[size_t(entry.first)];
+    }));
+}
+
+CardListData::Amounts* CardListModel::setAmounts(int loaded) {
+    const auto at = setEntry(m_setRows, loaded);
+    return at != m_setRows.end() && at->first == loaded ? &at->second : nullptr;
+}
+
+CardListData::Amounts CardListModel::countedAmounts(int loaded) const {
+    if (m_set.empty())
+        return m_data.amounts(loaded);
+    const auto at = setEntry(m_setRows, loaded);
+    return at != m_setRows.end() && at->first == loaded ? at->second : CardListData::Amounts{};
+}
+
+bool CardListModel::isCounted(int loaded) const {
+    return !m_deleted[size_t(loaded)] && shownRow(loaded) >= 0;
+}
+
+void CardListModel::setSetFilter(const QString& setName,
+                                 QHash<QByteArray, CardListData::Amounts> setFigures) {
     beginResetModel();
     m_setName = setName;
     m_set = setName.isEmpty() ? std::string() : CardSearchText::fold(setName.toUtf8());
+    setSetFigures(std::move(setFigures));
     applyFilter();
     endResetModel();
+}
+
+void CardListModel::setSetFigures(QHash<QByteArray, CardListData::Amounts> setFigures) {
+    m_setFigures = std::move(setFigures);
+    m_setRows.clear();
+    m_setRowsFound = false;
 }
 
 bool CardListModel::narrows(const std::vector<std::string>& words) const {
@@ -185,22 +259,30 @@ int CardListModel::shownRow(int loaded) const {
 
 qsizetype CardListModel::memoryBytes() const {
     qsizetype bytes = m_data.memoryBytes() + qsizetype(m_rows.capacity() * sizeof(int)) +
-                      qsizetype(m_deleted.capacity() / 8);
+                      qsizetype(m_deleted.capacity() / 8) +
+                      qsizetype(m_setRows.capacity() * sizeof(m_setRows.front()));
     for (const WrappedColumn& wrapped : m_wrapped)
         bytes += qsizetype(wrapped.lines.capacity() * sizeof(quint16));
     return bytes;
 }
 
 QString CardListModel::summary(const QString& selectedCard, const Currency& currency) const {
+    if (!m_set.empty()) {
+        // Within the set, "of" counts the set's cards (the find text narrows them further).
+        return m_shownTotals.setSummary(currency, m_setName, selectedCard,
+                                        m_words.empty() ? -1 : m_setCards);
+    }
     if (!isFiltered())
-        return m_data.totals().summary(currency, selectedCard);
-    return m_shownTotals.summary(currency, selectedCard, m_data.rowCount());
+        return m_shownTotals.summary(currency, selectedCard);
+    return m_shownTotals.summary(currency, selectedCard, m_data.rowCount() - m_deletedRows);
 }
 
 void CardListModel::addTotals(int first, int last, CardListTotals& totals) const {
     for (int row = std::max(first, 0); row <= last && row < rowCount(); ++row) {
-        if (!isDeleted(row))
-            m_data.countRow(sourceRow(row), totals);
+        if (!isDeleted(row)) {
+            const CardListData::Amounts amounts = countedAmounts(sourceRow(row));
+            totals.addRounded(amounts.copies, amounts.cents);
+        }
     }
 }
 
@@ -209,6 +291,9 @@ void CardListModel::clearRows() {
     m_data = CardListLoader::emptyData(m_columns);
     m_finder.reset();
     m_deleted.clear();
+    m_deletedRows = 0;
+    m_setRows.clear();
+    m_setRowsFound = false;
     std::vector<int>().swap(m_rows);
     m_showsAll = true;
     m_shownTotals = {};
@@ -285,26 +370,108 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
         m_data.orderKey(loaded))
         return false;
     m_data.replaceRow(loaded, card.cells);
-    const int shown = shownRow(loaded);
-    if (shown >= 0 && !m_showsAll)
-        m_data.uncountRow(loaded, m_shownTotals);
-    m_data.replaceRowTotals(loaded, card.copies, card.value);
-    if (shown >= 0 && !m_showsAll)
-        m_data.countRow(loaded, m_shownTotals);
+    if (m_set.empty()) {
+        replaceAmounts(loaded, card.amounts, nullptr, false);
+    } else {
+        const CardListFigures::Card stored =
+            CardListFigures::ofCards(db, {cardName}, m_setName)
+                .value(CardListFigures::key(QByteArrayView(cardName.toUtf8())));
+        replaceAmounts(loaded, card.amounts, &stored.inSet, stored.namesSet);
+    }
     measureRow(loaded);
     // A shown card that no longer matches the find text stays until the rows are next filtered;
     // a card that matches now but is not shown makes that filtering look at every row.
     m_rowsFiltered = false;
-    if (shown >= 0)
+    if (const int shown = shownRow(loaded); shown >= 0)
         Q_EMIT dataChanged(index(shown, 0), index(shown, columnCount() - 1));
     return true;
 }
 
+void CardListModel::replaceAmounts(int loaded, const CardListData::Amounts& all,
+                                   const CardListData::Amounts* inSet, bool namesSet) {
+    const bool counted = isCounted(loaded);
+    if (counted) {
+        const CardListData::Amounts old = countedAmounts(loaded);
+        m_shownTotals.removeRounded(old.copies, old.cents);
+    }
+    m_data.replaceRowTotals(loaded, all);
+    if (inSet) {
+        if (CardListData::Amounts* kept = setAmounts(loaded)) {
+            *kept = *inSet;
+        } else if (namesSet) {
+            // A card that names the set now: its figures count once the rows show it.
+            m_setRows.insert(setEntry(m_setRows, loaded), {loaded, *inSet});
+            ++m_setCards;
+        }
+    }
+    if (counted) {
+        const CardListData::Amounts now = countedAmounts(loaded);
+        m_shownTotals.addRounded(now.copies, now.cents);
+    }
+}
+
+std::vector<int> CardListModel::loadedRowsOf(const QStringList& names) const {
+    std::vector<int> rows(size_t(names.size()), -1);
+    // A few cards are looked up one by one; many in one pass over the rows.
+    constexpr qsizetype fewCards = 8;
+    if (names.size() <= fewCards) {
+        for (qsizetype at = 0; at < names.size(); ++at)
+            rows[size_t(at)] = m_data.findRow(names.at(at).toUtf8());
+        return rows;
+    }
+    QHash<QByteArray, qsizetype> wanted;
+    for (qsizetype at = 0; at < names.size(); ++at)
+        wanted.insert(CardListFigures::key(names.at(at).toUtf8()), at);
+    m_data.forEachRowInMemoryOrder([&](int row) {
+        const auto found = wanted.constFind(CardListFigures::key(m_data.utf8(row, 0)));
+        if (found != wanted.cend())
+            rows[size_t(*found)] = row;
+    });
+    return rows;
+}
+
+bool CardListModel::refreshFigures(Database& db, const QStringList& storedNames,
+                                   const QStringList& listedNames) {
+    const QStringList& listed = listedNames.isEmpty() ? storedNames : listedNames;
+    const QHash<QByteArray, CardListFigures::Card> stored =
+        CardListFigures::ofCards(db, storedNames, m_set.empty() ? QString() : m_setName);
+    const std::vector<int> rows = loadedRowsOf(listed);
+    bool everyCardListed = true;
+    for (qsizetype at = 0; at < storedNames.size() && at < listed.size(); ++at) {
+        const int loaded = rows[size_t(at)];
+        const auto card = stored.constFind(CardListFigures::key(storedNames.at(at).toUtf8()));
+        if (loaded < 0) {
+            everyCardListed = everyCardListed && card == stored.cend();
+        } else if (card == stored.cend()) {
+            markLoadedDeleted(loaded);
+        } else if (!m_deleted[size_t(loaded)]) {
+            replaceAmounts(loaded, card->all, m_set.empty() ? nullptr : &card->inSet,
+                           card->namesSet);
+            // A card that came to name the set has figures there that no row shown counts.
+            everyCardListed = everyCardListed && (!card->namesSet || shownRow(loaded) >= 0);
+        }
+    }
+    return everyCardListed;
+}
+
 void CardListModel::markDeleted(int row) {
-    if (row < 0 || row >= rowCount())
+    if (row >= 0 && row < rowCount())
+        markLoadedDeleted(sourceRow(row));
+}
+
+void CardListModel::markLoadedDeleted(int loaded) {
+    if (m_deleted[size_t(loaded)])
         return;
-    m_deleted[size_t(sourceRow(row))] = true;
-    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (isCounted(loaded)) {
+        const CardListData::Amounts amounts = countedAmounts(loaded);
+        m_shownTotals.removeRounded(amounts.copies, amounts.cents);
+    }
+    m_deleted[size_t(loaded)] = true;
+    ++m_deletedRows;
+    if (!m_set.empty() && setAmounts(loaded))
+        --m_setCards;
+    if (const int shown = shownRow(loaded); shown >= 0)
+        Q_EMIT dataChanged(index(shown, 0), index(shown, columnCount() - 1));
 }
 
 bool CardListModel::isDeleted(int row) const {

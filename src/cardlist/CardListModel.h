@@ -7,8 +7,11 @@
 #include "cardlist/TextWrapper.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QSize>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -56,8 +59,13 @@ public:
     // (case and accents ignored); an empty text shows every row. True when the rows changed.
     bool setFilter(const QString& findText);
     // Shows only the cards with a slot in the set (with the find text, if any); an empty name
-    // shows every set again. The set is compared folded, as the find box compares.
-    void setSetFilter(const QString& setName);
+    // shows every set again. The set is compared folded, as the find box compares. While a set
+    // is chosen the totals count each card's copies and worth in that set's slots, given by
+    // card (CardListFigures::ofSet): read once, not again for each find text.
+    void setSetFilter(const QString& setName,
+                      QHash<QByteArray, CardListData::Amounts> setFigures = {});
+    // The chosen set's figures read again, for the rows of the next setContent.
+    void setSetFigures(QHash<QByteArray, CardListData::Amounts> setFigures);
     const QString& setFilterName() const { return m_setName; }
     const QString& filterText() const { return m_filter; }
     bool isFiltered() const { return !m_words.empty() || !m_set.empty(); }
@@ -70,12 +78,13 @@ public:
     // Every row loaded, shown or not.
     int loadedRowCount() const { return m_data.rowCount(); }
     // Bytes held for the rows: their cells, totals and order keys, the search text, the rows
-    // shown and their wrapped line counts.
+    // shown, the chosen set's rows and their wrapped line counts.
     qsizetype memoryBytes() const;
-    // "n cards · copies · value", or "n of N cards · ..." while filtered.
+    // "n cards · copies · value", or "n of N cards · ..." while filtered; "Set 'S': n cards ·
+    // copies of this set · value" while narrowed to a set. Cards deleted are not counted.
     QString summary(const QString& selectedCard = {}, const Currency& currency = {}) const;
     // Adds the copies and value of the shown rows first..last (0-based) to totals, leaving out
-    // rows whose cards were deleted.
+    // rows whose cards were deleted; of the chosen set's slots while there is one.
     void addTotals(int first, int last, CardListTotals& totals) const;
 
     // The picture column when it is shown, or -1.
@@ -91,7 +100,15 @@ public:
     // totals; false (nothing changed) when the card is not listed or a column of the sort order
     // changed, so that its row may be in the wrong place.
     bool refreshCard(Database& db, const QString& cardName);
-    // Shows a row as deleted (greyed, struck through) until the list is next loaded.
+    // Reads the copies and value of these cards again (as stored now, under the names the list
+    // shows them by: listedNames, or the same names) and counts them in the totals, leaving the
+    // rows' cells as they are; a card no longer stored counts as deleted. False when the totals
+    // lack a stored card's figures: a card not among the rows (a new card), or one that came to
+    // name the chosen set while the rows shown leave it out.
+    bool refreshFigures(Database& db, const QStringList& storedNames,
+                        const QStringList& listedNames = {});
+    // Shows a row as deleted (greyed, struck through) until the list is next loaded; the totals
+    // no longer count it.
     void markDeleted(int row);
     bool isDeleted(int row) const;
 
@@ -130,6 +147,21 @@ private:
     void measureRow(int row);
     // Height of a loaded row, from its cells' wrapped line counts.
     int heightOf(int row) const;
+    // A loaded row's copies and worth as the totals count them: of the chosen set's slots while
+    // there is one.
+    CardListData::Amounts countedAmounts(int loaded) const;
+    // Whether a loaded row is in the totals of the rows shown.
+    bool isCounted(int loaded) const;
+    // The loaded rows of the chosen set with their figures, found once per set and load.
+    void findSetRows();
+    // The chosen set's figures of a loaded row, or nullptr when it has none.
+    CardListData::Amounts* setAmounts(int loaded);
+    void markLoadedDeleted(int loaded);
+    // A row's new figures replace its old ones in every total.
+    void replaceAmounts(int loaded, const CardListData::Amounts& all,
+                        const CardListData::Amounts* inSet, bool namesSet);
+    // The loaded rows of cards, by name, -1 for a card not listed.
+    std::vector<int> loadedRowsOf(const QStringList& names) const;
 
     QList<GridColumn> m_columns;
     CardListData m_data;
@@ -144,8 +176,16 @@ private:
     // and the list is left empty.
     std::vector<int> m_rows;
     bool m_showsAll = true;
-    // The copies and value of the rows shown while a filter applies, counted as they are found.
+    // The copies and value of the rows shown (deleted cards left out), counted as they are
+    // found and kept up as rows are refreshed or deleted.
     CardListTotals m_shownTotals;
+    qint64 m_deletedRows = 0;
+    // The chosen set's figures by card (CardListFigures::key), and its loaded rows with their
+    // figures, sorted by row (found once the rows are first filtered for the set).
+    QHash<QByteArray, CardListData::Amounts> m_setFigures;
+    std::vector<std::pair<int, CardListData::Amounts>> m_setRows;
+    qint64 m_setCards = 0; // of m_setRows, those not deleted
+    bool m_setRowsFound = false;
     QString m_filter;
     QString m_setName;
     std::string m_set; // folded

@@ -3,24 +3,16 @@
 #include "data/CardWorth.h"
 #include "reports/NumberFormat.h"
 
-#include <cmath>
-
-void CardListTotals::add(double cardCopies, double cardValue) {
-    addRounded(roundedCopies(cardCopies), roundedCents(cardValue));
-}
-
 void CardListTotals::addRounded(qint64 cardCopies, qint64 cardCents) {
     ++cards;
     copies += cardCopies;
     cents += cardCents;
 }
 
-qint64 CardListTotals::roundedCopies(double cardCopies) {
-    return CardWorth::roundedCopies(cardCopies);
-}
-
-qint64 CardListTotals::roundedCents(double cardValue) {
-    return CardWorth::roundedCents(cardValue);
+void CardListTotals::removeRounded(qint64 cardCopies, qint64 cardCents) {
+    --cards;
+    copies -= cardCopies;
+    cents -= cardCents;
 }
 
 namespace {
@@ -37,6 +29,20 @@ QString CardListTotals::copiesAndValue(const Currency& currency) const {
            dot + tr("%1 owned value").arg(currency.formatCents(cents));
 }
 
+QString CardListTotals::setCopiesAndValue(const Currency& currency) const {
+    return (copies == 1 ? tr("%1 copy of this set") : tr("%1 copies of this set"))
+               .arg(countFormat().formatScaled(copies)) +
+           dot + currency.formatCents(cents);
+}
+
+QString CardListTotals::cardCount(qint64 ofCards) const {
+    const QString shown = countFormat().formatScaled(cards);
+    const bool one = (ofCards >= 0 ? ofCards : cards) == 1;
+    return ofCards >= 0 ? (one ? tr("%1 of %2 card") : tr("%1 of %2 cards"))
+                              .arg(shown, countFormat().formatScaled(ofCards))
+                        : (one ? tr("%1 card") : tr("%1 cards")).arg(shown);
+}
+
 QString CardListTotals::selectionSummary(const Currency& currency) const {
     return tr("%1 selected").arg(countFormat().formatScaled(cards)) + dot +
            copiesAndValue(currency);
@@ -44,13 +50,23 @@ QString CardListTotals::selectionSummary(const Currency& currency) const {
 
 QString CardListTotals::summary(const Currency& currency, const QString& selectedCard,
                                 qint64 ofCards) const {
-    const QString shown = countFormat().formatScaled(cards);
-    const bool one = (ofCards >= 0 ? ofCards : cards) == 1;
-    QString text = ofCards >= 0 ? (one ? tr("%1 of %2 card") : tr("%1 of %2 cards"))
-                                      .arg(shown, countFormat().formatScaled(ofCards))
-                                : (one ? tr("%1 card") : tr("%1 cards")).arg(shown);
-    text += dot + copiesAndValue(currency);
+    QString text = cardCount(ofCards) + dot + copiesAndValue(currency);
     if (!selectedCard.isEmpty())
         text += dot + selectedCard;
     return text;
+}
+
+QString CardListTotals::setSummary(const Currency& currency, const QString& setName,
+                                   const QString& selectedCard, qint64 ofCards) const {
+    QString figures = cardCount(ofCards) + dot + setCopiesAndValue(currency);
+    if (!selectedCard.isEmpty())
+        figures += dot + selectedCard;
+    return tr("Set '%1': %2").arg(setName, figures);
+}
+
+QString CardListTotals::setSelectionSummary(const Currency& currency,
+                                            const QString& setName) const {
+    return tr("Set '%1': %2")
+        .arg(setName, tr("%1 selected").arg(countFormat().formatScaled(cards)) + dot +
+                          setCopiesAndValue(currency));
 }

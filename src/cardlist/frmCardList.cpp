@@ -2,6 +2,7 @@
 
 #include "cardlist/CardDeletion.h"
 #include "cardlist/CardGridView.h"
+#include "cardlist/CardListFigures.h"
 #include "cardlist/CardListLoader.h"
 #include "cardlist/CardListModel.h"
 #include "cardlist/GridFieldCatalogue.h"
@@ -277,22 +278,38 @@ void frmCardList::selectAfterReload(const QString& cardName) {
 }
 
 QString frmCardList::summary() const {
+    const QString figures = figuresSummary();
+    return m_figuresCurrent ? figures : notCurrentText().arg(figures);
+}
+
+QString frmCardList::notCurrentText() {
+    return tr("%1 (not current: press F5)");
+}
+
+QString frmCardList::figuresSummary() const {
+    const QString set = m_model->setFilterName();
     const QItemSelection selection = m_grid->selectionModel()->selection();
     if (selection.size() > 1 || (selection.size() == 1 && selection.first().height() > 1)) {
         CardListTotals selected;
         for (const QItemSelectionRange& range : selection)
             m_model->addTotals(range.top(), range.bottom(), selected);
-        return selected.selectionSummary(m_state.currency());
+        return set.isEmpty() ? selected.selectionSummary(m_state.currency())
+                             : selected.setSelectionSummary(m_state.currency(), set);
     }
     const int row = selectedRow();
-    const QString text = m_model->summary(row ? cardNameAt(row) : QString(), m_state.currency());
-    const QString set = m_model->setFilterName();
-    return set.isEmpty() ? text : tr("Set '%1': %2").arg(set, text);
+    return m_model->summary(row ? cardNameAt(row) : QString(), m_state.currency());
 }
 
 void frmCardList::showSet(const QString& setName) {
     const int selected = m_model->loadedRow(selectedRow() - 1);
-    m_model->setSetFilter(setName);
+    QHash<QByteArray, CardListData::Amounts> figures;
+    try {
+        figures = CardListFigures::ofSet(*m_state.database(), setName);
+    } catch (const AppError& error) {
+        ErrorBox::showInModule(this, error, QStringLiteral("showSet"));
+        return;
+    }
+    m_model->setSetFilter(setName, std::move(figures));
     m_cmdAllSets->setVisible(!setName.isEmpty());
     m_cmdAllSets->setToolTip(setName.isEmpty() ? QString()
                                                : tr("Showing the cards of '%1'; "
@@ -300,6 +317,22 @@ void frmCardList::showSet(const QString& setName) {
                                                      .arg(setName));
     showFilteredRows(selected);
     m_grid->setFocus();
+    emitSummary();
+}
+
+void frmCardList::refreshFigures(const QStringList& storedNames, const QStringList& listedNames) {
+    try {
+        if (!m_model->refreshFigures(*m_state.database(), storedNames, listedNames))
+            m_figuresCurrent = false;
+    } catch (const AppError& error) {
+        m_figuresCurrent = false;
+        ErrorBox::showInModule(this, error, QStringLiteral("refreshFigures"));
+    }
+    emitSummary();
+}
+
+void frmCardList::markFiguresNotCurrent() {
+    m_figuresCurrent = false;
     emitSummary();
 }
 
@@ -353,6 +386,9 @@ void frmCardList::reload() {
             keep ? m_model->columns()
                  : GridFieldCatalogue::columnsFor(layout, m_state.columnWidths());
         CardListLoader loader(db, sortIndex, columns);
+        // Read before the rows go, so that a failure leaves the list as it was.
+        QHash<QByteArray, CardListData::Amounts> setFigures =
+            CardListFigures::ofSet(db, m_model->setFilterName());
         m_grid->setUpdatesEnabled(false);
         const int previousRow = selectedRow();
         // The card selected before (or the one just stored) is selected again where it still is.
@@ -361,13 +397,18 @@ void frmCardList::reload() {
             previousCard = cardNameAt(previousRow);
         m_model->clearRows();
         CardListData data = CardListLoader::emptyData(columns);
-        pPopulate(loader, data);
+        const bool complete = pPopulate(loader, data);
+        m_model->setSetFigures(std::move(setFigures));
         m_model->setContent(columns, std::move(data));
         applyColumns(!keep, previousRow);
         const int row = previousCard.isEmpty() ? -1 : m_model->rowOf(previousCard);
         if (row >= 0) {
             selectRow(row + 1);
             m_grid->scrollTo(m_model->index(row, std::max(0, m_grid->currentIndex().column())));
+        }
+        if (complete) {
+            m_figuresCurrent = true;
+            Q_EMIT rowsReloaded();
         }
     } catch (const AppError& error) {
         ErrorBox::showInModule(this, error, QStringLiteral("LoadTheGrid"));
@@ -381,7 +422,7 @@ bool frmCardList::CheckGrid(const QStringList& layout) const {
     return GridFieldCatalogue::columnsMatch(keys, layout);
 }
 
-void frmCardList::pPopulate(CardListLoader& loader, CardListData& data) {
+bool frmCardList::pPopulate(CardListLoader& loader, CardListData& data) {
     QElapsedTimer clock;
     clock.start();
     const auto closeStatus = qScopeGuard([this] { delete m_status; });
@@ -393,7 +434,9 @@ void frmCardList::pPopulate(CardListLoader& loader, CardListData& data) {
     } catch (const AppError& error) {
         // The rows read before the failure stay in the list.
         ErrorBox::showInModule(this, error, QStringLiteral("pPopulate"));
+        return false;
     }
+    return true;
 }
 
 void frmCardList::showProgress(int rowsRead, int rowsTotal) {
@@ -546,6 +589,7 @@ void frmCardList::cmdDeleteCard_Click() {
     // without one the rows show at once that their cards are gone.
     for (int row : rows)
         m_model->markDeleted(row);
+    emitSummary();
     Q_EMIT m_events.cardsDeleted(names);
 }
 

@@ -69,8 +69,16 @@ public:
     // tells the new totals. False when it cannot stay in its row (see CardListModel).
     bool refreshCard(const QString& cardName);
 
-    // The list's cards, copies and owned value as loaded, and the selected card's name.
+    // The list's cards, copies and owned value, and the selected card's name; marked as not
+    // current while a stored change may be missing from them.
     QString summary() const;
+    static QString notCurrentText();
+    // A stored change the rows do not show yet (Manual Cardlist Refresh): the totals count these
+    // cards' stored copies and values (by the names the rows show them: listedNames, or the
+    // same), or are marked as not current when a stored card is not among the rows.
+    void refreshFigures(const QStringList& storedNames, const QStringList& listedNames = {});
+    // A stored change the totals cannot follow: they are marked as not current until a reload.
+    void markFiguresNotCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +91,8 @@ Q_SIGNALS:
     void summaryChanged(const QString& text);
     // The strip's Sets button: the main window opens the sets overview.
     void setsOverviewRequested();
+    // Every row was read anew: the list shows every stored change.
+    void rowsReloaded();
 
 private:
     QWidget* createStrip();
@@ -100,7 +110,8 @@ private:
     void applyFindText();
     void reload();
     bool CheckGrid(const QStringList& layout) const;
-    void pPopulate(CardListLoader& loader, CardListData& data);
+    // False when the rows could not all be read.
+    bool pPopulate(CardListLoader& loader, CardListData& data);
     void applyColumns(bool rebuilt, int previousRow);
     void setCommandsEnabled(bool enabled);
     void showProgress(int rowsRead, int rowsTotal);
@@ -109,6 +120,7 @@ private:
     // The selected row, or 0 after telling the user when its card was deleted.
     int liveSelectedRow();
     void emitSummary();
+    QString figuresSummary() const;
 
     void cmbSort_Click(int index);
     void cmdView_Click();
@@ -142,4 +154,5 @@ private:
     int m_progressDelayMs = defaultProgressDelayMs;
     bool m_applyingWidths = false;
     bool m_loading = false;
+    bool m_figuresCurrent = true;
 };

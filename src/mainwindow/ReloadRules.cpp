@@ -30,6 +30,27 @@ bool ReloadRules::reloads(Change change, const ListState& list) {
     return false;
 }
 
+ReloadRules::Totals ReloadRules::totalsAfter(Change change, bool narrowedToSet) {
+    switch (change) {
+    case Change::CardStored:
+    case Change::CardDeleted:
+    case Change::QuickEntryClosed:
+    case Change::CardsChanged:
+        return Totals::Reread;
+    case Change::LayoutChanged:
+    case Change::LookupChanged:
+        return Totals::Unchanged;
+    case Change::SetChanged:
+        // A renamed set moves copies out of the slots naming the set the list shows.
+        return narrowedToSet ? Totals::NotCurrent : Totals::Unchanged;
+    case Change::CardsImported:
+    case Change::CollectionReplaced:
+    case Change::ChangeReplayed:
+        break;
+    }
+    return Totals::NotCurrent;
+}
+
 QString ReloadRules::pendingHint(Change change, const QString& cardName) {
     switch (change) {
     case Change::CardStored:

@@ -30,6 +30,12 @@ public:
     };
 
     static bool reloads(Change change, const ListState& list);
+
+    // What a change the rows do not show yet means for the list's totals (they are not rows):
+    // unchanged when it touches no copies, values or the set the list is narrowed to; read
+    // again for the cards it names; marked as not current until F5 when the list cannot tell.
+    enum class Totals { Unchanged, Reread, NotCurrent };
+    static Totals totalsAfter(Change change, bool narrowedToSet);
     // What the status bar says when a change is not shown because the list reloads only on F5
     // (empty for changes that do not touch the rows).
     static QString pendingHint(Change change, const QString& cardName);

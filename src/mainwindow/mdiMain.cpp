@@ -485,6 +485,7 @@ frmCardList* mdiMain::ensureCardList() {
     summary->setObjectName(QStringLiteral("lblCardListSummary"));
     statusBar()->addPermanentWidget(summary);
     connect(list, &frmCardList::summaryChanged, summary, &QLabel::setText);
+    connect(list, &frmCardList::rowsReloaded, this, &mdiMain::clearPendingHint);
     connect(list, &QObject::destroyed, summary, &QObject::deleteLater);
     m_cardListFrame = m_mdiArea->addSubWindow(list);
     m_cardListFrame->setObjectName(QStringLiteral("frmCardListFrame"));
@@ -522,10 +523,14 @@ void mdiMain::refreshCardList() {
 void mdiMain::followChanges() {
     const auto reload = [this](Change change) { return [this, change] { changed(change); }; };
     connect(&m_events, &CollectionEvents::cardStored, this, &mdiMain::cardStored);
-    connect(&m_events, &CollectionEvents::cardsDeleted, this, reload(Change::CardDeleted));
-    connect(&m_events, &CollectionEvents::cardsChanged, this, reload(Change::CardsChanged));
+    const auto reloadCards = [this](Change change) {
+        return [this, change](const QStringList& cards) { changedCard(change, {}, cards); };
+    };
+    connect(&m_events, &CollectionEvents::cardsDeleted, this, reloadCards(Change::CardDeleted));
+    connect(&m_events, &CollectionEvents::cardsChanged, this, reloadCards(Change::CardsChanged));
     connect(&m_events, &CollectionEvents::listLayoutChanged, this, reload(Change::LayoutChanged));
-    connect(&m_events, &CollectionEvents::quickEntryStored, this, reload(Change::QuickEntryClosed));
+    connect(&m_events, &CollectionEvents::quickEntryStored, this,
+            reloadCards(Change::QuickEntryClosed));
     connect(&m_events, &CollectionEvents::lookupListChanged, this,
             [this](const QString&, const QList<int>& codes) { refreshCombos(codes); });
     connect(&m_events, &CollectionEvents::lookupTextsChangedInCards, this,
@@ -562,7 +567,8 @@ void mdiMain::changed(Change change) {
     changedCard(change, QString());
 }
 
-void mdiMain::changedCard(Change change, const QString& cardName) {
+void mdiMain::changedCard(Change change, const QString& cardName, const QStringList& cards,
+                          const QStringList& listedAs) {
     frmCardList* list = cardList();
     const ReloadRules::ListState state{m_shell.state().manualRefresh(), list != nullptr,
                                        list && m_cardListFrame && m_cardListFrame->isVisible()};
@@ -572,12 +578,34 @@ void mdiMain::changedCard(Change change, const QString& cardName) {
         list->sortButton()->click();
         return;
     }
+    if (list) {
+        // The rows wait for F5; the totals are not rows and follow the change now.
+        const bool narrowed = !list->model()->setFilterName().isEmpty();
+        switch (ReloadRules::totalsAfter(change, narrowed)) {
+        case ReloadRules::Totals::Reread:
+            list->refreshFigures(cards, listedAs);
+            break;
+        case ReloadRules::Totals::NotCurrent:
+            list->markFiguresNotCurrent();
+            break;
+        case ReloadRules::Totals::Unchanged:
+            break;
+        }
+    }
     // A list on screen that does not show the change yet says so, and how to show it.
     if (state.visible && state.manualRefresh) {
         const QString hint = ReloadRules::pendingHint(change, cardName);
-        if (!hint.isEmpty())
+        if (!hint.isEmpty()) {
+            m_pendingHint = hint;
             statusBar()->showMessage(hint);
+        }
     }
+}
+
+void mdiMain::clearPendingHint() {
+    if (!m_pendingHint.isEmpty() && statusBar()->currentMessage() == m_pendingHint)
+        statusBar()->clearMessage();
+    m_pendingHint.clear();
 }
 
 void mdiMain::cardStored(const QString& oldName, const QString& newName) {
@@ -588,7 +616,8 @@ void mdiMain::cardStored(const QString& oldName, const QString& newName) {
     if (list && !m_shell.state().manualRefresh() && !oldName.isEmpty() && oldName == newName &&
         list->refreshCard(newName))
         return;
-    changedCard(Change::CardStored, newName);
+    // A new card is listed under no name: the list cannot count it before F5.
+    changedCard(Change::CardStored, newName, {newName}, {oldName.isEmpty() ? newName : oldName});
 }
 
 void mdiMain::showGridSetup() {

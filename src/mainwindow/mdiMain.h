@@ -67,8 +67,13 @@ private:
     // A stored card: its one row shown again when it stays in place, else as changed(...).
     void cardStored(const QString& oldName, const QString& newName);
     // A change to the cards: reloads the list as ReloadRules decide (selecting `cardName` when
-    // given), or tells in the status bar that the list does not show it yet.
-    void changedCard(Change change, const QString& cardName);
+    // given), or brings the list's totals up to date for `cards` (as stored; `listedAs` the names
+    // the rows show them by, when they differ) and tells in the status bar that the rows do not
+    // show the change yet.
+    void changedCard(Change change, const QString& cardName, const QStringList& cards = {},
+                     const QStringList& listedAs = {});
+    // The rows show every stored change: the status bar's note that they do not goes.
+    void clearPendingHint();
 
 protected:
     // The room behind the card list takes the theme's colour (its brush is set only once).
@@ -119,6 +124,8 @@ private:
     modMain& m_shell;
     CollectionEvents m_events;
     bool m_valuesChanged = false;
+    // The status bar's note that the list does not show a change yet, while it is there.
+    QString m_pendingHint;
     QMdiArea* m_mdiArea = nullptr;
     frmHelp* m_help = nullptr;
     QPointer<QMdiSubWindow> m_cardListFrame;

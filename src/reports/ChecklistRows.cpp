@@ -1,5 +1,6 @@
 #include "reports/ChecklistRows.h"
 
+#include "data/CardFigures.h"
 #include "data/Database.h"
 #include "reports/LegacyNumber.h"
 
@@ -24,27 +25,21 @@ void ChecklistRows::fill(Database& db, const QString& setName) {
     // An unused slot says "N/A": that is no set whose cards could be listed.
     if (isNone(setName))
         return;
-    if (fillCards(db, setName) == 0)
-        fillBlankLines(db, setName);
+    fillBlankLines(db, setName, fillCards(db, setName));
 }
 
 int ChecklistRows::fillCards(Database& db, const QString& setName) {
-    // The slots are NOCASE columns: "= ?1" compares as the rest of the program does, and each
-    // slot's count is read only where the slot names the set.
-    auto cards = db.statement(
-        QStringLiteral("SELECT Card_Name, CASE WHEN Owned_CardSet_1 = ?1 THEN Owned_1 END, CASE "
-                       "WHEN Owned_CardSet_2 = ?1 THEN Owned_2 END, CASE WHEN Owned_CardSet_3 = "
-                       "?1 THEN Owned_3 END FROM Card_Info WHERE Owned_CardSet_1 = ?1 OR "
-                       "Owned_CardSet_2 = ?1 OR Owned_CardSet_3 = ?1 ORDER BY Card_Name COLLATE "
-                       "NOCASE"),
-        {setName});
+    // The slots are NOCASE columns, compared as the rest of the program compares them; a card's
+    // copies of the set are those of the slots naming it, by the one rule (CardWorth).
+    auto cards = db.statement(QStringLiteral("SELECT Card_Name, %1 FROM Card_Info WHERE %2 ORDER "
+                                             "BY Card_Name COLLATE NOCASE")
+                                  .arg(CardFigures::setCopiesSql(QStringLiteral("?1")),
+                                       CardFigures::namesSetSql(QStringLiteral("?1"))),
+                              {setName});
     auto insert = db.statement(QStringLiteral("INSERT INTO ReportTemp VALUES (?, ?, ?, ?)"));
     int line = 0;
     while (Database::step(*cards)) {
-        double copies = 0;
-        for (int slot = 1; slot <= 3; ++slot)
-            copies += LegacyNumber::leadingNumber(Database::value(cards->getColumn(slot)));
-        const qint64 owned = LegacyNumber::roundHalfEven(copies);
+        const qint64 owned = cards->getColumn(1).getInt64();
         insert->reset();
         Database::bind(*insert, 1, ++line);
         Database::bind(*insert, 2, Database::value(cards->getColumn(0)));
@@ -55,16 +50,19 @@ int ChecklistRows::fillCards(Database& db, const QString& setName) {
     return line;
 }
 
-void ChecklistRows::fillBlankLines(Database& db, const QString& setName) {
+void ChecklistRows::fillBlankLines(Database& db, const QString& setName, int cardLines) {
     const double stated = LegacyNumber::leadingNumber(db.scalar(
         QStringLiteral("SELECT Number_Of_Cards FROM Card_Set WHERE Card_Set_Name = ?"), {setName}));
     if (!(stated >= 1))
         return;
     const int lines = int(std::min<double>(std::floor(stated), mostBlankLines));
-    db.exec(QStringLiteral("INSERT INTO ReportTemp WITH RECURSIVE Blank(Line) AS (SELECT 1 UNION "
-                           "ALL SELECT Line + 1 FROM Blank WHERE Line < ?1) SELECT Line, NULL, 0, "
+    if (lines <= cardLines)
+        return;
+    // The cards not entered yet: numbered on after the entered ones, to be written in by hand.
+    db.exec(QStringLiteral("INSERT INTO ReportTemp WITH RECURSIVE Blank(Line) AS (SELECT ?1 UNION "
+                           "ALL SELECT Line + 1 FROM Blank WHERE Line < ?2) SELECT Line, NULL, 0, "
                            "NULL FROM Blank"),
-            {lines});
+            {cardLines + 1, lines});
 }
 
 std::optional<QString> ChecklistRows::storedSetName(Database& db, const QString& setName) {

@@ -7,13 +7,13 @@ class Database;
 
 // The lines of the binder checklist, written to ReportTemp in report order: one per card with a
 // slot naming the set (compared without regard to case, as the collection compares), by name,
-// with whether the card is owned in that set and how many copies of it. A set with no cards yet
-// gets as many blank numbered lines as the set says it has cards. The set's name reaches the
-// database only as a bound parameter.
+// with whether the card is owned in that set and how many copies of it (CardWorth's rule); then
+// blank numbered lines up to the number of cards the set says it has, for the cards not entered
+// yet. The set's name reaches the database only as a bound parameter.
 class ChecklistRows {
 public:
-    // As many blank lines as the set editor lets a set have cards: a number stored by other
-    // means never makes a report of millions of empty lines.
+    // As many lines as the set editor lets a set have cards: a number stored by other means
+    // never makes a report of millions of empty lines.
     static constexpr int mostBlankLines = 99999;
 
     static void create(Database& db);
@@ -24,5 +24,6 @@ public:
 private:
     // The number of lines written.
     static int fillCards(Database& db, const QString& setName);
-    static void fillBlankLines(Database& db, const QString& setName);
+    // Numbered on after the cardLines written, up to the set's number of cards.
+    static void fillBlankLines(Database& db, const QString& setName, int cardLines);
 };

@@ -101,10 +101,10 @@ private Q_SLOTS:
     void aRowsCellsKeyAndTotalsReadBackAndAreReplacedApart() {
         CardListData data(4);
         const std::vector<QByteArrayView> first{"Name", "Set", "Name", "name\nset"};
-        data.appendRow(first, "'Event','Blue'", 3, 12.345);
+        data.appendRow(first, "'Event','Blue'", {3, 1235});
         // Negative and huge amounts, an empty name (never taken for a shown name) and no key.
         const std::vector<QByteArrayView> second{"", "", "", ""};
-        data.appendRow(second, {}, -2, 3e10);
+        data.appendRow(second, {}, {-2, qint64(3e12)});
         QCOMPARE(data.rowCount(), 2);
         for (int column = 0; column < 4; ++column)
             QCOMPARE(data.utf8(0, column), first[size_t(column)]);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(data.utf8(0, 2), QByteArrayView("Name"));
         QCOMPARE(data.orderKey(0), QByteArrayView("'Event','Blue'"));
         QCOMPARE(data.totalsOf({0}).copies, 3);
-        data.replaceRowTotals(0, 5, 1);
+        data.replaceRowTotals(0, {5, 100});
         QCOMPARE(data.totalsOf({0}).cents, 100);
         QCOMPARE(data.totals().copies, 3);
         QCOMPARE(data.utf8(0, 3), QByteArrayView("name\nother set"));
@@ -184,7 +184,7 @@ private Q_SLOTS:
             const std::string name = "Card " + std::to_string(place);
             const std::vector<QByteArrayView> cells{
                 QByteArrayView(name.data(), qsizetype(name.size())), "x"};
-            data.placeRow(place, cells, {}, 1, 2);
+            data.placeRow(place, cells, {}, {1, 200});
         }
         data.dropEmptyPlaces();
         QCOMPARE(data.rowCount(), 3);

@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/SampleCollection.h"
 #include "mainwindow/mdiMain.h"
+#include "sets/SetsOverview.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 #include "support/CardFixture.h"
@@ -353,6 +354,47 @@ private Q_SLOTS:
         QCOMPARE(summary->text(), totals);
         list->selectRow(2);
         QCOMPARE(summary->text(), totals + QStringLiteral(" \u00b7 ") + list->cardNameAt(2));
+    }
+
+    // Narrowed to a set, the status bar gives the sets overview's row of that set to the cent,
+    // says it is the set's, and keeps it across F5 and for a selection.
+    void aSetsStatusBarIsItsOverviewRow() {
+        CardFixture::clearCards(db());
+        SampleCollection::fill(db());
+        frmCardList* list = openList();
+        auto* summary = window()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+        const Currency& currency = m_program->shell().state().currency();
+        const QLocale english(QLocale::English);
+        const QString dot = QStringLiteral(" \u00b7 ");
+        int checked = 0;
+        for (const SetProgress& set : SetsOverview::load(db())) {
+            list->showSet(set.name);
+            list->selectRow(0);
+            const qint64 cards = list->rowCount();
+            const QString figures = (set.copies == 1 ? QStringLiteral("%1 copy of this set")
+                                                     : QStringLiteral("%1 copies of this set"))
+                                        .arg(english.toString(set.copies)) +
+                                    dot + currency.formatCents(set.valueCents);
+            const QString expected =
+                QStringLiteral("Set '%1': ").arg(set.name) +
+                (cards == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(cards)) +
+                dot + figures;
+            QCOMPARE(summary->text(), expected);
+            checked += set.copies > 0;
+            if (cards < 2)
+                continue;
+            window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+            list->selectRow(0);
+            QCOMPARE(summary->text(), expected);
+            list->grid()->selectAll();
+            QCOMPARE(summary->text(),
+                     QStringLiteral("Set '%1': %2 selected").arg(set.name).arg(cards) + dot +
+                         figures);
+        }
+        QVERIFY(checked >= 3);
+        list->showSet({});
+        QVERIFY(summary->text().startsWith(
+            QStringLiteral("%1 cards").arg(SampleCollection::defaultCards)));
     }
 
     void numbersAreRightAlignedAndValuesShowCents() {

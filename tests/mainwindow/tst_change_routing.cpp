@@ -3,15 +3,21 @@
 // drop-downs, and what a restored collection reads again.
 #include "cardeditor/PickList.h"
 #include "cardeditor/frmCardInfo.h"
+#include "cardlist/CardGridView.h"
 #include "cardlist/frmCardList.h"
 #include "data/Database.h"
 #include "mainwindow/mdiMain.h"
 #include "shell/CollectionEvents.h"
+#include "shell/ModalDialog.h"
 #include "support/CardFixture.h"
 #include "support/RunningProgram.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <functional>
@@ -117,6 +123,44 @@ private Q_SLOTS:
         QVERIFY(lists().at(0) > 0);
         QCOMPARE(lists().at(1), -1);
         QCOMPARE(list->rowCount(), rows);
+    }
+
+    // With the rows held back, the status bar's totals still follow every stored change: Change
+    // Selected Cards counts the cards' stored copies at once, a new card the rows cannot count
+    // marks the totals as not current, and F5 shows it all and takes away both that mark and
+    // the note that the rows are behind.
+    void heldBackRowsStillGetCurrentTotals() {
+        m_program->shell().state().setManualRefresh(true);
+        CardFixture::clearCards(m_program->db());
+        CardFixture::addAll(m_program->db(), {{"Alpha", "Event", "Set A", "N/A", {}, 2.0},
+                                              {"Beta", "Event", "Set A", "N/A", {}, 1.0}});
+        frmCardList* list = m_program->openCardList();
+        auto* summary = window()->findChild<QLabel*>(QStringLiteral("lblCardListSummary"));
+        const QString dot = QStringLiteral(" \u00b7 ");
+        list->grid()->selectAll();
+        QCOMPARE(summary->text(),
+                 QStringLiteral("2 selected") + dot + "2 copies" + dot + "$3.00 owned value");
+        ModalDialog::setHandler([](QDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("cmbCopiesHow"))->setCurrentIndex(1);
+            dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"))->setValue(5);
+            return int(QDialog::Accepted);
+        });
+        window()->action(QStringLiteral("mnuEditChangeCards"))->trigger();
+        QCOMPARE(summary->text(),
+                 QStringLiteral("2 selected") + dot + "10 copies" + dot + "$15.00 owned value");
+        QVERIFY(window()->statusBar()->currentMessage().contains(QStringLiteral("F5")));
+
+        CardFixture::add(m_program->db(), {"Newcomer"});
+        Q_EMIT events().cardStored({}, QStringLiteral("Newcomer"));
+        QCOMPARE(list->rowCount(), 2);
+        list->selectRow(1);
+        QCOMPARE(summary->text(), QStringLiteral("2 cards") + dot + "10 copies" + dot +
+                                      "$15.00 owned value" + dot + "Alpha (not current: press F5)");
+        window()->action(QStringLiteral("mnuViewRefresh"))->trigger();
+        QCOMPARE(list->rowCount(), 3);
+        QVERIFY2(!summary->text().contains(QStringLiteral("not current")),
+                 qPrintable(summary->text()));
+        QCOMPARE(window()->statusBar()->currentMessage(), QString());
     }
 
     // A restore replaces the options with the collection: the menu's check marks follow.

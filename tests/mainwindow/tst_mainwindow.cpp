@@ -264,7 +264,9 @@ private Q_SLOTS:
             return names;
         };
         QCOMPARE(shown(), QStringList({"First", "Second"}));
-        QVERIFY(list->summary().startsWith(QLatin1String("Set 'Iron Tide': 2 of 4 cards")));
+        QVERIFY2(list->summary().startsWith(QString::fromUtf8(
+                     "Set 'Iron Tide': 2 cards \u00b7 0 copies of this set \u00b7 $0.00")),
+                 qPrintable(list->summary()));
         auto* allSets = list->findChild<QPushButton*>(QStringLiteral("cmdAllSets"));
         QVERIFY(allSets->isVisibleTo(list));
         allSets->click();

@@ -6,7 +6,9 @@
 #include <QTest>
 
 using Change = ReloadRules::Change;
+using Totals = ReloadRules::Totals;
 Q_DECLARE_METATYPE(ReloadRules::Change)
+Q_DECLARE_METATYPE(ReloadRules::Totals)
 
 class ReloadRulesTest : public QObject {
     Q_OBJECT
@@ -51,6 +53,38 @@ private Q_SLOTS:
         QFETCH(bool, visible);
         QFETCH(bool, reloads);
         QCOMPARE(ReloadRules::reloads(change, {manual, loaded, visible}), reloads);
+    }
+
+    // The totals under rows held back: the cards a change names are read again; a change that
+    // touches no copies or values leaves them; a renamed set leaves a list narrowed to a set
+    // unable to tell, as does every change that always reloads.
+    void totalsFollowWhatTheChangeTouches_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("narrowed");
+        QTest::addColumn<Totals>("totals");
+        for (const bool narrowed : {false, true}) {
+            const char* list = narrowed ? "narrowed to a set" : "every set";
+            QTest::addRow("stored, %s", list) << Change::CardStored << narrowed << Totals::Reread;
+            QTest::addRow("deleted, %s", list) << Change::CardDeleted << narrowed << Totals::Reread;
+            QTest::addRow("quick entry, %s", list)
+                << Change::QuickEntryClosed << narrowed << Totals::Reread;
+            QTest::addRow("changed together, %s", list)
+                << Change::CardsChanged << narrowed << Totals::Reread;
+            QTest::addRow("lookup entry, %s", list)
+                << Change::LookupChanged << narrowed << Totals::Unchanged;
+            QTest::addRow("layout, %s", list)
+                << Change::LayoutChanged << narrowed << Totals::Unchanged;
+            QTest::addRow("import, %s", list)
+                << Change::CardsImported << narrowed << Totals::NotCurrent;
+        }
+        QTest::newRow("set, every set") << Change::SetChanged << false << Totals::Unchanged;
+        QTest::newRow("set, narrowed") << Change::SetChanged << true << Totals::NotCurrent;
+    }
+    void totalsFollowWhatTheChangeTouches() {
+        QFETCH(Change, change);
+        QFETCH(bool, narrowed);
+        QFETCH(Totals, totals);
+        QCOMPARE(ReloadRules::totalsAfter(change, narrowed), totals);
     }
 };
 

@@ -132,10 +132,95 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("VELOR Binder Checklist")));
         QVERIFY(texts.contains(logSet));
         QVERIFY(!texts.contains(QStringLiteral("No cards of this set are recorded yet.")));
-        // The lines are numbered, and nothing is numbered beyond the cards.
+        // The lines are numbered; the set's other 36 cards follow as blank numbered lines on
+        // the same page, and nothing is numbered beyond the 40 the set has.
         QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("Amber Lantern")) - 1, 1),
                  QStringList{"1"});
-        QVERIFY(!texts.contains(QStringLiteral("5")));
+        const QStringList numbers = texts.filter(QRegularExpression(QStringLiteral("^\\d+$")));
+        for (int line = 5; line <= 40; ++line)
+            QVERIFY2(numbers.contains(QString::number(line)), qPrintable(QString::number(line)));
+        QVERIFY(!texts.contains(QStringLiteral("41")));
+    }
+
+    // A set lists as many lines as it says it has cards: its entered cards first, then blank
+    // numbered lines for the rest; a set with more cards entered than it says lists them all.
+    void theSetsStatedNumberOfCardsFillsTheChecklist_data() {
+        QTest::addColumn<QVariant>("stated");
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fewer entered") << QVariant(130) << 24 << 130;
+        QTest::newRow("as many entered") << QVariant(24) << 24 << 24;
+        QTest::newRow("more entered") << QVariant(10) << 24 << 24;
+        QTest::newRow("none stated") << QVariant() << 24 << 24;
+        QTest::newRow("stated as text") << QVariant(QStringLiteral("30 cards")) << 24 << 30;
+    }
+    void theSetsStatedNumberOfCardsFillsTheChecklist() {
+        QFETCH(QVariant, stated);
+        QFETCH(int, entered);
+        QFETCH(int, lines);
+        const QString set = QStringLiteral("Tidewater Run");
+        Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+        db.transaction([&] {
+            addSet(db, set, stated);
+            for (int i = 1; i <= entered; ++i) {
+                ReportCard card{QStringLiteral("Tidewater %1").arg(i, 2, 10, QLatin1Char('0'))};
+                card.slots[0] = slot(set, i % 2);
+                card.insert(db);
+            }
+        });
+        ChecklistRows::create(db);
+        ChecklistRows::fill(db, set);
+        // Lines 1..entered name the cards in order; every line after them is blank, unticked.
+        QCOMPARE(db.rows(QStringLiteral("SELECT count(*), min(Line), max(Line), count(DISTINCT "
+                                        "Line), count(Card_Name), max(CASE WHEN Card_Name IS NOT "
+                                        "NULL THEN Line END), sum(Have) FROM ReportTemp")),
+                 QList<QVariantList>({{lines, 1, lines, lines, entered, entered, entered / 2}}));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Card_Name FROM ReportTemp WHERE Line = 1")),
+                 QVariant(QStringLiteral("Tidewater 01")));
+        // On the same pages: 130 lines fit one page of three columns.
+        Database reading(m_dir->databasePath(), Database::Mode::ReadWrite);
+        const PreparedReport report = ReportService::prepare(reading, checklist(set));
+        QCOMPARE(report.document.pageCount(), 1);
+        const QStringList texts = report.document.texts(0);
+        for (int line = 1; line <= lines; ++line)
+            QVERIFY2(texts.contains(QString::number(line)), qPrintable(QString::number(line)));
+        QVERIFY(!texts.contains(QString::number(lines + 1)));
+        QVERIFY(!texts.contains(QStringLiteral("No cards of this set are recorded yet.")));
+    }
+
+    // A card's copies of the set are read by the one rule (CardWorth): only the set's slots,
+    // the sum rounded half to even, a slot beyond what an entry accepts counted as nothing.
+    void copiesOfTheSetFollowTheOneRule_data() {
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("second");
+        QTest::addColumn<qint64>("owned");
+        QTest::newRow("halves to even, down") << QVariant(2.5) << QVariant(0) << qint64(2);
+        QTest::newRow("halves to even, up")
+            << QVariant(1) << QVariant(QStringLiteral("0.5")) << qint64(2);
+        QTest::newRow("a leading blank")
+            << QVariant(QStringLiteral(" 2")) << QVariant(1) << qint64(3);
+        QTest::newRow("text and NULL")
+            << QVariant(QStringLiteral("many")) << QVariant() << qint64(0);
+        QTest::newRow("beyond the bounds") << QVariant(1e308) << QVariant(4) << qint64(4);
+    }
+    void copiesOfTheSetFollowTheOneRule() {
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, second);
+        QFETCH(qint64, owned);
+        const QString set = QStringLiteral("Odd Amounts");
+        Database db(m_dir->databasePath(), Database::Mode::ReadWrite);
+        db.transaction([&] {
+            addSet(db, set, 1);
+            ReportCard card{QStringLiteral("Oddity")};
+            card.slots[0] = slot(set, first);
+            card.slots[1] = slot(QStringLiteral("First Light"), 7);
+            card.slots[2] = slot(set.toUpper(), second);
+            card.insert(db);
+        });
+        ChecklistRows::create(db);
+        ChecklistRows::fill(db, set);
+        QCOMPARE(db.rows(QStringLiteral("SELECT Line, Card_Name, Have, Owned FROM ReportTemp")),
+                 QList<QVariantList>({{1, QStringLiteral("Oddity"), owned > 0 ? 1 : 0, owned}}));
     }
 
     // The tool writes the checklist as the program does; the set is named as the collection

@@ -461,7 +461,11 @@ private Q_SLOTS:
         QCOMPARE(setOfTheSetReport, QStringLiteral("Convention Promos"));
         QFile file(csv + QStringLiteral(".csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("No.,Have,Card Name,Owned\r\n1,1,Ilsa Varn,3\r\n"));
+        // The set's one card, then a blank numbered line for each of its other 239 cards.
+        QByteArray expected("No.,Have,Card Name,Owned\r\n1,1,Ilsa Varn,3\r\n");
+        for (int line = 2; line <= 240; ++line)
+            expected += QByteArray::number(line) + ",0,,\r\n";
+        QCOMPARE(file.readAll(), expected);
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
