@@ -1012,13 +1012,6 @@ wirklich aus der Datenbank löschen?</translation>
     </message>
 </context>
 <context>
-    <name>LegacyNumber</name>
-    <message>
-        <source>A count in the collection (%1) is too large for this report. Correct it in the card editor and run the report again.</source>
-        <translation>Eine Anzahl in der Sammlung (%1) ist für diesen Bericht zu groß. Korrigieren Sie sie im Karteneditor und erstellen Sie den Bericht erneut.</translation>
-    </message>
-</context>
-<context>
     <name>LookupCatalogue</name>
     <message>
         <source>Affiliations</source>

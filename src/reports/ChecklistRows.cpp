@@ -2,7 +2,6 @@
 
 #include "data/CardFigures.h"
 #include "data/Database.h"
-#include "reports/LegacyNumber.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -51,8 +50,10 @@ int ChecklistRows::fillCards(Database& db, const QString& setName) {
 }
 
 void ChecklistRows::fillBlankLines(Database& db, const QString& setName, int cardLines) {
-    const double stated = LegacyNumber::leadingNumber(db.scalar(
-        QStringLiteral("SELECT Number_Of_Cards FROM Card_Set WHERE Card_Set_Name = ?"), {setName}));
+    const double stated = db.scalar(QStringLiteral("SELECT CAST(Number_Of_Cards AS REAL) FROM "
+                                                   "Card_Set WHERE Card_Set_Name = ?"),
+                                    {setName})
+                              .toDouble();
     if (!(stated >= 1))
         return;
     const int lines = int(std::min<double>(std::floor(stated), mostBlankLines));

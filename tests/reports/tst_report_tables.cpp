@@ -1,6 +1,7 @@
 // The report tables: which cards each report lists, and what ReportTemp holds for them.
 #include "ReportCard.h"
 #include "data/AppError.h"
+#include "data/CardWorth.h"
 #include "data/PageCache.h"
 #include "reports/LegacyNumber.h"
 #include "reports/ReportService.h"
@@ -156,29 +157,35 @@ private Q_SLOTS:
         QCOMPARE(priced.at(3).toDouble(), 7.0);
     }
 
+    // A stored text is read as the engine reads it as a number, from its start after any white
+    // space; here a value of one copy, in cents.
     void countsAndValuesReadAsNumbers_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("number");
-        QTest::newRow("plain") << "12" << 12.0;
-        QTest::newRow("leading blanks, trailing letters") << "  12abc" << 12.0;
-        QTest::newRow("no number") << "abc" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("second point stops") << "1.5.3" << 1.5;
-        QTest::newRow("negative") << "-2" << -2.0;
-        QTest::newRow("exponent") << "3e2x" << 300.0;
-        QTest::newRow("exponent without digits") << "4e" << 4.0;
-        QTest::newRow("money sign is no number") << "$5.00" << 0.0;
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("plain") << "12" << qint64(1200);
+        QTest::newRow("leading blanks, trailing letters") << "  12abc" << qint64(1200);
+        QTest::newRow("vertical tab and line feed") << "\v\n7" << qint64(700);
+        QTest::newRow("no number") << "abc" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("second point stops") << "1.5.3" << qint64(150);
+        QTest::newRow("negative") << "-2" << qint64(-200);
+        QTest::newRow("exponent") << "3e2x" << qint64(30000);
+        QTest::newRow("exponent without digits") << "4e" << qint64(400);
+        QTest::newRow("money sign is no number") << "$5.00" << qint64(0);
     }
     void countsAndValuesReadAsNumbers() {
         QFETCH(QString, text);
-        QFETCH(double, number);
-        QCOMPARE(LegacyNumber::leadingNumber(text), number);
+        QFETCH(qint64, cents);
+        QCOMPARE(m_collection->db()
+                     .scalar(QStringLiteral("SELECT card_cents(1, ?, 0, 0, 0, 0)"), {text})
+                     .toLongLong(),
+                 cents);
     }
 
     void totalsRoundHalvesToEvenAndKeepTheirLeadingBlank() {
-        QCOMPARE(LegacyNumber::roundHalfEven(2.5), 2);
-        QCOMPARE(LegacyNumber::roundHalfEven(3.5), 4);
-        QCOMPARE(LegacyNumber::roundHalfEven(2.6), 3);
+        QCOMPARE(CardWorth::roundedCopies(2.5), 2);
+        QCOMPARE(CardWorth::roundedCopies(3.5), 4);
+        QCOMPARE(CardWorth::roundedCopies(2.6), 3);
         QCOMPARE(LegacyNumber::countText(5), QStringLiteral(" 5"));
         QCOMPARE(LegacyNumber::countText(0), QStringLiteral(" 0"));
         QCOMPARE(LegacyNumber::countText(-3), QStringLiteral("-3"));
