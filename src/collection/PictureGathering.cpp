@@ -3,6 +3,7 @@
 #include "collection/CollectionPictures.h"
 #include "data/AppError.h"
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,8 @@ PictureGathering::Result PictureGathering::run(Database& db) {
     QStringList copied;
     try {
         db.transaction([&] {
+            // One change of the journal: Undo puts every path back as it was.
+            ChangeCapture capture(db);
             const QList<QVariantList> rows = db.rows(QStringLiteral(
                 "SELECT Card_Name, Picture_Location FROM Card_Picture ORDER BY Card_Name"));
             for (const QVariantList& row : rows) {
@@ -59,6 +62,7 @@ PictureGathering::Result PictureGathering::run(Database& db) {
                         {adopted.stored, name});
                 ++result.gathered;
             }
+            capture.finish(tr("gathering of %L1 picture(s)").arg(result.gathered));
         });
     } catch (...) {
         for (const QString& file : copied)

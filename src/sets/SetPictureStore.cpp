@@ -1,6 +1,7 @@
 #include "sets/SetPictureStore.h"
 
 #include "data/Database.h"
+#include "journal/ChangeCapture.h"
 
 QStringList SetPictureStore::names() const {
     QStringList names;
@@ -17,6 +18,10 @@ QVariant SetPictureStore::picture(const QString& setName) const {
 }
 
 void SetPictureStore::store(const QString& setName, const QString& path) {
-    m_db.exec(QStringLiteral("UPDATE Set_Picture SET Picture = ? WHERE Set_Name = ?"),
-              {path.isEmpty() ? none() : path, setName});
+    // A recorded change like every other write to the collector's tables, so that Undo never
+    // overwrites a picture it did not record (a later undo of a set's rename included).
+    ChangeCapture::inTransaction(m_db, tr("picture of set \u201c%1\u201d").arg(setName), [&] {
+        m_db.exec(QStringLiteral("UPDATE Set_Picture SET Picture = ? WHERE Set_Name = ?"),
+                  {path.isEmpty() ? none() : path, setName});
+    });
 }
