@@ -9,7 +9,10 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 AppError unsound(const QString& path, const QString& problem) {
@@ -21,11 +24,29 @@ AppError unsound(const QString& path, const QString& problem) {
             "collection\" in the manual's troubleshooting chapter.")
             .arg(QDir::toNativeSeparators(path), problem));
 }
+
+// A command that writes refuses a write-protected file before anything (a journal's playback,
+// a backup, a restore's rename into its place) touches it. No write permission at all counts
+// even for an administrator, who could write anyway.
+void refuseWriteProtected(const QString& path) {
+    struct stat info {};
+    const QByteArray file = QFile::encodeName(path);
+    if (::stat(file.constData(), &info) != 0 ||
+        (::access(file.constData(), W_OK) == 0 && (info.st_mode & 0222) != 0))
+        return;
+    throw AppError::program(
+        AppError::FileAccess,
+        CheckedCollection::tr("The collection %1 is write-protected. Make the file writable (for "
+                              "example with chmod u+w) and try again. Nothing has been changed.")
+            .arg(QDir::toNativeSeparators(path)));
+}
 } // namespace
 
 CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mode)
     : m_files(directory), m_lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName())) {
     const QString path = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (mode != Database::Mode::ReadOnly)
+        refuseWriteProtected(path);
     // Before the first open: the engine would play any journal back unchecked.
     JournalRecovery::recover(path, &Schema::checkCollection);
     m_db = open(path, mode);

@@ -28,6 +28,10 @@ QStringList commandLine(const QString& command, const TestProgramDir& dir) {
     }
     if (command == QLatin1String("backup"))
         return {"backup", dir.file("out.mdb"), dir.path()};
+    if (command == QLatin1String("restore"))
+        return {"restore", dir.file("out.mdb"), dir.path()};
+    if (command == QLatin1String("snapshot"))
+        return {"snapshot", dir.path()};
     return {"check", dir.path()};
 }
 
@@ -155,6 +159,31 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(journal));
         QVERIFY(!QFileInfo::exists(dir.file("out.csv")));
         QCOMPARE(runTool(commandLine(QStringLiteral("export"), dir)).exitCode, 0);
+    }
+
+    // A write-protected collection (in a folder that is writable, so a rename could replace it)
+    // is refused by every command that writes, before anything is written.
+    void aWriteProtectedCollectionIsRefused_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"restore", "import", "snapshot"})
+            QTest::newRow(command) << command;
+    }
+    void aWriteProtectedCollectionIsRefused() {
+        QFETCH(QString, command);
+        TestProgramDir dir({true, 20});
+        QCOMPARE(runTool(commandLine(QStringLiteral("backup"), dir)).exitCode, 0);
+        const QStringList args = commandLine(command, dir);
+        QVERIFY(QFile::setPermissions(dir.databasePath(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = fileDigest(dir.databasePath());
+        const ToolRun run = runTool(args);
+        QFile::setPermissions(dir.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("is write-protected")) &&
+                     run.err.contains(QStringLiteral("Nothing has been changed")),
+                 qPrintable(run.output()));
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        QVERIFY(!QFileInfo::exists(dir.file("backups")));
     }
 
     // An index that lost entries passes the engine's quick check; "check" runs the full one.
