@@ -40,6 +40,17 @@ void refuseWriteProtected(const QString& path) {
                               "example with chmod u+w) and try again. Nothing has been changed.")
             .arg(QDir::toNativeSeparators(path)));
 }
+
+// Only the program upgrades a collection, after its backup and with the user's word when there is
+// no room for one; a command works on the version it was written for, or on none.
+void refuseOlder(Database& db) {
+    if (db.userVersion() >= Schema::currentVersion)
+        return;
+    throw AppError::program(
+        AppError::OlderDatabase,
+        CheckedCollection::tr("This collection is from an older version of RUVIZIZ; start "
+                              "RUVIZIZ once to upgrade it (a backup is written first)."));
+}
 } // namespace
 
 CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mode)
@@ -51,6 +62,7 @@ CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mo
     JournalRecovery::recover(path, &Schema::checkCollection);
     m_db = open(path, mode);
     checkSound(*m_db);
+    refuseOlder(*m_db);
     // Only now, and only for a command that changes the collection: the checks, and a command
     // that only reads (an export), read each page once, and would fill a large cache for
     // nothing.
