@@ -174,7 +174,7 @@ void StartupSequence::upgradeSchema() {
     // The collection as it was stays in the backups folder, where the program that wrote it
     // (which refuses the upgraded file as newer) can still open it. No backup, no upgrade: the
     // next start tries again.
-    CollectionBackup::automatic(db);
+    CollectionBackup::kept(db);
     Schema::upgrade(db);
 }
 
