@@ -252,14 +252,6 @@ int snapshot(const QStringList& args) {
         {line.plain().at(0), Database::Mode::ReadWrite, QStringLiteral("snapshot"), {}}, {},
         [](CheckedCollection& collection) {
             Database& db = collection.db();
-            // The program adds the history table, after a backup, when it first opens an older
-            // collection; the tool never changes a collection's version.
-            if (!db.tableExists(QStringLiteral("Value_History"))) {
-                std::fputs("ruviziz-tool: this collection has no value history yet: start "
-                           "RUVIZIZ once to bring it up to date\n",
-                           stderr);
-                return 1;
-            }
             ValueHistory history(db);
             const QDate today = QDate::currentDate();
             history.record(today);

@@ -39,6 +39,10 @@ public:
     void notify(const Notice& notice) override {
         std::fprintf(stderr, "%s: %s\n", qPrintable(notice.title), qPrintable(notice.text));
     }
+    bool ask(const Notice& question) override {
+        notify(question);
+        return false;
+    }
 };
 
 double bareCompaction(const QString& database, const QString& target) {

@@ -361,6 +361,14 @@ wirklich aus der Datenbank löschen?</translation>
         <source>%1 is not a RUVIZIZ collection: the column(s) %2 are missing. Nothing in it has been changed.</source>
         <translation>%1 ist keine RUVIZIZ-Sammlung: Die Spalte(n) %2 fehlen. Darin wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The collection %1 is write-protected. Make the file writable (for example with chmod u+w) and try again. Nothing has been changed.</source>
+        <translation>Die Sammlung %1 ist schreibgeschützt. Machen Sie die Datei beschreibbar (zum Beispiel mit chmod u+w) und versuchen Sie es erneut. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>This collection is from an older version of RUVIZIZ; start RUVIZIZ once to upgrade it (a backup is written first).</source>
+        <translation>Diese Sammlung stammt aus einer älteren Version von RUVIZIZ; starten Sie RUVIZIZ einmal, um sie zu aktualisieren (zuvor wird eine Sicherung geschrieben).</translation>
+    </message>
 </context>
 <context>
     <name>CheckedWriteDevice</name>
@@ -1587,6 +1595,14 @@ wirklich aus der Datenbank löschen?</translation>
     <message>
         <source>Please locate this file and move it to the application directory. If it is lost, your collection in KR_VELOR.mdb is still there: make a new account file for it with this command and start the program again:</source>
         <translation>Bitte suchen Sie diese Datei und verschieben Sie sie in das Programmverzeichnis. Ist sie verloren, ist Ihre Sammlung in KR_VELOR.mdb noch vorhanden: Legen Sie mit diesem Befehl eine neue Kontodatei für sie an und starten Sie das Programm erneut:</translation>
+    </message>
+    <message>
+        <source>The collection was not upgraded, and RUVIZIZ cannot work on a collection of an older version. Start RUVIZIZ again to upgrade it.</source>
+        <translation>Die Sammlung wurde nicht aktualisiert, und RUVIZIZ kann nicht mit einer Sammlung einer älteren Version arbeiten. Starten Sie RUVIZIZ erneut, um sie zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>This collection is from an older version of RUVIZIZ and must be upgraded before RUVIZIZ can use it. Upgrade it now without a backup? No ends RUVIZIZ and leaves the collection as it was.</source>
+        <translation>Diese Sammlung stammt aus einer älteren Version von RUVIZIZ und muss aktualisiert werden, bevor RUVIZIZ sie verwenden kann. Jetzt ohne Sicherung aktualisieren? Nein beendet RUVIZIZ und lässt die Sammlung, wie sie war.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 AppError unsound(const QString& path, const QString& problem) {
@@ -21,15 +24,45 @@ AppError unsound(const QString& path, const QString& problem) {
             "collection\" in the manual's troubleshooting chapter.")
             .arg(QDir::toNativeSeparators(path), problem));
 }
+
+// A command that writes refuses a write-protected file before anything (a journal's playback,
+// a backup, a restore's rename into its place) touches it. No write permission at all counts
+// even for an administrator, who could write anyway.
+void refuseWriteProtected(const QString& path) {
+    struct stat info {};
+    const QByteArray file = QFile::encodeName(path);
+    if (::stat(file.constData(), &info) != 0 ||
+        (::access(file.constData(), W_OK) == 0 && (info.st_mode & 0222) != 0))
+        return;
+    throw AppError::program(
+        AppError::FileAccess,
+        CheckedCollection::tr("The collection %1 is write-protected. Make the file writable (for "
+                              "example with chmod u+w) and try again. Nothing has been changed.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
+// Only the program upgrades a collection, after its backup and with the user's word when there is
+// no room for one; a command works on the version it was written for, or on none.
+void refuseOlder(Database& db) {
+    if (db.userVersion() >= Schema::currentVersion)
+        return;
+    throw AppError::program(
+        AppError::OlderDatabase,
+        CheckedCollection::tr("This collection is from an older version of RUVIZIZ; start "
+                              "RUVIZIZ once to upgrade it (a backup is written first)."));
+}
 } // namespace
 
 CheckedCollection::CheckedCollection(const QString& directory, Database::Mode mode)
     : m_files(directory), m_lock(QDir(directory).filePath(ProgramDirectory::workgroupFileName())) {
     const QString path = QDir(directory).filePath(ProgramDirectory::databaseFileName());
+    if (mode != Database::Mode::ReadOnly)
+        refuseWriteProtected(path);
     // Before the first open: the engine would play any journal back unchecked.
     JournalRecovery::recover(path, &Schema::checkCollection);
     m_db = open(path, mode);
     checkSound(*m_db);
+    refuseOlder(*m_db);
     // Only now, and only for a command that changes the collection: the checks, and a command
     // that only reads (an export), read each page once, and would fill a large cache for
     // nothing.

@@ -11,7 +11,9 @@
 // The collection of a folder, opened by a command that runs beside the program (ruviziz-tool)
 // after the checks start-up makes: the instance lock, an unfinished change played back only under
 // a kept copy, the engine's check, and the tables and columns of a collection this program can
-// read. A file that fails them is refused before anything in it is written.
+// read. A file that fails them is refused before anything in it is written, and so is a
+// collection of an older version (only the program upgrades one, after its backup) and, for a
+// command that writes, a write-protected one.
 class CheckedCollection {
     Q_DECLARE_TR_FUNCTIONS(CheckedCollection)
 public:

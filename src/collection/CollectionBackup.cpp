@@ -72,7 +72,24 @@ QString CollectionBackup::automaticFolder(const Database& db) {
     return QFileInfo(db.path()).absoluteDir().filePath(QStringLiteral("backups"));
 }
 
-QString CollectionBackup::automatic(Database& db, int keep) {
+namespace {
+const QString automaticPrefix = QStringLiteral("RUVIZIZ auto ");
+const QString keptPrefix = QStringLiteral("RUVIZIZ kept ");
+} // namespace
+
+QStringList CollectionBackup::backupPatterns() {
+    return {automaticPrefix + QStringLiteral("*.mdb"), keptPrefix + QStringLiteral("*.mdb")};
+}
+
+QString CollectionBackup::stampOf(const QString& fileName) {
+    for (const QString& prefix : {automaticPrefix, keptPrefix}) {
+        if (fileName.startsWith(prefix))
+            return fileName.mid(prefix.size());
+    }
+    return fileName;
+}
+
+QString CollectionBackup::writeInto(Database& db, const QString& prefix) {
     const QDir folder(automaticFolder(db));
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw UserFileWriter::writeError(folder.path(), tr("the folder cannot be created"));
@@ -81,16 +98,27 @@ QString CollectionBackup::automatic(Database& db, int keep) {
     // after the plain name ("_" comes after ".").
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"));
-    QString target = folder.filePath(QStringLiteral("RUVIZIZ auto %1.mdb").arg(stamp));
+    QString target = folder.filePath(QStringLiteral("%1%2.mdb").arg(prefix, stamp));
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = folder.filePath(
-            QStringLiteral("RUVIZIZ auto %1_%2.mdb").arg(stamp).arg(n, 2, 10, QLatin1Char('0')));
+            QStringLiteral("%1%2_%3.mdb").arg(prefix, stamp).arg(n, 2, 10, QLatin1Char('0')));
     write(db, target, CollectionFiles(QFileInfo(db.path()).absolutePath()));
-    const QStringList backups = folder.entryList({QStringLiteral("RUVIZIZ auto *.mdb")},
+    return target;
+}
+
+QString CollectionBackup::automatic(Database& db, int keep) {
+    const QString target = writeInto(db, automaticPrefix);
+    // Only the automatic ones rotate: a copy kept by a restore or an upgrade stays.
+    const QDir folder(automaticFolder(db));
+    const QStringList backups = folder.entryList({automaticPrefix + QStringLiteral("*.mdb")},
                                                  QDir::Files, QDir::Name | QDir::Reversed);
     for (qsizetype i = keep; i < backups.size(); ++i)
         QFile::remove(folder.filePath(backups.at(i)));
     return target;
+}
+
+QString CollectionBackup::kept(Database& db) {
+    return writeInto(db, keptPrefix);
 }
 
 bool CollectionBackup::automaticOrAsk(

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class AppError;
@@ -27,6 +28,14 @@ public:
     // margin (the caller may then ask whether to go on without a backup).
     static QString automatic(Database& db, int keep = automaticKept);
     static constexpr int automaticKept = 10;
+    // The collection as it was before a restore or an upgrade replaced it: a backup in the same
+    // folder under a name of its own ("RUVIZIZ kept ..."), which the rotation of the automatic
+    // ones never removes. The same space check; throws AppError as automatic() does.
+    static QString kept(Database& db);
+    // The names of both kinds of backup in the backups folder.
+    static QStringList backupPatterns();
+    // The time part of such a name, by which backups of both kinds sort.
+    static QString stampOf(const QString& fileName);
     // The same, but a disk too full for it asks `goOnWithout` (the window's question) whether
     // the change may go ahead without a backup. False: the change must not be made.
     static bool automaticOrAsk(Database& db,
@@ -44,4 +53,5 @@ public:
 
 private:
     static void checkFreeSpace(const Database& db, const QString& folder);
+    static QString writeInto(Database& db, const QString& prefix);
 };

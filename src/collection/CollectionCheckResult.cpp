@@ -22,6 +22,10 @@ QString CollectionCheckResult::text() const {
                  .arg(Schema::currentVersion)
                  .arg(schemaVersion > Schema::currentVersion
                           ? QStringLiteral(" - written by a newer version of RUVIZIZ")
+                      : schemaVersion < Schema::currentVersion
+                          ? QStringLiteral(" - This collection is from an older version of "
+                                           "RUVIZIZ; start RUVIZIZ once to upgrade it (a backup "
+                                           "is written first)")
                           : QString());
     if (!missingTables.isEmpty())
         lines << QStringLiteral("Missing tables: %1").arg(missingTables.join(QStringLiteral(", ")));

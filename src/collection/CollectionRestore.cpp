@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,8 +53,10 @@ QString keptPicturesName(const Database& db) {
 QList<CollectionRestore::Backup> CollectionRestore::automaticBackups(const Database& db) {
     QList<Backup> backups;
     const QDir folder(CollectionBackup::automaticFolder(db));
-    const QFileInfoList files = folder.entryInfoList({QStringLiteral("RUVIZIZ auto *.mdb")},
-                                                     QDir::Files, QDir::Name | QDir::Reversed);
+    QFileInfoList files = folder.entryInfoList(CollectionBackup::backupPatterns(), QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return CollectionBackup::stampOf(a.fileName()) > CollectionBackup::stampOf(b.fileName());
+    });
     for (const QFileInfo& info : files)
         backups.append(
             {info.absoluteFilePath(), info.lastModified(), cardCount(info.absoluteFilePath())});
@@ -137,8 +140,7 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const Sourc
     prepared.copy = collection.absoluteDir().filePath(QStringLiteral(".ruviziz-restore.mdb"));
     QFile::remove(prepared.copy);
     {
-        // Copied before the current collection is kept: keeping it may rotate the oldest
-        // automatic backup away, which may be the very file chosen.
+        // Copied first: a backup refused here leaves no kept copy behind.
         Database source(file, Database::Mode::ReadOnly);
         prepared.cards = CollectionBackup::write(source, prepared.copy,
                                                  CollectionFiles(collection.absolutePath()));
@@ -146,7 +148,7 @@ CollectionRestore::Prepared CollectionRestore::prepare(Database& db, const Sourc
     if (!keepCurrent)
         return prepared;
     try {
-        prepared.keptBackup = CollectionBackup::automatic(db);
+        prepared.keptBackup = CollectionBackup::kept(db);
     } catch (...) {
         QFile::remove(prepared.copy);
         throw;

@@ -25,6 +25,7 @@ public:
     static constexpr int DamagedDatabase = 3049;   // the collection fails the engine's check
     static constexpr int NotACollection = 3501;    // a table of the collection is missing
     static constexpr int CompactIncomplete = 3502; // the compacted copy differs from the source
+    static constexpr int OlderDatabase = 3503;     // a collection the program must upgrade first
 
     AppError(int number, QString source, QString description, int line = 0);
 

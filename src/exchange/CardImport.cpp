@@ -158,7 +158,9 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
             return summary;
     }
     const int total = m_source.rowCountEstimate();
-    if (!dryRun && total > 0 && m_backUp)
+    // The engine writes no backup inside the import's transaction, so the rows are read up to
+    // the first one that would be stored: a file of nothing new leaves the backups as they were.
+    if (!dryRun && total > 0 && m_backUp && storesAnything())
         CollectionBackup::automatic(m_db);
     const LargerPageCache cache(m_db);
     try {
@@ -180,6 +182,23 @@ ImportSummary CardImport::run(const std::function<bool(int done, int total)>& pr
         summary.dryRun = dryRun;
     }
     return summary;
+}
+
+bool CardImport::storesAnything() {
+    ImportEntries entries(m_db);
+    ImportRowChecker checker(m_db, entries, m_mapping, m_source.delimiter());
+    ImportCardWriter writer(m_db); // only reads: what an update would change
+    bool found = false;
+    m_source.forEachRow([&](int line, const QStringList& cells) {
+        const CheckedRow row = checker.check(line, cells);
+        if (row.hasError())
+            return m_mapping.skipInvalidRows; // else the import stops here, storing nothing
+        if (row.exists() && m_mapping.existing == ImportMapping::Existing::Skip)
+            return true;
+        found = !row.exists() || !row.newEntries.isEmpty() || !writer.plan(row).changesNothing();
+        return !found;
+    });
+    return found;
 }
 
 QList<ImportMissingEntry> CardImport::missingEntries() {

@@ -59,8 +59,9 @@ public:
     // says cancelled. A row error with skipInvalidRows false throws AppError naming the line
     // ("Line 3: count 'x3' is not a number. Nothing was imported.") and nothing is stored.
     // dryRun: everything is checked and counted, then rolled back. A real import that changes
-    // something writes an automatic backup first. With Missing::Undecided, a file holding values
-    // that are not in their lists stores nothing: the summary names them (undecided).
+    // something writes an automatic backup first; one that stores nothing writes none. With
+    // Missing::Undecided, a file holding values that are not in their lists stores nothing: the
+    // summary names them (undecided).
     ImportSummary run(const std::function<bool(int done, int total)>& progress = {},
                       bool dryRun = false);
     // Whether a real import backs up first (yes unless the user chose to go on without one,
@@ -75,6 +76,9 @@ private:
     bool storeRow(const CheckedRow& row, ImportEntries& entries, ImportCardWriter& writer,
                   ImportSummary& summary);
     bool isStored(const CheckedRow& row, const std::function<void(const QString&)>& skip) const;
+    // Whether storing would write anything: a row added, a card changed or an entry added.
+    // Reads up to the first such row; stores nothing.
+    bool storesAnything();
     // The values not in their lists that the rows to be stored hold; stores nothing.
     QList<ImportMissingEntry> missingEntries();
     // Notes what an update would change and returns what storing the row would do.

@@ -145,7 +145,13 @@ void StartupSequence::Reopen(const std::function<void()>& whileClosed) {
     db->holdExclusively();
     PageCache::sizeForCollection(*db);
     m_state.reopenDatabase(std::move(db));
-    CheckUpdates();
+    if (!CheckUpdates()) {
+        m_state.releaseDatabase();
+        throw AppError::program(AppError::OlderDatabase,
+                                tr("The collection was not upgraded, and RUVIZIZ cannot work on a "
+                                   "collection of an older version. Start RUVIZIZ again to "
+                                   "upgrade it."));
+    }
     LoadProgOptions();
     LoadGridDefs();
     if (failure)
@@ -157,25 +163,51 @@ void StartupSequence::reportShared(const AppError& error, const QString& procedu
                          ErrorText::shared(error, ErrorText::moduleLocation(procedure))});
 }
 
-void StartupSequence::CheckUpdates() {
+bool StartupSequence::CheckUpdates() {
+    // The upgrade first: a collection left older is left as it was.
+    if (!upgradeSchema())
+        return false;
     try {
         CreateProgOptions();
         CheckReportDB();
-        upgradeSchema();
     } catch (const AppError& error) {
         reportShared(error, QStringLiteral("CheckUpdates"));
     }
+    return true;
 }
 
-void StartupSequence::upgradeSchema() {
+bool StartupSequence::upgradeSchema() {
     Database& db = *m_state.database();
     if (db.userVersion() >= Schema::currentVersion)
-        return;
-    // The collection as it was stays in the backups folder, where the program that wrote it
-    // (which refuses the upgraded file as newer) can still open it. No backup, no upgrade: the
-    // next start tries again.
-    CollectionBackup::automatic(db);
-    Schema::upgrade(db);
+        return true;
+    try {
+        // The collection as it was stays in the backups folder, where the program that wrote it
+        // (which refuses the upgraded file as newer) can still open it.
+        if (!keepBeforeUpgrade(db))
+            return false;
+        Schema::upgrade(db);
+    } catch (const AppError& error) {
+        reportShared(error, QStringLiteral("CheckUpdates"));
+        return false;
+    }
+    return true;
+}
+
+bool StartupSequence::keepBeforeUpgrade(Database& db) {
+    try {
+        CollectionBackup::kept(db);
+        return true;
+    } catch (const AppError& error) {
+        if (!CollectionBackup::isNoRoomForBackup(error))
+            throw;
+        return m_host.ask(
+            Notice{AppVersion::applicationTitle(),
+                   error.description() + ErrorText::crlf() + ErrorText::crlf() +
+                       tr("This collection is from an older version of RUVIZIZ and must be "
+                          "upgraded before RUVIZIZ can use it. Upgrade it now without a backup? "
+                          "No ends RUVIZIZ and leaves the collection as it was."),
+                   Notice::Icon::Exclamation});
+    }
 }
 
 void StartupSequence::CreateProgOptions() {

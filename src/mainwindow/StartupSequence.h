@@ -6,6 +6,7 @@
 #include <functional>
 
 class AppError;
+class Database;
 class ProgramState;
 class StartupHost;
 struct Notice;
@@ -32,14 +33,19 @@ public:
     // Closes the open database (other copies of the program stay locked out), runs `whileClosed`
     // (which replaces the file), opens the database again and reads its options and widths, as
     // start-up does. An AppError from `whileClosed` is thrown again after the reopening; one from
-    // the reopening leaves the program without a database.
+    // the reopening, or an older collection left without its upgrade, leaves the program without
+    // a database.
     void Reopen(const std::function<void()>& whileClosed);
 
-    void CheckUpdates();
+    // False when the collection is still older than this program can serve (the upgrade failed,
+    // or the user chose not to upgrade without a backup): start-up must end.
+    bool CheckUpdates();
     void CreateProgOptions();
     void CheckReportDB();
-    // An older collection is backed up and brought to the current version. Throws AppError.
-    void upgradeSchema();
+    // An older collection is backed up and brought to the current version. When the disk has no
+    // room for the backup, the user is asked whether to upgrade without one. False when the
+    // collection stays as it was; the user has then been told why.
+    bool upgradeSchema();
     void LoadProgOptions();
     void LoadGridDefs();
 
@@ -47,6 +53,8 @@ private:
     bool filesPresent();
     void openOnce();
     void reportShared(const AppError& error, const QString& procedure);
+    // The backup before an upgrade, or the user's yes to upgrade without one.
+    bool keepBeforeUpgrade(Database& db);
     static Notice fileNotFound(const QString& text);
 
     ProgramState& m_state;

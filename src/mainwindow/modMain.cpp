@@ -32,7 +32,12 @@ bool modMain::Main() {
     processEvents();
     setActivity(tr("Pre-loading database information..."));
     processEvents();
-    startup.CheckUpdates();
+    if (!startup.CheckUpdates()) {
+        // The program never works on a collection older than it can serve.
+        m_state.releaseDatabase();
+        m_splash.reset();
+        return false;
+    }
     processEvents();
     startup.LoadGridDefs();
     startup.LoadProgOptions();
@@ -90,4 +95,10 @@ void modMain::pause(int milliseconds) {
 
 void modMain::notify(const Notice& notice) {
     MessageBox::notify(m_splash.get(), notice);
+}
+
+bool modMain::ask(const Notice& question) {
+    return MessageBox::show(m_splash.get(), question.title, question.text,
+                            MessageBox::Icon::Question, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No) == QMessageBox::Yes;
 }

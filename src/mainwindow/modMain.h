@@ -39,6 +39,7 @@ public:
     void processEvents() override;
     void pause(int milliseconds) override;
     void notify(const Notice& notice) override;
+    bool ask(const Notice& question) override;
 
 private:
     ProgramState m_state;

@@ -4,7 +4,6 @@
 #include "data/UserFileWriter.h"
 #include "reports/PdfFile.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportHeapScope.h"
 #include "reports/ReportPainter.h"
 #include "reports/ReportPdfCanvas.h"
 #include "reports/ReportPdfFonts.h"
@@ -27,7 +26,6 @@ AppError cannotWrite(const QString& fileName) {
 
 void ReportPdfWriter::write(const ReportDocument& document, const QString& fileName,
                             const CollectionFiles& collection, QDate date) {
-    const ReportHeapScope heap;
     {
         UserFileWriter file(fileName, collection);
         bool written = false;

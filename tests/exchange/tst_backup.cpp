@@ -1,6 +1,7 @@
 // Backing up the collection: a consistent, checked copy while the program holds it, written
 // whole over an older file, and never onto the collection's own files.
 #include "collection/CollectionBackup.h"
+#include "collection/CollectionRestore.h"
 #include "data/AppError.h"
 #include "data/CollectionFiles.h"
 #include "data/Database.h"
@@ -100,6 +101,25 @@ private Q_SLOTS:
         Database newest(folder.filePath(kept.last()), Database::Mode::ReadOnly);
         QCOMPARE(newest.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
                  QStringLiteral("ok"));
+    }
+
+    // The copy a restore keeps of the collection it replaces is never rotated away by the
+    // automatic backups that follow; the restore's list shows it among them, by time.
+    void aRestoresKeptCopySurvivesTheRotation() {
+        RunningProgram program;
+        QVERIFY(program.started());
+        Database& db = program.db();
+        const QString chosen = QDir(QFileInfo(db.path()).absolutePath()).filePath("chosen.mdb");
+        CollectionBackup::write(db, chosen, CollectionFiles(QFileInfo(db.path()).absolutePath()));
+        const CollectionRestore::Prepared prepared = CollectionRestore::prepare(db, chosen);
+        CollectionRestore::discard(prepared);
+        QVERIFY(QFileInfo(prepared.keptBackup).fileName().startsWith("RUVIZIZ kept "));
+        for (int i = 0; i < CollectionBackup::automaticKept + 2; ++i)
+            CollectionBackup::automatic(db);
+        QVERIFY(QFileInfo::exists(prepared.keptBackup));
+        const QList<CollectionRestore::Backup> listed = CollectionRestore::automaticBackups(db);
+        QCOMPARE(listed.size(), CollectionBackup::automaticKept + 1);
+        QCOMPARE(listed.last().file, prepared.keptBackup);
     }
 
     // An automatic backup needs the collection's size and a margin free on the disk; with less,

@@ -925,6 +925,44 @@ private Q_SLOTS:
         QCOMPARE(backups.entryList(QDir::Files).size(), backupsBefore + 1);
     }
 
+    // The automatic backup comes only before a row is actually stored: an import that adds and
+    // changes nothing leaves the backups as they were, however many rows it read.
+    void onlyAnImportThatStoresWritesABackup_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("skipInvalid");
+        QTest::addColumn<int>("backups");
+        const QByteArray existing = "name,qty\nAncient Accord,1\nancient accord,1\n";
+        QTest::newRow("every row already there") << existing << false << false << 0;
+        QTest::newRow("updates that change nothing") << existing << true << false << 0;
+        QTest::newRow("invalid rows skipped")
+            << QByteArray("name,qty\nNew Card,x\nOther Card,-3\n") << false << true << 0;
+        QTest::newRow("an invalid row stops it")
+            << QByteArray("name,qty\nAncient Accord,1\nNew Card,x\nOther Card,1\n") << false
+            << false << 0;
+        QTest::newRow("a new card after existing ones") << existing + "New Card,1\n"
+                                                        << false << false << 1;
+        QTest::newRow("an update that changes") << QByteArray("name,qty\nAncient Accord,1\n"
+                                                              "Ancient Accord,4\n")
+                                                << true << false << 1;
+    }
+    void onlyAnImportThatStoresWritesABackup() {
+        QFETCH(QByteArray, csv);
+        QFETCH(bool, update);
+        QFETCH(bool, skipInvalid);
+        QFETCH(int, backups);
+        TestCollection collection;
+        CardFixture::add(collection.db(), {"Ancient Accord", "Event"});
+        const ImportRun run = importText(collection, csv, [&](ImportMapping& mapping) {
+            if (update)
+                mapping.existing = ImportMapping::Existing::Update;
+            mapping.skipInvalidRows = skipInvalid;
+        });
+        const QDir folder(CollectionBackup::automaticFolder(collection.db()));
+        QCOMPARE(folder.entryList(QDir::Files).size(), backups);
+        QCOMPARE(run.summary.added + run.summary.updated > 0, backups == 1);
+    }
+
     // A store that fails part-way (here a trigger standing in for a constraint or a full disk)
     // rolls everything back and names the line.
     void aFailedStoreRollsBackAndNamesTheLine() {

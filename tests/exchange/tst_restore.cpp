@@ -125,8 +125,7 @@ private Q_SLOTS:
         QVERIFY(CollectionRestore::automaticBackups(db).isEmpty());
     }
 
-    // Keeping the current collection rotates the oldest of ten automatic backups away; when that
-    // is the one chosen, it must have been copied first.
+    // The oldest of ten automatic backups can be chosen like any other.
     void theOldestOfTenAutomaticBackupsCanBeRestored() {
         RunningProgram program;
         QVERIFY(program.started());
@@ -150,8 +149,9 @@ private Q_SLOTS:
         MessageBox::setNextAnswer(QMessageBox::Yes);
         program.window()->action(QStringLiteral("mnuFileRestore"))->trigger();
         QCOMPARE(cardNames(program.db()), QStringList{"Oldest Only"});
+        // The ten and the copy the restore kept, which no rotation removes.
         QCOMPARE(CollectionRestore::automaticBackups(program.db()).size(),
-                 CollectionBackup::automaticKept);
+                 CollectionBackup::automaticKept + 1);
     }
 
     // With no room on the disk to keep the current collection, the restore asks whether to go

@@ -2,6 +2,7 @@
 // sound collection is refused and left as it was, and an unfinished change is played back (or
 // refused) under a kept copy before any command reads the collection.
 #include "data/Database.h"
+#include "data/Schema.h"
 #include "support/CrashedChange.h"
 #include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
@@ -28,6 +29,12 @@ QStringList commandLine(const QString& command, const TestProgramDir& dir) {
     }
     if (command == QLatin1String("backup"))
         return {"backup", dir.file("out.mdb"), dir.path()};
+    if (command == QLatin1String("restore"))
+        return {"restore", dir.file("out.mdb"), dir.path()};
+    if (command == QLatin1String("snapshot"))
+        return {"snapshot", dir.path()};
+    if (command == QLatin1String("gather-pictures"))
+        return {"gather-pictures", dir.path()};
     return {"check", dir.path()};
 }
 
@@ -155,6 +162,70 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(journal));
         QVERIFY(!QFileInfo::exists(dir.file("out.csv")));
         QCOMPARE(runTool(commandLine(QStringLiteral("export"), dir)).exitCode, 0);
+    }
+
+    // A write-protected collection (in a folder that is writable, so a rename could replace it)
+    // is refused by every command that writes, before anything is written.
+    void aWriteProtectedCollectionIsRefused_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"restore", "import", "snapshot"})
+            QTest::newRow(command) << command;
+    }
+    void aWriteProtectedCollectionIsRefused() {
+        QFETCH(QString, command);
+        TestProgramDir dir({true, 20});
+        QCOMPARE(runTool(commandLine(QStringLiteral("backup"), dir)).exitCode, 0);
+        const QStringList args = commandLine(command, dir);
+        QVERIFY(QFile::setPermissions(dir.databasePath(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = fileDigest(dir.databasePath());
+        const ToolRun run = runTool(args);
+        QFile::setPermissions(dir.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("is write-protected")) &&
+                     run.err.contains(QStringLiteral("Nothing has been changed")),
+                 qPrintable(run.output()));
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        QVERIFY(!QFileInfo::exists(dir.file("backups")));
+    }
+
+    // Only the program upgrades a collection (after its backup); every command says so and
+    // writes nothing, not even an import's automatic backup.
+    void anOlderCollectionIsLeftToTheProgram_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command :
+             {"report", "export", "import", "backup", "restore", "snapshot", "gather-pictures"})
+            QTest::newRow(command) << command;
+    }
+    void anOlderCollectionIsLeftToTheProgram() {
+        QFETCH(QString, command);
+        TestProgramDir dir({true, 20});
+        QCOMPARE(runTool(commandLine(QStringLiteral("backup"), dir)).exitCode, 0);
+        const QStringList args = commandLine(command, dir);
+        if (command != QLatin1String("restore"))
+            QFile::remove(dir.file("out.mdb"));
+        {
+            Database db(dir.databasePath(), Database::Mode::ReadWrite);
+            db.exec(QStringLiteral("DROP TABLE Card_Wants"));
+            db.exec(QStringLiteral("DROP TABLE Value_History"));
+            db.setUserVersion(2);
+        }
+        const QByteArray before = fileDigest(dir.databasePath());
+        const ToolRun run = runTool(args);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral(
+                     "This collection is from an older version of RUVIZIZ; start RUVIZIZ once to "
+                     "upgrade it (a backup is written first).")),
+                 qPrintable(run.output()));
+        QCOMPARE(fileDigest(dir.databasePath()), before);
+        QCOMPARE(written(dir),
+                 command == QLatin1String("restore") ? QStringList{"out.mdb"} : QStringList());
+
+        const ToolRun check = runTool({"check", dir.path()});
+        QVERIFY2(check.out.contains(QStringLiteral("Schema version: 2 (this program: %1) - This "
+                                                   "collection is from an older version")
+                                        .arg(Schema::currentVersion)),
+                 qPrintable(check.output()));
     }
 
     // An index that lost entries passes the engine's quick check; "check" runs the full one.

@@ -131,6 +131,45 @@ private Q_SLOTS:
         QCOMPARE(kept.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toInt(), 5);
     }
 
+    // With no room for the backup before the upgrade, start-up asks whether to upgrade without
+    // one; No (the default) ends it and leaves the file as it was, Yes upgrades.
+    void anUpgradeWithoutRoomForItsBackupAsksFirst_data() {
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("no: the default") << false;
+        QTest::newRow("yes") << true;
+    }
+    void anUpgradeWithoutRoomForItsBackupAsksFirst() {
+        QFETCH(bool, answerYes);
+        TestProgramDir dir({true, 5});
+        execute(dir.databasePath(), QStringLiteral("DROP TABLE Card_Wants; DROP TABLE "
+                                                   "Value_History; PRAGMA user_version = 2;"));
+        CollectionBackup::simulateFreeSpace(0);
+        if (answerYes)
+            MessageBox::setNextAnswer(QMessageBox::Yes);
+        bool started = false;
+        {
+            RecordingShell shell;
+            started = shell.Main();
+            if (started)
+                QCOMPARE(shell.state().database()->userVersion(), Schema::currentVersion);
+        }
+        CollectionBackup::simulateFreeSpace(-1);
+        QCOMPARE(started, answerYes);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown& question = MessageBox::shown().first();
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY2(question.text.contains(QStringLiteral("Upgrade it now without a backup?")),
+                 qPrintable(question.text));
+        QVERIFY(!QFileInfo::exists(dir.file(QStringLiteral("backups"))) ||
+                QDir(dir.file(QStringLiteral("backups"))).isEmpty());
+        if (!answerYes) {
+            Database db(dir.databasePath(), Database::Mode::ReadOnly);
+            QCOMPARE(db.userVersion(), 2);
+            QVERIFY(!db.tableExists(QStringLiteral("Card_Wants")));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Card_Info")).toInt(), 5);
+        }
+    }
+
     void missingFilesEndStartUpWithTheirBox_data() {
         QTest::addColumn<bool>("removeDatabase");
         QTest::addColumn<bool>("removeWorkgroup");

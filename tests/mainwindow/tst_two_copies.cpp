@@ -20,6 +20,10 @@ public:
     void processEvents() override {}
     void pause(int milliseconds) override { QThread::msleep(milliseconds); }
     void notify(const Notice& notice) override { texts << notice.text; }
+    bool ask(const Notice& question) override {
+        texts << question.text;
+        return false;
+    }
     QStringList texts;
 };
 
