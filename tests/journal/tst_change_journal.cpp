@@ -13,6 +13,7 @@
 #include "exchange/CsvSource.h"
 #include "journal/ChangeCapture.h"
 #include "journal/ChangeJournal.h"
+#include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
 #include "lookups/LookupListStore.h"
 #include "quickentry/QuickAmount.h"
@@ -60,6 +61,33 @@ using Writer = std::function<void(Database&)>;
 
 // Every card of the set through the quick entry window's run, Next pressed on each with the
 // boxes as the window fills them: `typed` in the first shown box, or what the card holds.
+// A change of the notes of the first `cards` cards by name, then the journal pruned to `limits`.
+void changeNotes(Database& db, const QString& label, int cards,
+                 const JournalPruning::Limits& limits) {
+    db.transaction([&] {
+        ChangeCapture capture(db);
+        db.exec(QStringLiteral("UPDATE Card_Info SET Notes = ?1 WHERE Card_Name IN (SELECT "
+                               "Card_Name FROM Card_Info ORDER BY Card_Name LIMIT ?2)"),
+                {label, cards});
+        capture.finish(label);
+        JournalPruning::prune(db, limits);
+    });
+}
+
+JournalPruning::Limits bytesOnly(qint64 bytes) {
+    JournalPruning::Limits limits;
+    limits.floorBytes = bytes;
+    limits.dataPercent = 0;
+    return limits;
+}
+
+void addCards(Database& db, int count) {
+    QList<CardFixture::Card> cards;
+    for (int i = 0; i < count; ++i)
+        cards << CardFixture::Card(QStringLiteral("Card %1").arg(i, 4, 10, QLatin1Char('0')));
+    CardFixture::addAll(db, cards);
+}
+
 void quickEntryRun(Database& db, const QString& typed) {
     QuickEntryRun run = QuickEntryRun::start(db, QuickEntryMode::inventory(),
                                              QStringLiteral("Set A"), QuickEntryRun::Order::ByName);
@@ -272,6 +300,60 @@ private Q_SLOTS:
         QCOMPARE(db().scalar(QStringLiteral("SELECT count(DISTINCT Change_ID) FROM Change_Rows"))
                      .toInt(),
                  ChangeCapture::kept);
+    }
+
+    // The oldest changes go first until the rest, and room for one more like the newest, fit
+    // the budget; the newest stays even alone over it. Undo stops where the journal does.
+    void theJournalKeepsWithinItsBudget_data() {
+        QTest::addColumn<int>("budgetChanges"); // the budget as the bytes of the newest ones
+        QTest::addColumn<QStringList>("undone");
+        QTest::newRow("room for three") << 3 << QStringList({"d", "c"});
+        QTest::newRow("room for two") << 2 << QStringList({"d"});
+        QTest::newRow("smaller than the newest") << 0 << QStringList({"d"});
+    }
+    void theJournalKeepsWithinItsBudget() {
+        QFETCH(int, budgetChanges);
+        QFETCH(QStringList, undone);
+        addCards(db(), 40);
+        const JournalPruning::Limits generous = bytesOnly(qint64(1) << 40);
+        for (const char* label : {"a", "b", "c", "d"})
+            changeNotes(db(), QString::fromLatin1(label), 30, generous);
+        const qint64 each =
+            db().scalar(QStringLiteral("SELECT max(Bytes) FROM Change_Log")).toLongLong();
+        QVERIFY(each > 30 * 48);
+        db().transaction([&] { JournalPruning::prune(db(), bytesOnly(budgetChanges * each)); });
+        ChangeJournal journal(db());
+        QStringList labels;
+        while (const auto change = journal.undo())
+            labels << change->label;
+        QCOMPARE(labels, undone);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Change_Rows WHERE Change_ID NOT "
+                                            "IN (SELECT Change_ID FROM Change_Log)"))
+                     .toInt(),
+                 0);
+    }
+
+    // Changes beyond the budget reuse the pages the older ones leave: the file stops growing.
+    void theJournalReusesItsSpace() {
+        addCards(db(), 300);
+        const auto pages = [this] {
+            return db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        };
+        // Notes of one length throughout, so that every change takes the same bytes.
+        for (const QString& label : {QStringLiteral("warm-up 1"), QStringLiteral("warm-up 2")})
+            changeNotes(db(), label, 300, bytesOnly(qint64(1) << 40));
+        const qint64 each =
+            db().scalar(QStringLiteral("SELECT max(Bytes) FROM Change_Log")).toLongLong();
+        const JournalPruning::Limits limits = bytesOnly(4 * each);
+        qint64 settled = 0;
+        for (int round = 0; round < 30; ++round) {
+            changeNotes(db(), QStringLiteral("round %1").arg(round, 3), 300, limits);
+            if (round == 9)
+                settled = pages();
+        }
+        QCOMPARE(pages(), settled);
+        QCOMPARE(ChangeJournal(db()).size(), 3);
+        QVERIFY(JournalPruning::journalBytes(db()) <= 4 * each);
     }
 
     void aFailedUndoChangesNothing_data() {
