@@ -152,6 +152,65 @@ QStringList Schema::version4Statements() {
     };
 }
 
+namespace {
+// The columns a version added to a table that an older version already had: an older file
+// lacks them until it is upgraded.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* definition;
+    int version;
+};
+
+const AddedColumn addedColumns[] = {
+    // The version of the collection a change was made on (the older entries are version 4's),
+    // and the bytes it takes, which the journal's size budget adds up.
+    {"Change_Log", "Schema_Version", "INTEGER NOT NULL DEFAULT 4", 5},
+    {"Change_Log", "Bytes", "INTEGER NOT NULL DEFAULT 0", 5},
+};
+
+bool hasColumn(Database& db, const QString& table, const QString& column) {
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                {table, column})
+        .isValid();
+}
+} // namespace
+
+void Schema::addVersion5Columns(Database& db) {
+    for (const AddedColumn& added : addedColumns) {
+        const QString table = QString::fromLatin1(added.table);
+        const QString column = QString::fromLatin1(added.column);
+        if (!hasColumn(db, table, column))
+            db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                        .arg(table, column, QString::fromLatin1(added.definition)));
+    }
+}
+
+void Schema::upgradeJournal(Database& db, int fromVersion) {
+    // The journal's entries are converted, not dropped, while they can still be replayed: a
+    // replay writes only the columns a saved row holds, so a column added since is left alone.
+    // Entries made before a version that renames or removes a journaled column could not be
+    // replayed and are retired.
+    db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN (SELECT Change_ID FROM "
+                           "Change_Log WHERE Schema_Version < ?)"),
+            {journalReadableFrom});
+    db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Schema_Version < ?"),
+            {journalReadableFrom});
+    if (fromVersion < 5)
+        db.exec(QStringLiteral("UPDATE Change_Log SET Bytes = (SELECT ") + rowBytesSql() +
+                QStringLiteral(" FROM Change_Rows WHERE Change_Rows.Change_ID = "
+                               "Change_Log.Change_ID)"));
+}
+
+QString Schema::rowBytesSql() {
+    // What a journal row takes in the file, near enough: its values and, for the row, its
+    // index entry and the engine's bookkeeping, about 48 bytes.
+    return QStringLiteral("coalesce(sum(48 + length(CAST(Table_Name AS BLOB)) + "
+                          "coalesce(length(CAST(Row_Key AS BLOB)), 0) + "
+                          "coalesce(length(CAST(Before_Image AS BLOB)), 0)), 0)");
+}
+
 void Schema::create(Database& db) {
     db.transaction([&] {
         for (const QString& statement : version1Statements())
@@ -162,6 +221,7 @@ void Schema::create(Database& db) {
             db.exec(statement);
         for (const QString& statement : version4Statements())
             db.exec(statement);
+        addVersion5Columns(db);
         db.setUserVersion(currentVersion);
     });
 }
@@ -172,8 +232,8 @@ void Schema::upgrade(Database& db) {
         return;
     db.transaction([&] {
         // Version 1 (or an unversioned file) holds the tables; version 2 adds the indexes,
-        // version 3 the tables of wants and history, version 4 the change journal. Each step
-        // may be run again safely.
+        // version 3 the tables of wants and history, version 4 the change journal, version 5
+        // the journal's version and size of each change. Each step may be run again safely.
         if (version < 2)
             for (const QString& statement : version2Statements())
                 db.exec(statement);
@@ -181,6 +241,8 @@ void Schema::upgrade(Database& db) {
             db.exec(statement);
         for (const QString& statement : version4Statements())
             db.exec(statement);
+        addVersion5Columns(db);
+        upgradeJournal(db, version);
         db.setUserVersion(currentVersion);
     });
 }
@@ -242,13 +304,21 @@ const QHash<QString, QStringList>& expectedColumns() {
 } // namespace
 
 QStringList Schema::missingColumns(Database& db) {
+    // A column a later version added is missing from an older file by right.
+    QStringList notYet;
+    const int version = db.userVersion();
+    for (const AddedColumn& added : addedColumns)
+        if (version < added.version)
+            notYet << QString::fromLatin1(added.table) + QLatin1Char('.') +
+                          QString::fromLatin1(added.column);
     QStringList missing;
     for (const QString& table : tableNames() + addedTables() + journalTables()) {
         const QStringList present = presentColumns(db, table);
         if (present.isEmpty())
             continue; // a missing table is reported as one
         for (const QString& column : expectedColumns().value(table)) {
-            if (!present.contains(column, Qt::CaseInsensitive))
+            if (!present.contains(column, Qt::CaseInsensitive) &&
+                !notYet.contains(table + QLatin1Char('.') + column))
                 missing << table + QLatin1Char('.') + column;
         }
     }

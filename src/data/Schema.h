@@ -13,8 +13,11 @@ public:
     // Version 1: the tables. Version 2: the indexes the card list orders and the cascades use.
     // Version 3: the tables of wants and of the value history (addedTables), beside the
     // others, which stay as they are for the programs and files that rely on them. Version 4:
-    // the change journal (journalTables).
-    static constexpr int currentVersion = 4;
+    // the change journal (journalTables). Version 5: each change's schema version and size.
+    static constexpr int currentVersion = 5;
+    // The oldest version whose journal entries a replay can still read: an upgrade retires
+    // older ones. Raised by a version that renames or removes a journaled column.
+    static constexpr int journalReadableFrom = 4;
 
     static void create(Database& db);
     // Brings an older file up to currentVersion; a file without a version counts as version 1.
@@ -42,10 +45,14 @@ public:
     // (a table that is missing altogether is not listed).
     static QStringList missingColumns(Database& db);
     static QStringList cardInfoColumns();
+    // The aggregate of the bytes the Change_Rows rows selected take in the file, near enough.
+    static QString rowBytesSql();
 
 private:
     static QStringList version1Statements();
     static QStringList version2Statements();
     static QStringList version3Statements();
     static QStringList version4Statements();
+    static void addVersion5Columns(Database& db);
+    static void upgradeJournal(Database& db, int fromVersion);
 };

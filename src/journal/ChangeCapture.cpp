@@ -1,5 +1,6 @@
 #include "journal/ChangeCapture.h"
 
+#include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
 
 ChangeCapture::ChangeCapture(Database& db, qint64 continuing) : m_db(db) {
@@ -17,8 +18,11 @@ ChangeCapture::ChangeCapture(Database& db, qint64 continuing) : m_db(db) {
         m_id = continuing;
         m_continued = true;
     } else {
-        db.exec(QStringLiteral("INSERT INTO Change_Log (Label, Changed_At, Undone) VALUES ('', "
-                               "strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime'), 0)"));
+        // The version tells a later program which columns the saved rows were taken from.
+        db.exec(QStringLiteral("INSERT INTO Change_Log (Label, Changed_At, Undone, "
+                               "Schema_Version) VALUES ('', strftime('%Y-%m-%d %H:%M:%S', 'now', "
+                               "'localtime'), 0, ?)"),
+                {db.userVersion()});
         m_id = db.handle().getLastInsertRowid();
     }
     JournalTriggers::setCapturing(db, m_id);
@@ -44,10 +48,7 @@ qint64 ChangeCapture::finish(const QString& label) {
     m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN (SELECT Change_ID FROM "
                              "Change_Log WHERE Undone <> 0)"));
     m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Undone <> 0"));
-    const QString older = QStringLiteral("(SELECT Change_ID FROM Change_Log ORDER BY Change_ID "
-                                         "DESC LIMIT -1 OFFSET %1)")
-                              .arg(kept);
-    m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN ") + older);
-    m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Change_ID IN ") + older);
+    JournalPruning::measure(m_db, m_id);
+    JournalPruning::prune(m_db);
     return m_id;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal/JournalPruning.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,8 +13,8 @@ class Database;
 // card) belongs to the outer change.
 class ChangeCapture {
 public:
-    // How many changes the journal keeps, newest first.
-    static constexpr int kept = 100;
+    // How many changes the journal keeps at most, newest first (JournalPruning).
+    static constexpr int kept = JournalPruning::keptChanges;
 
     // Starts a new change, or goes on with `continuing` while that is still the newest change
     // and not undone (a quick entry window's run is one change however many cards it stores).
@@ -21,7 +23,8 @@ public:
     ChangeCapture& operator=(const ChangeCapture&) = delete;
 
     // Names the change; once it has touched a row, the changes that could have been redone go
-    // and the journal keeps the newest `kept`. A change that touched no row leaves nothing.
+    // and the journal keeps the newest within its bounds (JournalPruning). A change that
+    // changed no value leaves nothing and keeps Redo.
     // Returns the change's number, 0 when it left nothing.
     qint64 finish(const QString& label);
 

@@ -3,6 +3,7 @@
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
 
 #include <QJsonDocument>
@@ -50,6 +51,9 @@ std::optional<JournalEntry> ChangeJournal::redo() {
 }
 
 void ChangeJournal::replay(const JournalEntry& entry, bool undone) {
+    // The statements follow the tables as this file holds them now.
+    m_statements.clear();
+    m_columns.clear();
     m_db.transaction([&] {
         JournalTriggers::ensureInstalled(m_db);
         // What the replay replaces is captured under the same change, with row numbers above
@@ -67,6 +71,7 @@ void ChangeJournal::replay(const JournalEntry& entry, bool undone) {
                   {entry.id, last});
         m_db.exec(QStringLiteral("UPDATE Change_Log SET Undone = ? WHERE Change_ID = ?"),
                   {undone ? 1 : 0, entry.id});
+        JournalPruning::measure(m_db, entry.id);
     });
 }
 
@@ -100,25 +105,70 @@ void ChangeJournal::refuseForeign(const QString& table, const QString& action) {
                                     .arg(table, action));
 }
 
-SQLite::Statement& ChangeJournal::restoreStatement(const QString& table, const QString& action) {
-    const QString id = table + QLatin1Char('/') + action;
-    if (auto found = m_statements.find(id); found != m_statements.end())
-        return **found;
-    const QStringList columns = Schema::columnsOf(table);
-    QString sql;
-    if (action == QLatin1String("I")) {
-        sql = QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?2").arg(table, columns.first());
-    } else {
+QString ChangeJournal::quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+const QStringList& ChangeJournal::columnsHeld(const QString& table) {
+    // The columns the table has in this file: a column added by a later upgrade is one a saved
+    // row may not hold, and only what the saved row holds is written back.
+    auto found = m_columns.find(table);
+    if (found == m_columns.end())
+        found = m_columns.insert(
+            table,
+            m_db.texts(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main')"), {table}));
+    return *found;
+}
+
+QString ChangeJournal::keyColumn(const QString& table) {
+    return Schema::columnsOf(table).first();
+}
+
+bool ChangeJournal::undoInsert(const QString& table, const QVariant& key) {
+    const QString id = table + QStringLiteral("/I");
+    auto found = m_statements.find(id);
+    if (found == m_statements.end())
+        found = m_statements.insert(id, std::shared_ptr<SQLite::Statement>(m_db.statement(
+                                            QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?")
+                                                .arg(table, quoted(keyColumn(table))))));
+    SQLite::Statement& statement = **found;
+    statement.tryReset();
+    Database::bind(statement, 1, key);
+    Database::run(statement);
+    return m_db.handle().getChanges() == 1;
+}
+
+bool ChangeJournal::undoDelete(const QString& table, const QVariant& before) {
+    // The saved row's columns that the table still has; the others take their defaults.
+    const QJsonObject image = QJsonDocument::fromJson(before.toString().toUtf8()).object();
+    QStringList columns;
+    for (const QString& column : columnsHeld(table))
+        if (image.contains(column))
+            columns << column;
+    if (columns.isEmpty())
+        return false;
+    const QString id = table + QStringLiteral("/D/") + columns.join(QLatin1Char(','));
+    auto found = m_statements.find(id);
+    if (found == m_statements.end()) {
+        QStringList names;
         QStringList values;
-        for (const QString& column : columns)
-            values << QStringLiteral("json_extract(?1, '$.%1')").arg(column);
-        sql =
-            QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        for (int i = 0; i < columns.size(); ++i) {
+            names << quoted(columns.at(i));
+            values << QStringLiteral("json_extract(?1, ?%1)").arg(i + 2);
+        }
+        found = m_statements.insert(id, std::shared_ptr<SQLite::Statement>(m_db.statement(
+                                            QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                                .arg(table, names.join(QStringLiteral(", ")),
+                                                     values.join(QStringLiteral(", "))))));
     }
-    auto statement = std::shared_ptr<SQLite::Statement>(m_db.statement(sql));
-    m_statements.insert(id, statement);
-    return *statement;
+    SQLite::Statement& statement = **found;
+    statement.tryReset();
+    Database::bind(statement, 1, before);
+    for (int i = 0; i < columns.size(); ++i)
+        Database::bind(statement, i + 2, QStringLiteral("$.") + quoted(columns.at(i)));
+    Database::run(statement);
+    return m_db.handle().getChanges() == 1;
 }
 
 namespace {
@@ -147,7 +197,7 @@ bool ChangeJournal::restoreChangedColumns(const QString& table, const QVariant& 
     // rewrites every index it is part of, even with the same value, and a change of many cards
     // touches one or two of a card's columns.
     const QJsonObject image = QJsonDocument::fromJson(before.toString().toUtf8()).object();
-    const QStringList columns = Schema::columnsOf(table);
+    const QStringList& columns = columnsHeld(table);
     if (image.isEmpty() || columns.isEmpty())
         return false;
     SQLite::Statement& current = readStatement(table);
@@ -158,6 +208,9 @@ bool ChangeJournal::restoreChangedColumns(const QString& table, const QVariant& 
     QStringList changed;
     QVariantList values;
     for (int i = 0; i < columns.size(); ++i) {
+        // A column the saved row does not hold was not changed by it (or came later).
+        if (!image.contains(columns.at(i)))
+            continue;
         const QVariant old = fromJson(image.value(columns.at(i)));
         if (!sameValue(old, Database::value(current.getColumn(i)))) {
             changed << columns.at(i);
@@ -172,12 +225,12 @@ bool ChangeJournal::restoreChangedColumns(const QString& table, const QVariant& 
     if (found == m_statements.end()) {
         QStringList sets;
         for (int i = 0; i < changed.size(); ++i)
-            sets << QStringLiteral("%1 = ?%2").arg(changed.at(i)).arg(i + 1);
+            sets << QStringLiteral("%1 = ?%2").arg(quoted(changed.at(i))).arg(i + 1);
         found = m_statements.insert(
-            id, std::shared_ptr<SQLite::Statement>(
-                    m_db.statement(QStringLiteral("UPDATE main.%1 SET %2 WHERE %3 = ?%4")
-                                       .arg(table, sets.join(QStringLiteral(", ")), columns.first())
-                                       .arg(changed.size() + 1))));
+            id, std::shared_ptr<SQLite::Statement>(m_db.statement(
+                    QStringLiteral("UPDATE main.%1 SET %2 WHERE %3 = ?%4")
+                        .arg(table, sets.join(QStringLiteral(", ")), quoted(keyColumn(table)))
+                        .arg(changed.size() + 1))));
     }
     SQLite::Statement& update = **found;
     update.tryReset();
@@ -192,10 +245,12 @@ SQLite::Statement& ChangeJournal::readStatement(const QString& table) {
     const QString id = table + QStringLiteral("/read");
     if (auto found = m_statements.find(id); found != m_statements.end())
         return **found;
-    const QStringList columns = Schema::columnsOf(table);
-    auto statement = std::shared_ptr<SQLite::Statement>(
-        m_db.statement(QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ?")
-                           .arg(columns.join(QStringLiteral(", ")), table, columns.first())));
+    QStringList columns;
+    for (const QString& column : columnsHeld(table))
+        columns << quoted(column);
+    auto statement = std::shared_ptr<SQLite::Statement>(m_db.statement(
+        QStringLiteral("SELECT %1 FROM main.%2 WHERE %3 = ?")
+            .arg(columns.join(QStringLiteral(", ")), table, quoted(keyColumn(table)))));
     m_statements.insert(id, statement);
     return *statement;
 }
@@ -205,22 +260,12 @@ void ChangeJournal::restore(const QString& table, const QString& action, const Q
     refuseForeign(table, action);
     // Each row is where the change left it, or the collection changed in a way the journal
     // did not see; then nothing is undone rather than something half.
-    if (!(action == QLatin1String("U") ? restoreChangedColumns(table, key, before)
-                                       : restoreRow(table, action, key, before)))
+    const bool restored = action == QLatin1String("U")   ? restoreChangedColumns(table, key, before)
+                          : action == QLatin1String("I") ? undoInsert(table, key)
+                                                         : undoDelete(table, before);
+    if (!restored)
         throw AppError::program(AppError::NoCurrentRow,
                                 tr("The collection no longer holds what the change "
                                    "left in %1 (%2). Nothing was changed.")
                                     .arg(table, key.toString()));
-}
-
-bool ChangeJournal::restoreRow(const QString& table, const QString& action, const QVariant& key,
-                               const QVariant& before) {
-    SQLite::Statement& statement = restoreStatement(table, action);
-    statement.tryReset();
-    if (action == QLatin1String("I"))
-        Database::bind(statement, 2, key);
-    else
-        Database::bind(statement, 1, before);
-    Database::run(statement);
-    return m_db.handle().getChanges() == 1;
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
 #include <SQLiteCpp/Statement.h>
 #include <memory>
 #include <optional>
@@ -36,17 +37,20 @@ private:
     void restore(const QString& table, const QString& action, const QVariant& key,
                  const QVariant& before);
     static void refuseForeign(const QString& table, const QString& action);
-    // The statement that takes back an insert (I: a delete by key) or a delete (D: an insert of
-    // the before-image).
-    SQLite::Statement& restoreStatement(const QString& table, const QString& action);
-    // Takes back an insert or a delete; false when the row is not where the change left it.
-    bool restoreRow(const QString& table, const QString& action, const QVariant& key,
-                    const QVariant& before);
-    // Puts back the columns of a changed row that differ from its before-image; false when the
-    // row is not there.
+    static QString quoted(const QString& name);
+    static QString keyColumn(const QString& table);
+    // The columns `table` has in this file, as the engine lists them.
+    const QStringList& columnsHeld(const QString& table);
+    // Takes back an insert (a delete by key) or a delete (an insert of the saved row's
+    // columns); false when the row is not where the change left it.
+    bool undoInsert(const QString& table, const QVariant& key);
+    bool undoDelete(const QString& table, const QVariant& before);
+    // Puts back the columns of a changed row that differ from its before-image, only those the
+    // image holds; false when the row is not there.
     bool restoreChangedColumns(const QString& table, const QVariant& key, const QVariant& before);
     SQLite::Statement& readStatement(const QString& table);
 
     Database& m_db;
     QHash<QString, std::shared_ptr<SQLite::Statement>> m_statements;
+    QHash<QString, QStringList> m_columns;
 };

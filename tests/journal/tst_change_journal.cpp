@@ -1,18 +1,22 @@
 // The change journal: every kind of change a user makes is undone to exactly the rows before it
 // and redone to exactly the rows after it; a failed undo changes nothing; redo ends with a new
 // change; the journal keeps the newest changes and survives a restart.
+#include "bulkchange/BulkChange.h"
 #include "cardeditor/CardLoader.h"
 #include "cardeditor/CardStore.h"
 #include "cardlist/CardDeletion.h"
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
+#include "data/Schema.h"
 #include "exchange/CardImport.h"
 #include "exchange/CsvSource.h"
 #include "journal/ChangeCapture.h"
 #include "journal/ChangeJournal.h"
+#include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
 #include "lookups/LookupListStore.h"
+#include "quickentry/QuickAmount.h"
 #include "quickentry/QuickEntryRun.h"
 #include "sets/CardSetStore.h"
 #include "support/CardFixture.h"
@@ -52,7 +56,53 @@ struct Change {
     const char* label;
     std::function<void(TestCollection&)> make;
 };
+
+using Writer = std::function<void(Database&)>;
+
+// Every card of the set through the quick entry window's run, Next pressed on each with the
+// boxes as the window fills them: `typed` in the first shown box, or what the card holds.
+// A change of the notes of the first `cards` cards by name, then the journal pruned to `limits`.
+void changeNotes(Database& db, const QString& label, int cards,
+                 const JournalPruning::Limits& limits) {
+    db.transaction([&] {
+        ChangeCapture capture(db);
+        db.exec(QStringLiteral("UPDATE Card_Info SET Notes = ?1 WHERE Card_Name IN (SELECT "
+                               "Card_Name FROM Card_Info ORDER BY Card_Name LIMIT ?2)"),
+                {label, cards});
+        capture.finish(label);
+        JournalPruning::prune(db, limits);
+    });
+}
+
+JournalPruning::Limits bytesOnly(qint64 bytes) {
+    JournalPruning::Limits limits;
+    limits.floorBytes = bytes;
+    limits.dataPercent = 0;
+    return limits;
+}
+
+void addCards(Database& db, int count) {
+    QList<CardFixture::Card> cards;
+    for (int i = 0; i < count; ++i)
+        cards << CardFixture::Card(QStringLiteral("Card %1").arg(i, 4, 10, QLatin1Char('0')));
+    CardFixture::addAll(db, cards);
+}
+
+void quickEntryRun(Database& db, const QString& typed) {
+    QuickEntryRun run = QuickEntryRun::start(db, QuickEntryMode::inventory(),
+                                             QStringLiteral("Set A"), QuickEntryRun::Order::ByName);
+    do {
+        QuickEntryRun::Texts texts;
+        for (int slot = 0; slot < QuickEntryCard::slotCount; ++slot)
+            texts[size_t(slot)] = QuickAmount::display(QuickEntryMode::inventory(),
+                                                       run.current().amounts[size_t(slot)]);
+        if (!typed.isEmpty())
+            texts[size_t(run.firstShownSlot())] = typed;
+        QCOMPARE(run.storeCurrent(db, texts), -1);
+    } while (run.forward());
+}
 } // namespace
+Q_DECLARE_METATYPE(Writer)
 
 class ChangeJournalTest : public QObject {
     Q_OBJECT
@@ -185,6 +235,62 @@ private Q_SLOTS:
                  QStringList({"Gold", "Tin"}));
     }
 
+    // Each writer stores what the collection already holds: no change is recorded and the
+    // pending Redo stays. The last rows change a value, by case alone or by a typed amount.
+    void aChangeOfNoValueRecordsNothing_data() {
+        QTest::addColumn<Writer>("write");
+        QTest::addColumn<bool>("records");
+        const QString amber = QStringLiteral("Amber Lantern");
+        QTest::newRow("editor OK on an untouched card") << Writer([amber](Database& db) {
+            const auto stored = CardLoader::load(db, amber);
+            CardStore::update(db, *stored, stored->card);
+        }) << false;
+        QTest::newRow("quick inventory Next without an amount")
+            << Writer([](Database& db) { quickEntryRun(db, QString()); }) << false;
+        QTest::newRow("lookup OK with the same text") << Writer([](Database& db) {
+            LookupListStore(db, listCalled("Rarity"))
+                .rename(QStringLiteral("Common"), QStringLiteral("Common"));
+        }) << false;
+        QTest::newRow("Change Selected Cards to the values they hold")
+            << Writer([amber](Database& db) {
+                   BulkChange(db, {amber, QStringLiteral("Quiet Harbour")})
+                       .apply({{QStringLiteral("Copies"), 1, BulkEdit::Operation::SetTo, 1}});
+               })
+            << false;
+        QTest::newRow("wants set to what they are") << Writer([amber](Database& db) {
+            CardWants(db).set({amber}, {2, 1});
+        }) << false;
+        QTest::newRow("lookup renamed by case alone") << Writer([](Database& db) {
+            LookupListStore(db, listCalled("Rarity"))
+                .rename(QStringLiteral("Common"), QStringLiteral("COMMON"));
+        }) << true;
+        QTest::newRow("quick inventory Next with an amount")
+            << Writer([](Database& db) { quickEntryRun(db, QStringLiteral("4")); }) << true;
+    }
+    void aChangeOfNoValueRecordsNothing() {
+        QFETCH(Writer, write);
+        QFETCH(bool, records);
+        LookupListStore(db(), listCalled("Rarity")).add(QStringLiteral("Gold"));
+        ChangeJournal journal(db());
+        QVERIFY(journal.undo());
+        const QStringList before = contents(db());
+        const QList<QVariantList> log = db().rows(QStringLiteral("SELECT * FROM Change_Log"));
+        write(db());
+        if (records) {
+            QVERIFY(contents(db()) != before);
+            QVERIFY(journal.undo());
+            QCOMPARE(contents(db()), before);
+            return;
+        }
+        QCOMPARE(contents(db()), before);
+        QCOMPARE(db().rows(QStringLiteral("SELECT * FROM Change_Log")), log);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Change_Rows")).toInt(),
+                 db().scalar(QStringLiteral("SELECT count(*) FROM Change_Rows WHERE Change_ID = "
+                                            "(SELECT min(Change_ID) FROM Change_Log)"))
+                     .toInt());
+        QCOMPARE(journal.nextRedo()->label, QStringLiteral("new Rarity entry \u201cGold\u201d"));
+    }
+
     void theJournalKeepsTheNewestChanges() {
         LookupListStore rarity(db(), listCalled("Rarity"));
         for (int i = 0; i < ChangeCapture::kept + 3; ++i)
@@ -194,6 +300,60 @@ private Q_SLOTS:
         QCOMPARE(db().scalar(QStringLiteral("SELECT count(DISTINCT Change_ID) FROM Change_Rows"))
                      .toInt(),
                  ChangeCapture::kept);
+    }
+
+    // The oldest changes go first until the rest, and room for one more like the newest, fit
+    // the budget; the newest stays even alone over it. Undo stops where the journal does.
+    void theJournalKeepsWithinItsBudget_data() {
+        QTest::addColumn<int>("budgetChanges"); // the budget as the bytes of the newest ones
+        QTest::addColumn<QStringList>("undone");
+        QTest::newRow("room for three") << 3 << QStringList({"d", "c"});
+        QTest::newRow("room for two") << 2 << QStringList({"d"});
+        QTest::newRow("smaller than the newest") << 0 << QStringList({"d"});
+    }
+    void theJournalKeepsWithinItsBudget() {
+        QFETCH(int, budgetChanges);
+        QFETCH(QStringList, undone);
+        addCards(db(), 40);
+        const JournalPruning::Limits generous = bytesOnly(qint64(1) << 40);
+        for (const char* label : {"a", "b", "c", "d"})
+            changeNotes(db(), QString::fromLatin1(label), 30, generous);
+        const qint64 each =
+            db().scalar(QStringLiteral("SELECT max(Bytes) FROM Change_Log")).toLongLong();
+        QVERIFY(each > 30 * 48);
+        db().transaction([&] { JournalPruning::prune(db(), bytesOnly(budgetChanges * each)); });
+        ChangeJournal journal(db());
+        QStringList labels;
+        while (const auto change = journal.undo())
+            labels << change->label;
+        QCOMPARE(labels, undone);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Change_Rows WHERE Change_ID NOT "
+                                            "IN (SELECT Change_ID FROM Change_Log)"))
+                     .toInt(),
+                 0);
+    }
+
+    // Changes beyond the budget reuse the pages the older ones leave: the file stops growing.
+    void theJournalReusesItsSpace() {
+        addCards(db(), 300);
+        const auto pages = [this] {
+            return db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        };
+        // Notes of one length throughout, so that every change takes the same bytes.
+        for (const QString& label : {QStringLiteral("warm-up 1"), QStringLiteral("warm-up 2")})
+            changeNotes(db(), label, 300, bytesOnly(qint64(1) << 40));
+        const qint64 each =
+            db().scalar(QStringLiteral("SELECT max(Bytes) FROM Change_Log")).toLongLong();
+        const JournalPruning::Limits limits = bytesOnly(4 * each);
+        qint64 settled = 0;
+        for (int round = 0; round < 30; ++round) {
+            changeNotes(db(), QStringLiteral("round %1").arg(round, 3), 300, limits);
+            if (round == 9)
+                settled = pages();
+        }
+        QCOMPARE(pages(), settled);
+        QCOMPARE(ChangeJournal(db()).size(), 3);
+        QVERIFY(JournalPruning::journalBytes(db()) <= 4 * each);
     }
 
     void aFailedUndoChangesNothing_data() {
@@ -222,6 +382,87 @@ private Q_SLOTS:
         QCOMPARE(journal.nextUndo()->label, QStringLiteral("delete of 2 cards"));
         QVERIFY(!journal.nextRedo());
         QCOMPARE(JournalTriggers::capturing(db()), 0);
+    }
+
+    // A column added by a later version (here by a test's own step) is one the saved rows do
+    // not hold: undo and redo leave it as it is, and a row put back takes its default.
+    void aColumnAddedLaterIsLeftAlone_data() {
+        QTest::addColumn<Writer>("write");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("a changed card") << Writer([](Database& db) {
+            const auto stored = CardLoader::load(db, QStringLiteral("Amber Lantern"));
+            CardRecord card = stored->card;
+            card.notes = QStringLiteral("moved to the blue binder");
+            CardStore::update(db, *stored, card);
+        }) << QStringLiteral("graded later");
+        QTest::newRow("a deleted card") << Writer([](Database& db) {
+            CardDeletion::deleteCard(db, QStringLiteral("Amber Lantern"));
+        }) << QStringLiteral("ungraded");
+    }
+    void aColumnAddedLaterIsLeftAlone() {
+        QFETCH(Writer, write);
+        QFETCH(QString, grade);
+        const QStringList before = contents(db());
+        write(db());
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Schema_Version FROM Change_Log")).toInt(),
+                 Schema::currentVersion);
+        db().transaction([&] {
+            db().exec(QStringLiteral("ALTER TABLE Card_Info ADD COLUMN Grade TEXT DEFAULT "
+                                     "'ungraded'"));
+            db().exec(QStringLiteral("UPDATE Card_Info SET Grade = 'graded later'"));
+            db().setUserVersion(Schema::currentVersion + 1);
+        });
+        const QString amberGrade =
+            QStringLiteral("SELECT Grade FROM Card_Info WHERE Card_Name = 'Amber Lantern'");
+        ChangeJournal journal(db());
+        QVERIFY(journal.undo());
+        QCOMPARE(db().scalar(amberGrade).toString(), grade);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Card_Info WHERE Grade = "
+                                            "'graded later'"))
+                     .toInt(),
+                 grade == QLatin1String("ungraded") ? 2 : 3);
+        db().exec(QStringLiteral("UPDATE Card_Info SET Grade = 'graded later'"));
+        QVERIFY(journal.redo());
+        QVERIFY(journal.undo());
+        QCOMPARE(db().scalar(amberGrade).toString(), grade);
+        db().exec(QStringLiteral("ALTER TABLE Card_Info DROP COLUMN Grade"));
+        QCOMPARE(contents(db()), before);
+    }
+
+    // A version 4 collection's journal is converted by the upgrade (it can still be replayed);
+    // an entry older than the journal can read is retired, and Undo stops there.
+    void anUpgradeConvertsOrRetiresTheJournal() {
+        CardDeletion::deleteCard(db(), QStringLiteral("Quiet Harbour"));
+        CardDeletion::deleteCard(db(), QStringLiteral("Salt Road"));
+        const QString log =
+            QStringLiteral("SELECT Label, Schema_Version, Bytes > 0 FROM Change_Log "
+                           "ORDER BY Change_ID");
+        db().transaction([&] {
+            db().exec(QStringLiteral("ALTER TABLE Change_Log DROP COLUMN Bytes"));
+            db().exec(QStringLiteral("ALTER TABLE Change_Log DROP COLUMN Schema_Version"));
+            db().setUserVersion(4);
+        });
+        Schema::checkCollection(db());
+        Schema::upgrade(db());
+        QCOMPARE(db().userVersion(), Schema::currentVersion);
+        const QString harbour = QStringLiteral("delete of \u201cQuiet Harbour\u201d");
+        const QString salt = QStringLiteral("delete of \u201cSalt Road\u201d");
+        QCOMPARE(db().rows(log), QList<QVariantList>({{harbour, 4, 1}, {salt, 4, 1}}));
+
+        db().exec(QStringLiteral("UPDATE Change_Log SET Schema_Version = ? WHERE Label = ?"),
+                  {Schema::journalReadableFrom - 1, harbour});
+        db().setUserVersion(4);
+        Schema::upgrade(db());
+        QCOMPARE(db().rows(log), QList<QVariantList>({{salt, 4, 1}}));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(DISTINCT Change_ID) FROM Change_Rows"))
+                     .toInt(),
+                 1);
+        ChangeJournal journal(db());
+        QVERIFY(journal.undo());
+        QVERIFY(!journal.nextUndo());
+        QCOMPARE(
+            CardFixture::rowsFor(db(), QStringLiteral("Card_Info"), QStringLiteral("Salt Road")),
+            1);
     }
 
     void theJournalOutlivesTheConnection() {
