@@ -1018,6 +1018,10 @@ wirklich aus der Datenbank löschen?</translation>
         <source>Cannot put back %1.</source>
         <translation>%1 kann nicht zurückgelegt werden.</translation>
     </message>
+    <message>
+        <source>%1 had an unfinished change beside it (%2) that was made on another collection: it was not played back, and %1 was not changed. The unfinished change was moved aside to %3. If it belongs to a collection of yours, put it back beside that collection under its old name before you open it.</source>
+        <translation>Neben %1 lag eine unvollendete Änderung (%2), die an einer anderen Sammlung vorgenommen wurde: Sie wurde nicht eingespielt, und %1 wurde nicht verändert. Die unvollendete Änderung wurde nach %3 beiseitegelegt. Gehört sie zu einer Ihrer Sammlungen, legen Sie sie unter ihrem alten Namen wieder neben diese Sammlung, bevor Sie sie öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>LookupCatalogue</name>
@@ -1187,6 +1191,10 @@ wirklich aus der Datenbank löschen?</translation>
     <message>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>gathering of %L1 picture(s)</source>
+        <translation>Übernahme von %L1 Bild(ern)</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1496,13 @@ wirklich aus der Datenbank löschen?</translation>
     <message>
         <source>%1 is not a RUVIZIZ collection: the column(s) %2 are missing. Nothing in it has been changed.</source>
         <translation>%1 ist keine RUVIZIZ-Sammlung: Die Spalte(n) %2 fehlen. Darin wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SetPictureStore</name>
+    <message>
+        <source>picture of set “%1”</source>
+        <translation>Bild der Edition „%1“</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "collection/JournalRecovery.h"
 
 #include "data/AppError.h"
+#include "data/CollectionIdentity.h"
 #include "data/Database.h"
 
 #include <QDateTime>
@@ -55,6 +56,7 @@ void JournalRecovery::recover(const QString& path, const Check& check) {
         keptJournals << keptName(journal, stamp);
         copyFile(journal, keptJournals.last());
     }
+    refuseForeign(databasePath, keptDatabase, pending, keptJournals);
     const QString problem = checkRecovered(databasePath, check);
     if (problem.isEmpty()) {
         // The engine's recovery gave a sound collection: the usual end of a crash. The copies
@@ -80,6 +82,28 @@ void JournalRecovery::recover(const QString& path, const Check& check) {
             .arg(name, pendingNames.join(QStringLiteral(", ")), problem,
                  QDir::toNativeSeparators(keptJournals.join(QStringLiteral(", "))),
                  QDir::toNativeSeparators(keptDatabase)));
+}
+
+void JournalRecovery::refuseForeign(const QString& databasePath, const QString& keptDatabase,
+                                    const QStringList& pending, const QStringList& keptJournals) {
+    QStringList foreign;
+    for (const QString& journal : pending)
+        if (CollectionIdentity::isForeign(databasePath, journal))
+            foreign << QFileInfo(journal).fileName();
+    if (foreign.isEmpty())
+        return;
+    // Never played back: the collection is as it was, the journal goes aside with its copy.
+    for (const QString& journal : pending)
+        QFile::remove(journal);
+    QFile::remove(keptDatabase);
+    throw AppError::program(
+        AppError::DamagedDatabase,
+        tr("%1 had an unfinished change beside it (%2) that was made on another collection: it "
+           "was not played back, and %1 was not changed. The unfinished change was moved aside "
+           "to %3. If it belongs to a collection of yours, put it back beside that collection "
+           "under its old name before you open it.")
+            .arg(QFileInfo(databasePath).fileName(), foreign.join(QStringLiteral(", ")),
+                 QDir::toNativeSeparators(keptJournals.join(QStringLiteral(", ")))));
 }
 
 QString JournalRecovery::checkRecovered(const QString& databasePath, const Check& check) {

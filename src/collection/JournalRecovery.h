@@ -30,6 +30,9 @@ public:
 private:
     static QString keptName(const QString& path, const QString& stamp);
     static void copyFile(const QString& from, const QString& to);
+    // Throws (moving the journals aside) when a journal was made on another collection.
+    static void refuseForeign(const QString& databasePath, const QString& keptDatabase,
+                              const QStringList& pending, const QStringList& keptJournals);
     static QString checkRecovered(const QString& databasePath, const Check& check);
     static void putBack(const QString& databasePath, const QString& kept,
                         const QStringList& pending);

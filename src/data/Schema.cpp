@@ -1,6 +1,7 @@
 #include "data/Schema.h"
 
 #include "data/AppError.h"
+#include "data/CollectionIdentity.h"
 #include "data/Database.h"
 #include "data/LookupCatalogue.h"
 
@@ -223,6 +224,7 @@ void Schema::create(Database& db) {
             db.exec(statement);
         addVersion5Columns(db);
         db.setUserVersion(currentVersion);
+        CollectionIdentity::ensure(db);
     });
 }
 
@@ -244,6 +246,7 @@ void Schema::upgrade(Database& db) {
         addVersion5Columns(db);
         upgradeJournal(db, version);
         db.setUserVersion(currentVersion);
+        CollectionIdentity::ensure(db);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
 
+#include "data/CollectionIdentity.h"
+
 ChangeCapture::ChangeCapture(Database& db, qint64 continuing) : m_db(db) {
     JournalTriggers::ensureInstalled(db);
     if (const qint64 outer = JournalTriggers::capturing(db)) {
@@ -10,6 +12,9 @@ ChangeCapture::ChangeCapture(Database& db, qint64 continuing) : m_db(db) {
         m_nested = true;
         return;
     }
+    // The change's first write: the engine's journal of it then holds the first page with the
+    // collection's identity, so it is never played back into another collection.
+    CollectionIdentity::touch(db);
     if (continuing > 0 &&
         db.scalar(QStringLiteral("SELECT max(Change_ID) FROM Change_Log")).toLongLong() ==
             continuing &&

@@ -5,6 +5,7 @@
 #include "data/AppError.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "journal/ChangeCapture.h"
 #include "support/CrashedChange.h"
 #include "support/FileDigest.h"
 #include "support/TestProgramDir.h"
@@ -16,6 +17,30 @@
 namespace {
 QStringList keptFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.kept")}, QDir::Files);
+}
+
+int owned(const QString& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    return db.scalar(QStringLiteral("SELECT sum(Owned_1) FROM Card_Info")).toInt();
+}
+
+// The journal a change leaves when the program stops in its middle: the change runs as the
+// program runs every change, overflows a tiny page cache (so the engine has made its journal
+// valid and begun writing the file), and the journal is copied before it is rolled back.
+QByteArray unfinishedChange(const QString& path, const QString& change) {
+    Database db(path, Database::Mode::ReadWrite);
+    db.exec(QStringLiteral("PRAGMA cache_size=2"));
+    QByteArray journal;
+    try {
+        db.transaction([&] {
+            ChangeCapture capture(db);
+            db.exec(change);
+            journal = CrashedChange::read(path + QStringLiteral("-journal"));
+            throw AppError::program(AppError::FileAccess, QStringLiteral("stopped"));
+        });
+    } catch (const AppError&) {
+    }
+    return journal;
 }
 
 int cards(const QString& path) {
@@ -67,6 +92,40 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), 2); // the collection and the journal, beside it
         QVERIFY(kept.filter(QStringLiteral("KR_VELOR.mdb-journal.")).size() == 1);
         QCOMPARE(cards(path), 200);
+    }
+
+    // Two collections made alike share every page's layout, so only their identities tell the
+    // journal of an unfinished change in one from a change of the other. B's journal beside A
+    // is refused before anything is played back: A's committed edit stays, and A's own journal
+    // of the same kind is still played back.
+    void aJournalOfACollectionMadeAlikeIsRefused() {
+        TestProgramDir a({true, 50});
+        TestProgramDir b({true, 50});
+        const QString editA = QStringLiteral("UPDATE Card_Info SET Owned_1 = 7");
+        const QString editB =
+            QStringLiteral("UPDATE Card_Info SET Owned_1 = 3, Notes = hex(randomblob(300))");
+        const QByteArray journalB = unfinishedChange(b.databasePath(), editB);
+        {
+            Database db(a.databasePath(), Database::Mode::ReadWrite);
+            db.transaction([&] { db.exec(editA); });
+        }
+        const QString journal = a.databasePath() + QStringLiteral("-journal");
+        CrashedChange::write(journal, journalB);
+        try {
+            JournalRecovery::recover(a.databasePath(), &Schema::checkCollection);
+            QFAIL("a journal of another collection must be refused");
+        } catch (const AppError& error) {
+            QVERIFY2(error.description().contains(QStringLiteral("another collection")),
+                     qPrintable(error.description()));
+        }
+        QCOMPARE(owned(a.databasePath()), 7 * 50);
+        QVERIFY(!QFile::exists(journal));
+        QCOMPARE(keptFiles(a.path()).size(), 1); // the journal, moved aside
+
+        // A's own unfinished change, made the same way, is played back as before.
+        CrashedChange::write(journal, unfinishedChange(a.databasePath(), editB));
+        JournalRecovery::recover(a.databasePath(), &Schema::checkCollection);
+        QCOMPARE(owned(a.databasePath()), 7 * 50);
     }
 
     void emptyOrNoJournalChangesNothing() {
