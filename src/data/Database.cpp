@@ -114,6 +114,21 @@ QList<QVariantList> Database::rows(const QString& sql, const QVariantList& param
     return result;
 }
 
+void Database::afterCommit(std::function<void()> fn) {
+    if (sqlite3_get_autocommit(m_db->getHandle()) != 0) {
+        fn();
+        return;
+    }
+    m_afterCommit.push_back(std::move(fn));
+}
+
+void Database::runAfterCommit() {
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_afterCommit);
+    for (const std::function<void()>& fn : pending)
+        fn();
+}
+
 void Database::holdExclusively(std::source_location where) {
     exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"), {}, where);
     // The lock is taken by the first write and then kept until the connection closes.

@@ -6,8 +6,10 @@
 #include <QVariantList>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <functional>
 #include <memory>
 #include <source_location>
+#include <vector>
 
 // One connection to an SQLite file. Every failure leaves as an AppError that carries the
 // engine's code and the caller's line; nothing here shows UI.
@@ -60,10 +62,17 @@ public:
             // not stay inside the transaction, or every later save would fail.
             exec(QStringLiteral("COMMIT"), {}, where);
         } catch (...) {
+            m_afterCommit.clear();
             rollbackQuietly();
             throw;
         }
+        runAfterCommit();
     }
+
+    // Runs fn once the transaction in progress has committed (never when it rolls back); at
+    // once when none is in progress. For work outside the file that must follow only a stored
+    // change (removing a file the change left unused).
+    void afterCommit(std::function<void()> fn);
 
     // Keeps the file locked for the life of the connection, so that no other program or copy
     // of this one can compact or change it underneath us.
@@ -78,6 +87,9 @@ public:
     static QString text(const SQLite::Column& column);
 
 private:
+    void runAfterCommit();
+    std::vector<std::function<void()>> m_afterCommit;
+
     void rollbackQuietly() noexcept;
 
     QString m_path;

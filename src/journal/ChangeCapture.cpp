@@ -2,6 +2,7 @@
 
 #include "journal/JournalPruning.h"
 #include "journal/JournalTriggers.h"
+#include "journal/UndonePictures.h"
 
 #include "data/CollectionIdentity.h"
 
@@ -49,7 +50,11 @@ qint64 ChangeCapture::finish(const QString& label) {
         return m_continued ? m_id : 0;
     }
     m_db.exec(QStringLiteral("UPDATE Change_Log SET Label = ? WHERE Change_ID = ?"), {label, m_id});
-    // A new change ends what could be redone, as in any editor.
+    // A new change ends what could be redone, as in any editor; a picture file only a redo
+    // could still have used goes once this change is stored.
+    if (const QStringList leftovers = UndonePictures::ofUndoneChanges(m_db); !leftovers.isEmpty())
+        m_db.afterCommit(
+            [db = &m_db, leftovers] { UndonePictures::removeUnreferenced(*db, leftovers); });
     m_db.exec(QStringLiteral("DELETE FROM Change_Rows WHERE Change_ID IN (SELECT Change_ID FROM "
                              "Change_Log WHERE Undone <> 0)"));
     m_db.exec(QStringLiteral("DELETE FROM Change_Log WHERE Undone <> 0"));

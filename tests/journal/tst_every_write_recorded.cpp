@@ -176,6 +176,43 @@ private Q_SLOTS:
         QVERIFY(sets.load(old));
         QCOMPARE(SetPictureStore(db).picture(old), before);
     }
+
+    // A picture file copied in by a change lives on while an undone change can be redone; a
+    // new change ends the redo, and the file nothing names any more goes with it. Files that
+    // cards still name stay.
+    void aCopiedPictureGoesWhenItsRedoIsGone() {
+        Database& db = m_collection->db();
+        const QDir collection = QFileInfo(db.path()).absoluteDir();
+        const QString outside = collection.absoluteFilePath(QStringLiteral("outside.jpg"));
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a picture's bytes");
+        file.close();
+        const QString card = firstCard(db);
+        db.exec(QStringLiteral("UPDATE Card_Picture SET Picture_Location = ? WHERE Card_Name = ?"),
+                {outside, card});
+        const auto pictureFiles = [&] {
+            return QDir(collection.filePath(QStringLiteral("pictures"))).entryList(QDir::Files);
+        };
+        const QStringList before = pictureFiles();
+        QCOMPARE(PictureGathering::run(db).gathered, 1);
+        const QString copied =
+            db.scalar(
+                  QStringLiteral("SELECT Picture_Location FROM Card_Picture WHERE Card_Name = ?"),
+                  {card})
+                .toString();
+        QVERIFY(copied.startsWith(QStringLiteral("pictures/")));
+        QVERIFY(QFile::exists(collection.filePath(copied)));
+        ChangeJournal journal(db);
+        QVERIFY(journal.undo());
+        QVERIFY(QFile::exists(collection.filePath(copied))); // a redo may want it
+        QVERIFY(journal.redo());
+        QVERIFY(journal.undo());
+        CardWants(db).set({card}, CardWant{2, 1}); // a new change: no redo any more
+        QVERIFY(!QFile::exists(collection.filePath(copied)));
+        QCOMPARE(pictureFiles(), before);
+        QVERIFY(QFile::exists(outside));
+    }
 };
 
 QTEST_GUILESS_MAIN(EveryWriteRecordedTest)
