@@ -41,9 +41,9 @@
 #include <optional>
 
 namespace {
-int usage(const QString& problem = {}) {
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(problem));
+// Every command's usage: on the standard error after a mistake, on the standard output when
+// asked for with --help.
+void printUsage(FILE* to) {
     std::fputs("usage: ruviziz-tool init [--sample[=CARDS]] DIR\n"
                "       ruviziz-tool init --account-only DIR\n"
                "  init      create KR_VELOR.mdb and KR_VELOR.mdw in DIR (never overwrites):\n"
@@ -92,8 +92,33 @@ int usage(const QString& problem = {}) {
                "            sets in its value history (again today: replaces today's)\n"
                "usage: ruviziz-tool check DIR\n"
                "  check     check the collection in DIR: database check, version, tables, counts\n",
-               stderr);
+               to);
+    std::fputs("usage: ruviziz-tool --help | --version\n", to);
+}
+
+int usage(const QString& problem = {}) {
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "ruviziz-tool: %s\n", qPrintable(problem));
+    printUsage(stderr);
     return 2;
+}
+
+// --help and --version, as every command-line program answers them: on the standard output,
+// with success.
+std::optional<int> answeredConventions(const QString& command) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
+        printUsage(stdout);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("ruviziz-tool (RUVIZIZ) %s\n", qPrintable(QStringLiteral("%1.%2.%3")
+                                                                  .arg(RUVIZIZ_VERSION_MAJOR)
+                                                                  .arg(RUVIZIZ_VERSION_MINOR)
+                                                                  .arg(RUVIZIZ_VERSION_PATCH)));
+        return 0;
+    }
+    return std::nullopt;
 }
 
 bool reportKind(const QString& name, ReportRequest::Kind& kind) {
@@ -627,6 +652,8 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
+    if (const std::optional<int> answered = answeredConventions(command))
+        return *answered;
     if (command == QLatin1String("init"))
         return init(args);
     if (command == QLatin1String("backup"))

@@ -67,6 +67,29 @@ const QString changedNotes =
 class ToolOpenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // --help and --version answer on the standard output with success, as command-line
+    // programs do; a command the tool does not know is still a mistake.
+    void helpAndVersionAreAnswered_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outStarts");
+        QTest::newRow("--help") << "--help" << 0 << "usage: ruviziz-tool init";
+        QTest::newRow("-h") << "-h" << 0 << "usage: ruviziz-tool init";
+        QTest::newRow("--version") << "--version" << 0 << "ruviziz-tool (RUVIZIZ) 0.";
+        QTest::newRow("unknown") << "--helpme" << 2 << "";
+    }
+    void helpAndVersionAreAnswered() {
+        QFETCH(QString, argument);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outStarts);
+        const ToolRun run = runTool({argument});
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0)
+            QVERIFY2(run.out.startsWith(outStarts), qPrintable(run.out));
+        else
+            QVERIFY(run.err.contains(QStringLiteral("unknown command")));
+    }
+
     void aFileThatIsNotASoundCollectionIsRefused_data() {
         QTest::addColumn<QString>("spoiled");
         QTest::addColumn<QString>("command");
