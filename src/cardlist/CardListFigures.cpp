@@ -15,7 +15,8 @@ QHash<QByteArray, CardListFigures::Amounts> CardListFigures::ofSet(Database& db,
                               {setName});
     while (Database::step(*query)) {
         const SQLite::Column name = query->getColumn(0);
-        cards.insert(key(QByteArrayView(static_cast<const char*>(name.getBlob()), name.getBytes())),
+        cards.insert(CardFigures::nameKey(
+                         QByteArrayView(static_cast<const char*>(name.getBlob()), name.getBytes())),
                      {query->getColumn(1).getInt64(), query->getColumn(2).getInt64()});
     }
     return cards;
@@ -46,15 +47,7 @@ CardListFigures::ofCards(Database& db, const QStringList& names, const QString& 
             card.inSet = {query->getColumn(2).getInt64(), query->getColumn(3).getInt64()};
             card.namesSet = query->getColumn(4).getInt() != 0;
         }
-        cards.insert(key(name.toUtf8()), card);
+        cards.insert(CardFigures::nameKey(name.toUtf8()), card);
     }
     return cards;
-}
-
-QByteArray CardListFigures::key(QByteArrayView name) {
-    QByteArray folded = name.toByteArray();
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + ('a' - 'A'));
-    return folded;
 }

@@ -12,8 +12,8 @@ class Database;
 
 // The copies and worth the card list counts, read from the collection by the one rule
 // (CardFigures' SQL functions), so that the list's totals and the sets overview agree: a card's
-// figures in all its slots, and in the slots naming one set. Cards are keyed by name as the
-// collection compares names (ASCII letters without regard to case).
+// figures in all its slots, and in the slots naming one set. Cards are keyed by
+// CardFigures::nameKey.
 class CardListFigures {
 public:
     using Amounts = CardListData::Amounts;
@@ -30,5 +30,4 @@ public:
     // The named cards that are stored, with their figures in the set (none for an empty name).
     static QHash<QByteArray, Card> ofCards(Database& db, const QStringList& names,
                                            const QString& setName);
-    static QByteArray key(QByteArrayView name);
 };

@@ -5,18 +5,11 @@
 #include "cardlist/GridFieldCatalogue.h"
 #include "cardlist/SortOrder.h"
 #include "collection/CollectionPictures.h"
+#include "data/CardFigures.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Where a loaded row's entry is, or would be, among a set's rows sorted by row.
-template <typename SetRows> auto setEntry(SetRows& rows, int loaded) {
-    return std::lower_bound(rows.begin(), rows.end(), loaded,
-                            [](const auto& entry, int row) { return entry.first < row; });
-}
-} // namespace
 
 CardListModel::CardListModel(QObject* parent)
     : QAbstractTableModel(parent), m_gridFont(gridFont()), m_nameFont(nameFont()),
@@ -79,7 +72,7 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
     m_finder.reset();
     m_deleted.assign(size_t(m_data.rowCount()), false);
     m_deletedRows = 0;
-    m_setRowsFound = false;
+    m_setRows.clearRows();
     m_numbers.clear();
     for (const GridColumn& column : m_columns)
         m_numbers.push_back(numberKind(column));
@@ -99,7 +92,7 @@ void CardListModel::setContent(const QList<GridColumn>& columns, CardListData da
 void CardListModel::applyFilter(bool narrow) {
     const int loaded = m_data.rowCount();
     m_rowsFiltered = isFiltered();
-    if (!m_set.empty() && !m_setRowsFound)
+    if (!m_set.empty() && !m_setRows.found())
         findSetRows();
     m_shownTotals = {};
     if (!isFiltered()) {
@@ -162,34 +155,15 @@ void CardListModel::findSetRows() {
     // The set alone, without the find text: every row the set's figures may belong to.
     CardFinder setOnly;
     setOnly.prepare(m_data, CardListLoader::searchColumn(m_columns), {}, m_set);
-    m_setRows.clear();
-    m_data.forEachRowInMemoryOrder([&](int row) {
-        if (!setOnly.matches(m_data, row))
-            return;
-        // A row whose slot names the set only as the find box folds it (not as the collection
-        // compares) has no copies in it.
-        const auto figures = m_setFigures.constFind(CardListFigures::key(m_data.utf8(row, 0)));
-        m_setRows.emplace_back(row,
-                               figures != m_setFigures.cend() ? *figures : CardListData::Amounts{});
-    });
-    std::sort(m_setRows.begin(), m_setRows.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    m_setRowsFound = true;
-    m_setCards = qint64(std::count_if(m_setRows.begin(), m_setRows.end(), [&](const auto& entry) {
-        return !m_deleted[size_t(entry.first)];
-    }));
-}
-
-CardListData::Amounts* CardListModel::setAmounts(int loaded) {
-    const auto at = setEntry(m_setRows, loaded);
-    return at != m_setRows.end() && at->first == loaded ? &at->second : nullptr;
+    m_setRows.find(
+        m_data, [&](int row) { return setOnly.matches(m_data, row); }, m_deleted);
 }
 
 CardListData::Amounts CardListModel::countedAmounts(int loaded) const {
     if (m_set.empty())
         return m_data.amounts(loaded);
-    const auto at = setEntry(m_setRows, loaded);
-    return at != m_setRows.end() && at->first == loaded ? at->second : CardListData::Amounts{};
+    const CardListData::Amounts* inSet = m_setRows.of(loaded);
+    return inSet ? *inSet : CardListData::Amounts{};
 }
 
 bool CardListModel::isCounted(int loaded) const {
@@ -207,9 +181,7 @@ void CardListModel::setSetFilter(const QString& setName,
 }
 
 void CardListModel::setSetFigures(QHash<QByteArray, CardListData::Amounts> setFigures) {
-    m_setFigures = std::move(setFigures);
-    m_setRows.clear();
-    m_setRowsFound = false;
+    m_setRows.setFigures(std::move(setFigures));
 }
 
 bool CardListModel::narrows(const std::vector<std::string>& words) const {
@@ -259,8 +231,7 @@ int CardListModel::shownRow(int loaded) const {
 
 qsizetype CardListModel::memoryBytes() const {
     qsizetype bytes = m_data.memoryBytes() + qsizetype(m_rows.capacity() * sizeof(int)) +
-                      qsizetype(m_deleted.capacity() / 8) +
-                      qsizetype(m_setRows.capacity() * sizeof(m_setRows.front()));
+                      qsizetype(m_deleted.capacity() / 8) + m_setRows.memoryBytes();
     for (const WrappedColumn& wrapped : m_wrapped)
         bytes += qsizetype(wrapped.lines.capacity() * sizeof(quint16));
     return bytes;
@@ -270,7 +241,7 @@ QString CardListModel::summary(const QString& selectedCard, const Currency& curr
     if (!m_set.empty()) {
         // Within the set, "of" counts the set's cards (the find text narrows them further).
         return m_shownTotals.setSummary(currency, m_setName, selectedCard,
-                                        m_words.empty() ? -1 : m_setCards);
+                                        m_words.empty() ? -1 : m_setRows.cards());
     }
     if (!isFiltered())
         return m_shownTotals.summary(currency, selectedCard);
@@ -292,8 +263,7 @@ void CardListModel::clearRows() {
     m_finder.reset();
     m_deleted.clear();
     m_deletedRows = 0;
-    m_setRows.clear();
-    m_setRowsFound = false;
+    m_setRows.clearRows();
     std::vector<int>().swap(m_rows);
     m_showsAll = true;
     m_shownTotals = {};
@@ -375,7 +345,7 @@ bool CardListModel::refreshCard(Database& db, const QString& cardName) {
     } else {
         const CardListFigures::Card stored =
             CardListFigures::ofCards(db, {cardName}, m_setName)
-                .value(CardListFigures::key(QByteArrayView(cardName.toUtf8())));
+                .value(CardFigures::nameKey(QByteArrayView(cardName.toUtf8())));
         replaceAmounts(loaded, card.amounts, &stored.inSet, stored.namesSet);
     }
     measureRow(loaded);
@@ -396,13 +366,10 @@ void CardListModel::replaceAmounts(int loaded, const CardListData::Amounts& all,
     }
     m_data.replaceRowTotals(loaded, all);
     if (inSet) {
-        if (CardListData::Amounts* kept = setAmounts(loaded)) {
+        if (CardListData::Amounts* kept = m_setRows.of(loaded))
             *kept = *inSet;
-        } else if (namesSet) {
-            // A card that names the set now: its figures count once the rows show it.
-            m_setRows.insert(setEntry(m_setRows, loaded), {loaded, *inSet});
-            ++m_setCards;
-        }
+        else if (namesSet) // a card that names the set now: counted once the rows show it
+            m_setRows.add(loaded, *inSet);
     }
     if (counted) {
         const CardListData::Amounts now = countedAmounts(loaded);
@@ -421,9 +388,9 @@ std::vector<int> CardListModel::loadedRowsOf(const QStringList& names) const {
     }
     QHash<QByteArray, qsizetype> wanted;
     for (qsizetype at = 0; at < names.size(); ++at)
-        wanted.insert(CardListFigures::key(names.at(at).toUtf8()), at);
+        wanted.insert(CardFigures::nameKey(names.at(at).toUtf8()), at);
     m_data.forEachRowInMemoryOrder([&](int row) {
-        const auto found = wanted.constFind(CardListFigures::key(m_data.utf8(row, 0)));
+        const auto found = wanted.constFind(CardFigures::nameKey(m_data.utf8(row, 0)));
         if (found != wanted.cend())
             rows[size_t(*found)] = row;
     });
@@ -439,7 +406,7 @@ bool CardListModel::refreshFigures(Database& db, const QStringList& storedNames,
     bool everyCardListed = true;
     for (qsizetype at = 0; at < storedNames.size() && at < listed.size(); ++at) {
         const int loaded = rows[size_t(at)];
-        const auto card = stored.constFind(CardListFigures::key(storedNames.at(at).toUtf8()));
+        const auto card = stored.constFind(CardFigures::nameKey(storedNames.at(at).toUtf8()));
         if (loaded < 0) {
             everyCardListed = everyCardListed && card == stored.cend();
         } else if (card == stored.cend()) {
@@ -468,8 +435,8 @@ void CardListModel::markLoadedDeleted(int loaded) {
     }
     m_deleted[size_t(loaded)] = true;
     ++m_deletedRows;
-    if (!m_set.empty() && setAmounts(loaded))
-        --m_setCards;
+    if (!m_set.empty())
+        m_setRows.uncount(loaded);
     if (const int shown = shownRow(loaded); shown >= 0)
         Q_EMIT dataChanged(index(shown, 0), index(shown, columnCount() - 1));
 }

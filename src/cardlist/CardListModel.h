@@ -2,6 +2,7 @@
 
 #include "cardlist/CardFinder.h"
 #include "cardlist/CardListData.h"
+#include "cardlist/CardListSetRows.h"
 #include "cardlist/CardSearchText.h"
 #include "cardlist/GridColumn.h"
 #include "cardlist/TextWrapper.h"
@@ -154,8 +155,6 @@ private:
     bool isCounted(int loaded) const;
     // The loaded rows of the chosen set with their figures, found once per set and load.
     void findSetRows();
-    // The chosen set's figures of a loaded row, or nullptr when it has none.
-    CardListData::Amounts* setAmounts(int loaded);
     void markLoadedDeleted(int loaded);
     // A row's new figures replace its old ones in every total.
     void replaceAmounts(int loaded, const CardListData::Amounts& all,
@@ -180,12 +179,9 @@ private:
     // found and kept up as rows are refreshed or deleted.
     CardListTotals m_shownTotals;
     qint64 m_deletedRows = 0;
-    // The chosen set's figures by card (CardListFigures::key), and its loaded rows with their
-    // figures, sorted by row (found once the rows are first filtered for the set).
-    QHash<QByteArray, CardListData::Amounts> m_setFigures;
-    std::vector<std::pair<int, CardListData::Amounts>> m_setRows;
-    qint64 m_setCards = 0; // of m_setRows, those not deleted
-    bool m_setRowsFound = false;
+    // The chosen set's loaded rows with their figures (found once the rows are first filtered
+    // for the set).
+    CardListSetRows m_setRows;
     QString m_filter;
     QString m_setName;
     std::string m_set; // folded

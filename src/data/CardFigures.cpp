@@ -128,3 +128,11 @@ QString CardFigures::namesSetSql(const QString& setParameter, const QString& tab
         parts << QStringLiteral("%1Owned_CardSet_%2 = %3").arg(prefix).arg(slot).arg(setParameter);
     return QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
+
+QByteArray CardFigures::nameKey(QByteArrayView name) {
+    QByteArray folded = name.toByteArray();
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return folded;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -24,6 +26,9 @@ public:
     // The same for the slots naming the set bound as parameter `setParameter` ("?1").
     static QString setCopiesSql(const QString& setParameter, const QString& table = {});
     static QString setCentsSql(const QString& setParameter, const QString& table = {});
+    // A name as the collection's NOCASE columns compare it (ASCII letters without regard to
+    // case, everything else exactly), for looking cards and sets up outside SQL.
+    static QByteArray nameKey(QByteArrayView name);
     // A condition: one of the card's slots names the set bound as `setParameter`.
     static QString namesSetSql(const QString& setParameter, const QString& table = {});
 };

@@ -1,5 +1,6 @@
 #include "sets/SetsOverview.h"
 
+#include "data/CardFigures.h"
 #include "data/CardWorth.h"
 #include "data/Database.h"
 
@@ -17,16 +18,6 @@ struct Tally {
     qint64 cents = 0;
 };
 
-// Set names compare as the collection's NOCASE columns do: ASCII letters without regard to
-// case, everything else exactly.
-QByteArray folded(const char* text, int size) {
-    QByteArray key(text, size);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + ('a' - 'A'));
-    return key;
-}
-
 // The tallies of every set named in a slot, found by the slot's text as stored: the few
 // spellings of each name are folded once, not once per card.
 class SetTallies {
@@ -38,7 +29,7 @@ public:
         const QByteArray raw = QByteArray::fromRawData(text, size);
         auto spelled = m_bySpelling.constFind(raw);
         if (spelled == m_bySpelling.cend()) {
-            const QByteArray key = folded(raw.constData(), size);
+            const QByteArray key = CardFigures::nameKey(raw);
             auto known = m_byKey.constFind(key);
             const qsizetype index = known != m_byKey.cend() ? *known : m_tallies.size();
             if (known == m_byKey.cend()) {
@@ -53,8 +44,7 @@ public:
     Tally& at(qsizetype index) { return m_tallies[size_t(index)]; }
 
     const Tally* find(const QString& name) const {
-        const QByteArray utf8 = name.toUtf8();
-        const auto known = m_byKey.constFind(folded(utf8.constData(), int(utf8.size())));
+        const auto known = m_byKey.constFind(CardFigures::nameKey(name.toUtf8()));
         return known == m_byKey.cend() ? nullptr : &m_tallies[size_t(*known)];
     }
 
